@@ -1,0 +1,21 @@
+#include "app/scenes.h"
+
+#include "foundation/scene_ids.h"
+#include "foundation/startup/splash.h"
+
+namespace pellido {
+namespace {
+
+void BuildSplashScene(Node& root) { root.AddChild("Splash").Add<Splash>(); }
+
+void BuildStartupScene(Node& root) { root.AddCanvas("LoadingManager").Add<Image>("brand/splash"); }
+
+}  // namespace
+
+void AssembleGame(const std::filesystem::path& /*dataFolder*/) {
+  Scenes().Register("0_Splash", BuildSplashScene);
+  Scenes().Register("1_Loading", BuildStartupScene);
+  Scenes().Load(kSplashScene);
+}
+
+}  // namespace pellido

@@ -1,0 +1,91 @@
+#include "engine/core/json_asset.h"
+#include "support/driver.h"
+
+namespace pellido {
+namespace {
+
+struct AnimationTest : testing::Test {
+  Driver driver;
+  Node& node = Scenes().PersistentRoot().AddChild("Node", {0.1f, 0.7f});
+  std::string log;
+
+  Action Note(std::string word) {
+    return [this, word] { log += word; };
+  }
+};
+
+TEST_F(AnimationTest, TweensEndOnExactValuesAndOnTime) {
+  for (int ease = 0; ease <= static_cast<int>(Ease::Step); ++ease) {
+    const Vec2 goal{0.3f * float(ease), -1e-3f};
+    const Tween tween = MoveTo(node, goal, 0.25f).Eased(static_cast<Ease>(ease));
+    driver.Step(14);
+    EXPECT_TRUE(tween.IsActive());
+    driver.Step();
+    EXPECT_FALSE(tween.IsActive());
+    EXPECT_EQ(node.position, goal);
+  }
+  const Vec2 rest = node.position;
+  Shake(node, 50, 0.5f, 40);
+  driver.Step(5);
+  EXPECT_NE(node.position, rest);
+  driver.RunFor(0.5f);
+  EXPECT_EQ(node.position, rest);
+}
+
+TEST_F(AnimationTest, ASequenceRunsInOrderAndCompletingItSkipsNothing) {
+  Sequence sequence(node);
+  sequence.Append(MoveXTo(node, 10, 1))
+      .AppendCallback(Note("a"))
+      .AppendInterval(1)
+      .Append(MoveXTo(node, 20, 1).Eased(Ease::Linear));
+  sequence.Join(FadeTo(node, 0, 2)).AppendCallback(Note("b")).OnComplete(Note("c"));
+  driver.RunFor(2.5f);
+  EXPECT_NEAR(node.position.x, 15, 1e-3);
+  EXPECT_EQ(log, "a");
+  CompleteTweens(node);
+  EXPECT_EQ(log, "abc");
+  EXPECT_EQ(node.alpha, 0);
+}
+
+TEST_F(AnimationTest, KilledAndOrphanedTweensNeverComplete) {
+  Timer(node, 1).WithId("id").OnComplete(Note("killed"));
+  KillTweens("id");
+  Node& doomed = node.AddChild("Doomed");
+  MoveTo(doomed, {1, 1}, 1).OnUpdate([&] { doomed.Destroy(); }).OnComplete(Note("orphan"));
+  Timer(node, 1).OnComplete([&] {
+    Timer(node, 1).OnComplete(Note("later"));
+    KillTweens("victim");
+  });
+  Timer(node, 1).WithId("victim").OnComplete(Note("victim"));
+  driver.Step(2);
+  CompleteAllTweens();
+  EXPECT_EQ(log, "");
+  driver.RunFor(2);
+  EXPECT_EQ(log, "later");
+}
+
+TEST_F(AnimationTest, AnimatorLatchesTriggersSendsEventsAndReturnsToRest) {
+  const AnimatorData data = AnimatorData::Parse(Json::parse(R"({
+    "states": {"Intro": {"duration": 0.5, "next": "Idle"}, "Idle": {},
+               "Hop": {"keys": {"": {"y": [[0, 0], [1, 5]]}}, "events": [[0, "up"], [1, "down"]], "next": "Idle"}},
+    "transitions": [{"from": "Idle", "trigger": "Hop", "to": "Hop"}]})"));
+  auto& animator = node.Add<Animator>(data);
+  animator.onEvent.Connect([&](const ClipEvent& event) { log += event.name; });
+  animator.SetTrigger("Unknown");
+  animator.SetTrigger("Hop");
+  driver.RunFor(0.4f);
+  EXPECT_EQ(animator.state(), "Intro");
+  driver.RunFor(2);
+  EXPECT_EQ(log, "updown");
+  EXPECT_EQ(node.position.y, 0.7f);
+
+  animator.SetTrigger("Hop");
+  driver.Step(3);
+  animator.JumpToEnd();
+  EXPECT_EQ(node.position.y, 5.7f);
+  driver.RunFor(2);
+  EXPECT_EQ(log, "updownup");
+}
+
+}  // namespace
+}  // namespace pellido

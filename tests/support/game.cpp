@@ -1,0 +1,24 @@
+#include "support/game.h"
+
+#include "app/scenes.h"
+
+namespace pellido {
+
+Game::Game(uint64_t seed, DateTime now) : Driver(seed, now) { Launch(); }
+
+void Game::Relaunch() {
+  app().Shutdown();
+  KillAndRelaunch();
+}
+
+void Game::KillAndRelaunch() {
+  ReplaceApp();
+  Launch();
+}
+
+void Game::Launch() {
+  AssembleGame(dataFolder());
+  Step();
+}
+
+}  // namespace pellido
