@@ -1,0 +1,56 @@
+#include "foundation/ui/ui_panel.h"
+
+namespace pellido {
+
+UIPanel::UIPanel(ePanelId id, ePanelType type) : _PanelId(id), _PanelType(type) { node().Fill().Hide(); }
+
+void UIPanel::AwakePanel() {
+  _IsSequence = false;
+  _IsActive = _IsAwakeActive;
+  node().SetShown(_IsActive);
+}
+
+void UIPanel::OpenPanel() {
+  if (_IsSequence) return;
+  // The fade is under way before the show hooks run, so that they cannot open the panel a second time.
+  Fade(true);
+  node().Show();
+}
+
+void UIPanel::ClosePanel() {
+  if (!_IsSequence) Fade(false);
+}
+
+void UIPanel::OpenPanelImmediate() { Settle(true); }
+
+void UIPanel::ClosePanelImmediate() { Settle(false); }
+
+void UIPanel::Fade(bool toShown) {
+  fade_.Kill();
+  _IsSequence = true;
+  SetPanel(false, toShown ? 0 : 1);
+  fade_ = FadeTo(node(), toShown ? 1 : 0, FadeTime).Unscaled().OnComplete([this, toShown] { Settle(toShown); });
+  ActiveBlockScreen();
+}
+
+void UIPanel::Settle(bool shown) {
+  fade_.Kill();
+  SetPanel(shown, shown ? 1 : 0);
+  _IsActive = shown;
+  _IsSequence = false;
+  node().SetShown(shown);
+}
+
+void UIPanel::SetPanel(bool interact, float alpha) {
+  node().blocksInput = true;
+  node().interactable = interact;
+  node().alpha = alpha;
+}
+
+void UIPanel::ActiveBlockScreen() {}
+
+bool UIPanel::IsDeviceBackAble() const { return _IsActive && _IsDeviceBack; }
+
+bool UIPanel::DeviceBack() { return false; }
+
+}  // namespace pellido
