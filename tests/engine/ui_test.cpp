@@ -114,6 +114,20 @@ TEST_F(UiTest, AReleasedJoystickNeedsANewPress) {
   EXPECT_FALSE(stick.IsDragging());
 }
 
+TEST_F(UiTest, AReleaseIsSeenByEveryoneForOneFrameAndItsPressIsTimedInRealTime) {
+  AddButton(canvas);
+  Time().scale = 1e-8f;
+  driver.Press({});
+  driver.RunFor(0.4f);
+  driver.Release();
+  EXPECT_TRUE(Input().WasReleased());
+  EXPECT_EQ(clicks, 1);
+  EXPECT_NEAR(Input().HeldSeconds(), 0.4f + kPhysicsStep, 1e-3f);
+  driver.RunFor(1);
+  EXPECT_FALSE(Input().WasReleased());
+  EXPECT_NEAR(Input().HeldSeconds(), 0.4f + kPhysicsStep, 1e-3f);
+}
+
 TEST_F(UiTest, DrawsInOrderWithGroupAlphaAndClippingInOneBatch) {
   canvas.Add<Image>(Color::Hex(0x0000FF));
   Node& group = canvas.AddChild("Group", {}, {400, 400});
