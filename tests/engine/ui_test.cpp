@@ -34,6 +34,16 @@ TEST_F(UiTest, OnlyTheTopmostLiveControlIsClicked) {
   group.sortingOrder = 1;
   driver.TapAt({-50, 0});
   EXPECT_EQ(clicks, 2);
+
+  // A group that does not block lets the finger through to what lies below it, in its children too.
+  Node& glass = canvas.AddChild("Glass").Fill();
+  glass.sortingOrder = 2;
+  glass.AddChild("Pane").Fill().Add<Blocker>();
+  driver.TapAt({-50, 0});
+  EXPECT_EQ(clicks, 2);
+  glass.blocksInput = false;
+  driver.TapAt({-50, 0});
+  EXPECT_EQ(clicks, 3);
 }
 
 TEST_F(UiTest, AClickMayDespawnOrDestroyItsOwnCell) {
