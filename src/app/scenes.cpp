@@ -2,6 +2,7 @@
 
 #include "foundation/scene_ids.h"
 #include "foundation/startup/splash.h"
+#include "services/preferences/preference_store.h"
 
 namespace pellido {
 namespace {
@@ -12,7 +13,8 @@ void BuildStartupScene(Node& root) { root.AddCanvas("LoadingManager").Add<Image>
 
 }  // namespace
 
-void AssembleGame(const std::filesystem::path& /*dataFolder*/) {
+void AssembleGame(const std::filesystem::path& dataFolder) {
+  services::OpenPreferences(dataFolder / "preferences.db");
   Scenes().Register("0_Splash", BuildSplashScene);
   Scenes().Register("1_Loading", BuildStartupScene);
   Scenes().Load(kSplashScene);

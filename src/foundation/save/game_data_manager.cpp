@@ -1,8 +1,7 @@
 #include "foundation/save/game_data_manager.h"
 
-#include "backend/save_load_helper.h"
-#include "backend/sdk_manager.h"
 #include "foundation/save/save_json.h"
+#include "foundation/save/save_links.h"
 #include "foundation/sound/sound_manager.h"
 #include "services/platform.h"
 #include "services/preferences/preference_store.h"
@@ -118,9 +117,9 @@ bool& GameDataManager::_IsPulled() { return AppState<PulledFlag>().value; }
 void GameDataManager::OnCreated() {
   // Leaving the game may be the last thing the player does, so it is the moment to keep what was done.
   App::Current().onPause.Connect(*this, [](bool leaving) {
-    if (leaving) Quenda::Backend::SaveLoadHelper::Save(true, true);
+    if (leaving) save_links::SaveAsync();
   });
-  App::Current().onQuit.Connect(*this, [] { Quenda::Backend::SaveLoadHelper::Save(true, true); });
+  App::Current().onQuit.Connect(*this, [] { save_links::SaveAsync(); });
 }
 
 std::string GameDataManager::BlockText(const std::string& key) const {
@@ -160,7 +159,7 @@ void GameDataManager::GetGameDataAll() {
   _IsPulled() = true;
   if (_TutorialData.FirstStart == 0) {
     _TutorialData.FirstStart = 1;
-    if (auto* sdk = SDKManager::FindInstance()) sdk->SendEvent("FirstStart");
+    save_links::SendEvent("FirstStart");
   }
 }
 
