@@ -1,5 +1,8 @@
 #include "foundation/save/daily_time_manager.h"
 
+#include "backend/user_manager.h"
+#include "foundation/data/data_manager.h"
+#include "foundation/save/game_data_manager.h"
 #include "services/preferences/preference_store.h"
 
 namespace pellido {
@@ -39,6 +42,35 @@ bool DailyTimeManager::IsNextDay(DateTime date, int day) {
 
 DateTime DailyTimeManager::GetDateTimeParse(std::string_view text) {
   return DateTime::Parse(text, DateTime::kIsoPattern).value_or(DateTime{});
+}
+
+void DailyTimeManager::OnFirstRun() {
+  // A copy that found the manager already running has removed itself and must not run a second routine.
+  if (IsDestroyQueued()) return;
+  Start(DailyTimeCheck());
+}
+
+Routine DailyTimeManager::DailyTimeCheck() {
+  co_await Until([] {
+    const auto* user = Quenda::Auth::UserManager::Instance();
+    return user && user->IsLoggedIn && DataManager::_IsPulled() && GameDataManager::_IsPulled();
+  });
+  co_await NextFrame();
+  GameDataManager::getInstance().DailyUpdateData();
+  while (true) {
+    co_await Seconds(1);  // game time, so a frozen run holds the check
+    DailyCheck();
+  }
+}
+
+void DailyTimeManager::DailyCheck() {
+  GameDataManager& data = GameDataManager::getInstance();
+  const DateTime now = ServerNow();
+  if (data._SaveData.DailyUpdateDate().Date() == now.Date()) return;
+  data._SaveData.DailyUpdate = ToSavedText(now);
+  ResetAllDailyValue();
+  data.DailyUpdateData();
+  data.DailyResetData();
 }
 
 }  // namespace pellido

@@ -1,51 +1,46 @@
-// One owned piece of equipment. Its key is unique among the pieces the player owns and names it in the saved
-// choice of worn pieces; its sub-abilities are rolled once, when it is made.
+// One owned piece of equipment: which catalogue row it is, its grade and level, and the sub-abilities it rolled
+// when it was made. Kept under its Key, which is unique among the player's items.
 #pragma once
 
+#include <array>
 #include <boost/describe.hpp>
 #include <string>
-#include <vector>
+
+#include "foundation/data/cached.h"
+#include "foundation/data/equipment_data.h"
 
 namespace pellido {
 
-enum class eEquipmentType;
-enum class eEquipmentPart;
-struct EquipmentData;
-
 struct Equipment {
   std::string Key;
-  int Index = 0;  // the Equipment table row
+  int Index = 0;
   int Grade = 0;
-  eEquipmentType Type{};
-  eEquipmentPart Part{};
-  int MainAbility = 0;     // the level
-  int SpecialAbility = 0;  // its weapon perk
-  int SubAbility01 = 0;
-  int SubAbility02 = 0;
-  int SubAbility03 = 0;
-  int SubAbility04 = 0;
+  eEquipmentType Type = eEquipmentType::Normal;
+  eEquipmentPart Part = eEquipmentPart::None;
+  int MainAbility = 0;  // the level
+  int SpecialAbility = 0;
+  int SubAbility01 = 0, SubAbility02 = 0, SubAbility03 = 0, SubAbility04 = 0;
 
+  // Empty, for reading saved text.
   Equipment() = default;
-  // A new piece of the row at `grade`, level 1, with a fresh key and freshly rolled sub-abilities.
+  // A new item of a catalogue row at level 1, with a fresh key and one sub-ability drawn from each slot's list.
   Equipment(const EquipmentData& data, int grade);
 
   const std::string& GetKey() const { return Key; }
-  void LevelUp() { ++MainAbility; }
+  Equipment Clone() const { return *this; }
+  void LevelUp() { MainAbility += 1; }
   void LevelSet(int level) { MainAbility = level; }
   bool IsLock(int num) const { return Grade < num; }
-  const std::vector<int>& SubAbilityList() const;
-  Equipment Clone() const { return *this; }
-
-  BOOST_DESCRIBE_CLASS(Equipment, (),
-                       (Key, Index, Grade, Type, Part, MainAbility, SpecialAbility, SubAbility01, SubAbility02,
-                        SubAbility03, SubAbility04),
-                       (), ())
+  // The four rolled sub-abilities in slot order.
+  const std::array<int, 4>& SubAbilityList() const {
+    return subAbilityList_.Get([this] { return std::array{SubAbility01, SubAbility02, SubAbility03, SubAbility04}; });
+  }
 
  private:
-  mutable std::vector<int> subAbilityList_;  // not saved
+  Cached<std::array<int, 4>> subAbilityList_;
 };
-
-// The letter of a part's name, which begins the key of every piece of that part.
-char PartLetter(eEquipmentPart part);
+BOOST_DESCRIBE_STRUCT(Equipment, (),
+                      (Key, Index, Grade, Type, Part, MainAbility, SpecialAbility, SubAbility01, SubAbility02,
+                       SubAbility03, SubAbility04))
 
 }  // namespace pellido

@@ -3,6 +3,7 @@
 #include "foundation/save/daily_time_manager.h"
 #include "foundation/scene_ids.h"
 #include "foundation/singleton.h"
+#include "story/tutorial_manager.h"
 
 namespace pellido::save_links {
 
@@ -22,7 +23,14 @@ DateTime ServerNow() { return DeviceClock().Now(); }
 namespace pellido::save_links {
 
 bool IsMainScene() { return Scenes().Active().index == kMainScene; }
-void RefreshAlert(eAlert) {}
+void RefreshMissionBadges(eMissionType) {}
+void RefreshFloorBadges() {}
+void ResetEventBoardView() {}
+
+bool IsTutorialRunning() {
+  const auto* tutorial = TutorialManager::FindInstance();
+  return tutorial && tutorial->_IsTutorial;
+}
 void OpenLevelUpPanel(int, int) {}
 void ShowErrorMessage(const std::string&) {}
 bool IsContainsPanelId(ePanelId) { return false; }

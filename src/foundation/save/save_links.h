@@ -11,7 +11,7 @@
 namespace pellido {
 
 enum class eItem;
-enum class eAlert;
+enum class eMissionType;
 
 namespace save_links {
 
@@ -22,7 +22,13 @@ void SaveAsync();
 void RegisterEnergyNotification(int seconds);
 
 bool IsMainScene();
-void RefreshAlert(eAlert type);
+// The badges of the mission screen's tab of that type, of its lobby button and of the lobby's tab.
+void RefreshMissionBadges(eMissionType type);
+// The badges of a newly unlocked floor.
+void RefreshFloorBadges();
+// Marks the event board's view to be rebuilt, after the saved board was replaced.
+void ResetEventBoardView();
+bool IsTutorialRunning();
 void OpenLevelUpPanel(int fromLevel, int toLevel);
 void ShowErrorMessage(const std::string& termKey);
 bool IsContainsPanelId(ePanelId id);
