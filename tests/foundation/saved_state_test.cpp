@@ -62,7 +62,7 @@ TEST(SavedStateTest, BlocksAreWrittenAsTheirFieldsInOrder) {
   data.SaveGameDataAll();
 
   EXPECT_THAT(PlayerPrefs().GetString("SaveData"),
-              testing::StartsWith(R"({"Gold":0,"Gem":0,"PaidGem":0,"Nickname":"Pellido","Skin":1001,"Level":1,)"));
+              testing::StartsWith(R"({"Gold":0,"Gem":0,"PaidGem":0,"Nickname":"Doctor","Skin":1001,"Level":1,)"));
   EXPECT_THAT(PlayerPrefs().GetString("SaveData"), testing::EndsWith(R"("PlayTime":0,)"
                                                                      R"("NormalEquipmentTicket":0,)"
                                                                      R"("SpecialEquipmentTicket":0,)"

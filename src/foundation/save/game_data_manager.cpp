@@ -32,7 +32,7 @@ struct Codec {
 template <class T>
 struct Codec<std::vector<T>> {
   static std::string Write(const std::vector<T>& list) { return save::ListText(list); }
-  static std::vector<T> Read(const std::string& text) { return Codec<save::Serialization<T>>::Read(text).Target; }
+  static std::vector<T> Read(const std::string& text) { return Codec<Serialization<T>>::Read(text).Target; }
 };
 
 template <class Key, class Value>

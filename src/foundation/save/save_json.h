@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/ordered_map.h"
+#include "foundation/data/utilities.h"
 
 namespace pellido::save {
 
@@ -28,6 +29,10 @@ template <class T>
 struct IsVector : std::false_type {};
 template <class T>
 struct IsVector<std::vector<T>> : std::true_type {};
+template <class T>
+struct IsWrapper : std::false_type {};
+template <class T>
+struct IsWrapper<Serialization<T>> : std::true_type {};
 
 // The shortest decimal that reads back as the same float, so 0.35 is written as 0.35.
 inline Json FloatJson(float value) {
@@ -52,6 +57,8 @@ Json ToJson(const T& value) {
     return detail::FloatJson(value);
   } else if constexpr (std::is_enum_v<T>) {
     return static_cast<std::underlying_type_t<T>>(value);
+  } else if constexpr (detail::IsWrapper<T>::value) {
+    return Json{{"Target", ToJson(value.Target)}};
   } else if constexpr (detail::IsVector<T>::value) {
     Json list = Json::array();
     for (const auto& each : value) list.push_back(ToJson(each));
@@ -78,6 +85,9 @@ void FromJson(const Json& json, T& value) {
   } else if constexpr (std::is_enum_v<T>) {
     detail::Expect(json.is_number_integer(), "a whole number");
     value = static_cast<T>(json.get<std::underlying_type_t<T>>());
+  } else if constexpr (detail::IsWrapper<T>::value) {
+    detail::Expect(json.is_object(), "an object");
+    if (const auto found = json.find("Target"); found != json.end()) FromJson(*found, value.Target);
   } else if constexpr (detail::IsVector<T>::value) {
     detail::Expect(json.is_array(), "a list");
     T list;
@@ -90,18 +100,6 @@ void FromJson(const Json& json, T& value) {
     });
   }
 }
-
-// Every saved list is written inside this one-member wrapper: {"Target":[...]}.
-template <class T>
-struct Serialization {
-  std::vector<T> Target;
-
-  Serialization() = default;
-  explicit Serialization(std::vector<T> target) : Target(std::move(target)) {}
-  const std::vector<T>& ToList() const { return Target; }
-
-  BOOST_DESCRIBE_CLASS(Serialization, (), (Target), (), ())
-};
 
 template <class T>
 std::string ToText(const T& value) {

@@ -17,7 +17,7 @@ BOOST_DEFINE_ENUM_CLASS(eMissionType, None, DailyMission, Achievement, EventMiss
 
 // The wallet, the account and the run progress.
 struct SaveData {
-  static constexpr const char* kDefaultNickname = "Pellido";
+  static constexpr const char* kDefaultNickname = "Doctor";  // the prologue asks for a name
 
   int Gold = 0;
   int Gem = 0;
