@@ -260,7 +260,8 @@ void GameDataManager::SetVolume(eAudioMixer type, float volume) {
 }
 
 void GameDataManager::Haptic(services::HapticPreset preset) {
-  if (!_SettingData.EnableVibration) return;
+  const GameDataManager* data = FindInstance();
+  if (data && !data->_SettingData.EnableVibration) return;
   if (auto& device = services::Platform().device) device->Haptic(preset);
 }
 

@@ -101,7 +101,8 @@ class GameDataManager : public Singleton<GameDataManager> {
   // A saved state from before play time was recorded.
   bool IsPrevUser() const;
   void SetVolume(eAudioMixer type, float volume);
-  void Haptic(services::HapticPreset preset);
+  // Vibrates only while the player's vibration setting is on.
+  static void Haptic(services::HapticPreset preset);
   void SetTutorial(eTutorialType type, int value);
 
   // --- Wallet and grants
@@ -109,7 +110,7 @@ class GameDataManager : public Singleton<GameDataManager> {
   bool AddItem(eItem type, int amount, eGAEventId evnt) { return AddItem(Item(type, amount, 0, 1), evnt); }
   bool AddItem(const Equipment& equipment);
   void AddEquipment(Equipment equipment);
-  int GetElement(eItem item, int index = 0);
+  int GetElement(eItem item, int index = 0) const;
   int GetScroll(eEquipmentPart part) const;
   static std::string ToText(int value) { return ToText(eItem::None, value); }
   static std::string ToText(eItem type, int value);
@@ -198,6 +199,7 @@ class GameDataManager : public Singleton<GameDataManager> {
   void AddExp(int value);
   void AddAp(int value);
   int* Counter(eItem item);
+  const int* Counter(eItem item) const { return const_cast<GameDataManager*>(this)->Counter(item); }
   void AddEquipmentUnits(const Item& item);
 
   Routine OpenShopDealRoutine(eShopDealType type, int productId);

@@ -196,13 +196,14 @@ void GameDataManager::AddAp(int value) {
   }
 }
 
-int GameDataManager::GetElement(eItem item, int index) {
+int GameDataManager::GetElement(eItem item, int index) const {
   switch (item) {
     case eItem::Gold: return _SaveData.Gold;
     case eItem::Gem: return Saturated(int64_t{_SaveData.Gem} + _SaveData.PaidGem);
     case eItem::PaidGem: return _SaveData.PaidGem;
     case eItem::Ap: return _SaveData.Ap;
-    case eItem::EventUseItem: return _EventSaveData.GetItemAmount(index);
+    // Asking grows the list of tools, as it does on the event screens.
+    case eItem::EventUseItem: return const_cast<EventSaveData&>(_EventSaveData).GetItemAmount(index);
     default: {
       const int* counter = Counter(item);
       return counter ? *counter : 0;
@@ -213,7 +214,7 @@ int GameDataManager::GetElement(eItem item, int index) {
 int GameDataManager::GetScroll(eEquipmentPart part) const {
   if (part < eEquipmentPart::Hair || part > eEquipmentPart::Shoes) return 0;
   const auto scroll = static_cast<eItem>(static_cast<int>(eItem::ScrollHairPart) + static_cast<int>(part) - 1);
-  return *const_cast<GameDataManager*>(this)->Counter(scroll);
+  return *Counter(scroll);
 }
 
 std::string GameDataManager::ToText(eItem type, int value) {
