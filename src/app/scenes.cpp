@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "foundation/save/daily_time_manager.h"
 #include "foundation/scene_ids.h"
 #include "foundation/startup/splash.h"
 #include "services/preferences/preference_store.h"
@@ -9,7 +10,10 @@ namespace {
 
 void BuildSplashScene(Node& root) { root.AddChild("Splash").Add<Splash>(); }
 
-void BuildStartupScene(Node& root) { root.AddCanvas("LoadingManager").Add<Image>("brand/splash"); }
+void BuildStartupScene(Node& root) {
+  root.AddCanvas("LoadingManager").Add<Image>("brand/splash");
+  root.AddChild("DailyTimeManager").Add<DailyTimeManager>();
+}
 
 }  // namespace
 

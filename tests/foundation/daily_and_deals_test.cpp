@@ -66,6 +66,20 @@ TEST(DailyResetTest, AFrozenRunHoldsTheCheck) {
   EXPECT_EQ(game.data()._SaveData.DailyUpdate.substr(0, 10), "2030-05-16");
 }
 
+TEST(DailyResetTest, TheStartupSceneMakesOneManagerThatARestartKeeps) {
+  Game game;
+  game.RunUntil([] { return Scenes().Active().index == kStartupScene; });
+  game.Step();
+  DailyTimeManager* manager = DailyTimeManager::FindInstance();
+  ASSERT_TRUE(manager);
+  Scenes().Load(kSplashScene);
+  game.Step();
+  Scenes().Load(kStartupScene);
+  game.Step(2);
+  EXPECT_EQ(DailyTimeManager::FindInstance(), manager);
+  EXPECT_EQ(Scenes().FindAll<DailyTimeManager>().size(), 1u);
+}
+
 TEST(DailyResetTest, DatesAndTheTimeToMidnight) {
   Driver driver(1, DateTime::From(2030, 5, 15, 23, 59, 59));
   EXPECT_EQ(DailyTimeManager::GetDailyRemainTime(), TimeSpan::FromSeconds(1));

@@ -52,7 +52,8 @@ void DailyTimeManager::OnFirstRun() {
 
 Routine DailyTimeManager::DailyTimeCheck() {
   co_await Until([] {
-    const auto* user = Quenda::Auth::UserManager::Instance();
+    // Asking the sign-in manager for its instance would make one; only a running sign-in counts.
+    const auto* user = AppState<InstanceOf<Quenda::Auth::UserManager>>().instance.Get();
     return user && user->IsLoggedIn && DataManager::_IsPulled() && GameDataManager::_IsPulled();
   });
   co_await NextFrame();
