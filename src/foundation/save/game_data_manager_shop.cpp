@@ -63,7 +63,7 @@ Routine GameDataManager::OpenShopDealRoutine(eShopDealType type, int productId) 
                                          ? std::vector<ePanelId>{ePanelId::MergeEffect}
                                          : std::vector<ePanelId>{ePanelId::Ingame, ePanelId::Result, ePanelId::LevelUp};
   co_await Until([busy] {
-    return save_links::IsMainScene() &&
+    return save_links::AreScreensReady() &&
            std::ranges::none_of(busy, [](ePanelId id) { return save_links::IsContainsPanelId(id); }) &&
            !save_links::IsTutorialRunning();
   });

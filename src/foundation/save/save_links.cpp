@@ -23,6 +23,7 @@ DateTime ServerNow() { return DeviceClock().Now(); }
 namespace pellido::save_links {
 
 bool IsMainScene() { return Scenes().Active().index == kMainScene; }
+bool AreScreensReady() { return IsMainScene(); }
 void RefreshMissionBadges(eMissionType) {}
 void RefreshFloorBadges() {}
 void ResetEventBoardView() {}

@@ -22,6 +22,8 @@ void SaveAsync();
 void RegisterEnergyNotification(int seconds);
 
 bool IsMainScene();
+// The main scene's screen manager has registered its panels.
+bool AreScreensReady();
 // The badges of the mission screen's tab of that type, of its lobby button and of the lobby's tab.
 void RefreshMissionBadges(eMissionType type);
 // The badges of a newly unlocked floor.
