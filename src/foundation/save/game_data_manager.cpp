@@ -2,6 +2,7 @@
 
 #include "foundation/save/save_json.h"
 #include "foundation/save/save_links.h"
+#include "foundation/scene_ids.h"
 #include "foundation/sound/sound_manager.h"
 #include "services/platform.h"
 #include "services/preferences/preference_store.h"
@@ -120,6 +121,10 @@ void GameDataManager::OnCreated() {
     if (leaving) save_links::SaveAsync();
   });
   App::Current().onQuit.Connect(*this, [] { save_links::SaveAsync(); });
+  // A restart builds new screens; an offer that still waits belongs to the old ones.
+  Scenes().onSceneLoaded.Connect(*this, [this](const SceneInfo& scene, LoadMode) {
+    if (scene.index == kSplashScene) shopDealRoutine_.Stop();
+  });
 }
 
 std::string GameDataManager::BlockText(const std::string& key) const {

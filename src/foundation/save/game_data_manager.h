@@ -189,7 +189,6 @@ class GameDataManager : public Singleton<GameDataManager> {
  private:
   void OnCreated() override;
 
-  bool ReadBlocks(const std::function<std::optional<std::string>(const std::string&)>& textOf);
   std::string BlockText(const std::string& key) const;
   void WriteBlock(const std::string& key);
 
