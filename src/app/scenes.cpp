@@ -1,12 +1,16 @@
 #include "app/scenes.h"
 
 #include "foundation/scene_ids.h"
+#include "foundation/sound/sound_manager.h"
 #include "foundation/startup/splash.h"
 
 namespace pellido {
 namespace {
 
-void BuildSplashScene(Node& root) { root.AddChild("Splash").Add<Splash>(); }
+void BuildSplashScene(Node& root) {
+  root.AddChild("Splash").Add<Splash>();
+  root.AddChild("SoundManager").Add<SoundManager>();  // kept across scenes; a restart's copy goes away
+}
 
 void BuildStartupScene(Node& root) { root.AddCanvas("LoadingManager").Add<Image>("brand/splash"); }
 
