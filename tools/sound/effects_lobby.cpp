@@ -370,7 +370,7 @@ Track VictoryPage() {
   }
   Track hits(2);
   Kick(hits, at, 0.8f);
-  Crash(hits, at, 0.5f);
+  Crash(hits, at, 0.3f);
   track.Mix(0, hits, 0.6f);
   Sparkle(track, at, 0.8f, 12, 0.1f, 9);
   track.Normalize(0.7f);

@@ -23,41 +23,64 @@ float At(const Track& track, double seconds) {
   return static_cast<float>(samples[index] * (1 - weight) + samples[index + 1] * weight);
 }
 
-// The busiest moment a run is likely to have: the run music at its default volume under a boss that falls in a
-// crowd, with every effect at the default effect volume and as many copies as the caps let through.
-Track LoudestMoment() {
-  constexpr float kMusicVolume = 0.35f, kEffectVolume = 0.85f;
-  std::map<std::string_view, Track> made;
-  for (const Recipe& recipe : Recipes()) made.emplace(recipe.key, recipe.make());
-  const Track& music = made.at("bgm_game");
-  const std::pair<std::string_view, float> cues[] = {
-      {"boss_dead", 0},
-      {"boom", 0.02f},
-      {"laser_master_loop", 0},
-      {"normal_bullet_lv2", 0},
-      {"damage", 0},
-      {"damage", 0.1f},
-      {"damage", 0.2f},
-      {"damage", 0.3f},
-      {"normal_dead", 0.01f},
-      {"normal_dead", 0.11f},
-      {"normal_dead", 0.21f},
-      {"knockback_bullet_lv2", 0.05f},
-      {"eat_coin", 0.3f},
-      {"eat_coin", 0.4f},
-      {"eat_coin", 0.5f},
-      {"get_ex_01", 0.15f},
-      {"scissor_bullet_lv2", 0.1f},
-      {"needle", 0.12f},
-      {"recovery", 0.2f},
-      {"shield_break", 0.25f},
+struct Moment {
+  std::string_view name;
+  std::string_view tune;
+  double tuneStart;                                      // seconds into the tune
+  std::vector<std::pair<std::string_view, float>> cues;  // effect keys and when they start
+};
+
+// The busiest moments the game is likely to have, with as many copies of an effect as its caps let through.
+std::vector<Moment> BusiestMoments() {
+  return {
+      {"run",
+       "bgm_game",
+       8 * 16 * 60.0 / 150 / 4,  // a boss falls in a crowd, at the crash of the second half
+       {{"boss_dead", 0},
+        {"boom", 0.02f},
+        {"laser_master_loop", 0},
+        {"normal_bullet_lv2", 0},
+        {"damage", 0},
+        {"damage", 0.1f},
+        {"damage", 0.2f},
+        {"damage", 0.3f},
+        {"normal_dead", 0.01f},
+        {"normal_dead", 0.11f},
+        {"normal_dead", 0.21f},
+        {"knockback_bullet_lv2", 0.05f},
+        {"eat_coin", 0.3f},
+        {"eat_coin", 0.4f},
+        {"eat_coin", 0.5f},
+        {"get_ex_01", 0.15f},
+        {"scissor_bullet_lv2", 0.1f},
+        {"needle", 0.12f},
+        {"recovery", 0.2f},
+        {"shield_break", 0.25f}}},
+      {"lobby",
+       "bgm_home",
+       0,  // a special box is bought and opens on a special piece, as fast as it can
+       {{"button_click", 0},
+        {"se_sold", 0},
+        {"gatcha_sp_00", 0.3f},
+        {"gatcha_sp_01", 0.97f},
+        {"gatcha_00", 1.97f},
+        {"gatcha_03", 2.4f},
+        {"button_click", 2.5f},
+        {"gatcha_04", 3.6f},
+        {"gatcha_05", 4.65f},
+        {"get_item", 5.2f}}},
   };
-  Track mix(2.5f);
-  const double musicStart = 8 * 16 * 60.0 / 150 / 4;  // the crash that opens the second half
+}
+
+// The moment mixed at the default volumes of the settings screen.
+Track Mix(const Moment& moment, const std::map<std::string_view, Track>& made) {
+  constexpr float kMusicVolume = 0.35f, kEffectVolume = 0.85f;
+  const Track& music = made.at(moment.tune);
+  Track mix(6);
   for (size_t i = 0; i < mix.samples().size(); ++i) {
-    mix.samples()[i] = kMusicVolume * At(music, musicStart + static_cast<double>(i) / mix.rate());
+    mix.samples()[i] = kMusicVolume * At(music, moment.tuneStart + static_cast<double>(i) / mix.rate());
   }
-  for (const auto& [key, at] : cues) mix.Mix(at, made.at(key), kEffectVolume);
+  for (const auto& [key, at] : moment.cues) mix.Mix(at, made.at(key), kEffectVolume);
   return mix;
 }
 
@@ -72,20 +95,23 @@ void Report(std::string_view name, const Track& track) {
 int main(int argc, char** argv) {
   using namespace soundgen;
   std::string folder, mixPath;
+  std::map<std::string_view, Track> made;
   CLI::App options("Writes the game's sounds from their recipes.", "pellido-sound");
   options.add_option("folder", folder, "Where the files go (assets/sound)")->required();
-  options.add_option("--mix", mixPath, "Also write the loudest likely moment of a run to this file");
+  options.add_option("--mix", mixPath, "Also write the busiest likely moments into this folder");
   CLI11_PARSE(options, argc, argv);
 
   std::filesystem::create_directories(folder);
   for (const Recipe& recipe : Recipes()) {
-    const Track track = recipe.make();
+    const Track& track = made.emplace(recipe.key, recipe.make()).first->second;
     WriteWav(std::filesystem::path(folder) / (std::string(recipe.key) + ".wav"), Quantize(track));
     Report(recipe.key, track);
   }
-  if (!mixPath.empty()) {
-    const Track mix = LoudestMoment();
-    WriteWav(mixPath, Quantize(mix));
-    Report("loudest moment", mix);
+  if (mixPath.empty()) return 0;
+  std::filesystem::create_directories(mixPath);
+  for (const Moment& moment : BusiestMoments()) {
+    const Track mix = Mix(moment, made);
+    WriteWav(std::filesystem::path(mixPath) / (std::string(moment.name) + ".wav"), Quantize(mix));
+    Report(fmt::format("busiest {}", moment.name), mix);
   }
 }

@@ -19,20 +19,25 @@ std::string VolumeParameter(const Mixer& mixer) { return "Volume_" + mixer._Mixe
 
 }  // namespace
 
-SoundManager::SoundManager(SoundSettings settings) { Register(settings); }
+SoundManager::SoundManager(SoundSettings settings)
+    : _MixerList(std::move(settings.mixers)),
+      _ChannelList(std::move(settings.channels)),
+      _AudioSegment(std::move(settings.segment)) {
+  Register();
+}
 
-void SoundManager::Register(const SoundSettings& settings) {
+void SoundManager::Register() {
   std::map<std::string, AudioElement, std::less<>> elements;
-  for (const Audio& each : settings.segment.AudioElements) {
+  for (const Audio& each : _AudioSegment.AudioElements) {
     if (!elements.emplace(each.AudioKey, each.AudioElement).second)
       throw FatalError("The sound " + each.AudioKey + " has two settings");
   }
-  for (const Mixer& mixer : settings.mixers) _DicMixer.emplace(mixer._Mixer, mixer);
-  for (const Channel& channel : settings.channels) {
+  for (const Mixer& mixer : _MixerList) _DicMixer.emplace(mixer._Mixer, mixer);
+  for (const Channel& channel : _ChannelList) {
     (_DicChannel[channel._Channel] = channel)._Parent = &node().AddChild("Channel");
     for (const std::string& key : channel._AudipClips) {
       const auto own = elements.find(key);
-      const AudioElement& element = own != elements.end() ? own->second : settings.segment.GlobalElement;
+      const AudioElement& element = own != elements.end() ? own->second : _AudioSegment.GlobalElement;
       _DicAudios.try_emplace(key, Audio{key, element, &AudioClip::Get(key), channel._Channel});
     }
   }
@@ -63,6 +68,7 @@ int SoundManager::Play(std::string_view audioKey) {
   // Counted before it starts: a source that cannot start gives itself back at once, and that must not leave the
   // key counted for good.
   AudioPlayback& playback = _DicPlaybacks[audio->AudioKey];
+  playback.AudioKey = audio->AudioKey;
   playback.AudioStartTime = now;
   ++playback.AudioPlaybackCount;
 

@@ -50,18 +50,23 @@ class SoundManager : public SingletonPersistent<SoundManager> {
 
  private:
   struct AudioPlayback {
+    std::string AudioKey;
     double AudioStartTime = 0;  // milliseconds since _AwakeTime
     int AudioPlaybackCount = 0;
   };
 
   void OnCreated() override;
-  void Register(const SoundSettings& settings);
+  void Register();
   void OnDeviceChanged();
   bool IsSkipped(const Audio& audio, double now) const;
   double Now() const;
   // A snapshot, oldest first: stopping a source unregisters it.
   std::vector<SoundSource*> LiveEffects() const;
 
+  // The settings as given; the dictionaries below are built from them once.
+  std::vector<Mixer> _MixerList;
+  std::vector<Channel> _ChannelList;
+  AudioSegment _AudioSegment;
   std::map<eAudioMixer, Mixer> _DicMixer;
   std::map<eAudioChannel, Channel> _DicChannel;
   std::map<std::string, Audio, std::less<>> _DicAudios;

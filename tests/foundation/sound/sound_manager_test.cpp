@@ -251,6 +251,16 @@ TEST(SoundSettingsTest, TheGameHasItsManagerFromTheSplashOnWithEveryChannelCappe
     EXPECT_TRUE(sound.GetAudio(key)->AudioElement.Loop) << key;
   }
   EXPECT_GT(sound.GetAudio("bgm_home")->AudioElement.FadeOutTime, 0);
+
+  // A restart goes through the splash again: its copy of the manager gives way to the one that plays on.
+  sound.PlayBgm(eBgm::Home);
+  const int music = sound._BgmAudioId;
+  Scenes().Load(kSplashScene);
+  game.RunFor(0.5f);
+  EXPECT_EQ(&SoundManager::getInstance(), &sound);
+  EXPECT_EQ(Scenes().FindAll<SoundManager>().size(), 1u);
+  EXPECT_EQ(sound._BgmAudioId, music);
+  EXPECT_TRUE(sound.GetSource(music)->output().IsPlaying());
 }
 
 }  // namespace
