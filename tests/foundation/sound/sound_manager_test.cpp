@@ -76,6 +76,20 @@ TEST_F(SoundTest, SkipsByKeyChannelAndLimitsAndPlaysAgainOnceAllowed) {
   EXPECT_NE(sound.Play("damage"), 0);
 }
 
+class CoinFlipTest : public SoundTest {
+ protected:
+  CoinFlipTest()
+      : SoundTest({.mixers = {{eAudioMixer::Sfx, "Sfx"}},
+                   .channels = {{Ingame, {"eat_coin"}, 1000, eAudioMixer::Sfx}},
+                   .segment = {.AudioElements = {{"eat_coin", {.PlayProbability = 0.5f, .PlayInterval = 0}}}}}) {}
+};
+
+TEST_F(CoinFlipTest, AHalfChanceKeyPlaysAboutHalfTheTime) {
+  int played = 0;
+  for (int i = 0; i < 400; ++i) played += sound.Play("eat_coin") != 0;
+  EXPECT_NEAR(played, 200, 40);
+}
+
 TEST_F(SoundTest, SourcesEndOnTimeWithoutADeviceAndKeepTheirPooledIds) {
   const int id = sound.Play("eat_coin");
   EXPECT_EQ(sound.GetSource(id)->_AudioKey, "eat_coin");
