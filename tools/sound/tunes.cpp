@@ -111,7 +111,7 @@ Track BgmHome() {
   score.Beat(drums, 0, kBars * 16, "....x.......x...", Clap);
   score.Beat(drums, 0, kBars * 16, "o.x.o.x.o.x.o.x.", Shaker);
   score.Beat(drums, 15 * 16 + 12, 4, "xxXX", Snare);  // a small fill back into the top
-  return Finish(score, {{&lead, 1}, {&keys, 0.6f}, {&pad, 0.5f}, {&bass, 0.9f}, {&drums, 0.55f}});
+  return Finish(score, {{&lead, 1}, {&keys, 1.2f}, {&pad, 0.9f}, {&bass, 0.75f}, {&drums, 0.55f}});
 }
 
 // A run: A minor at a gallop, a pulse lead with an arpeggio under it, an eighth-note bass and a full beat.
@@ -204,7 +204,7 @@ Track BgmGame() {
   }
   Crash(drums, 0, 0.6f);
   score.Beat(drums, 8 * 16, 1, "x", Crash);
-  return Finish(score, {{&lead, 1}, {&arp, 0.55f}, {&pad, 0.5f}, {&bass, 0.8f}, {&drums, 0.6f}});
+  return Finish(score, {{&lead, 1}, {&arp, 1}, {&pad, 0.9f}, {&bass, 0.8f}, {&drums, 0.6f}});
 }
 
 }  // namespace
