@@ -2,13 +2,17 @@
 
 #include "foundation/save/daily_time_manager.h"
 #include "foundation/scene_ids.h"
+#include "foundation/sound/sound_manager.h"
 #include "foundation/startup/splash.h"
 #include "services/preferences/preference_store.h"
 
 namespace pellido {
 namespace {
 
-void BuildSplashScene(Node& root) { root.AddChild("Splash").Add<Splash>(); }
+void BuildSplashScene(Node& root) {
+  root.AddChild("Splash").Add<Splash>();
+  root.AddChild("SoundManager").Add<SoundManager>();  // kept across scenes; a restart's copy goes away
+}
 
 void BuildStartupScene(Node& root) {
   root.AddCanvas("LoadingManager").Add<Image>("brand/splash");
