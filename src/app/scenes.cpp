@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "app/local_clients.h"
 #include "foundation/scene_ids.h"
 #include "foundation/startup/splash.h"
 
@@ -12,7 +13,8 @@ void BuildStartupScene(Node& root) { root.AddCanvas("LoadingManager").Add<Image>
 
 }  // namespace
 
-void AssembleGame(const std::filesystem::path& /*dataFolder*/) {
+void AssembleGame(const std::filesystem::path& dataFolder) {
+  services::Platform() = LocalClients(dataFolder);
   Scenes().Register("0_Splash", BuildSplashScene);
   Scenes().Register("1_Loading", BuildStartupScene);
   Scenes().Load(kSplashScene);
