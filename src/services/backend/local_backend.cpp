@@ -204,7 +204,8 @@ class LocalBackend::Service {
       Json row = {{"inDate", {{"S", query.getColumn(0).getString()}}},
                   {"updatedAt", {{"S", query.getColumn(1).getString()}}},
                   {"owner_inDate", {{"S", account}}}};
-      for (const auto& [name, text] : Json::parse(query.getColumn(2).getString()).items()) row[name] = {{"S", text}};
+      const Json columns = Json::parse(query.getColumn(2).getString());
+      for (const auto& [name, text] : columns.items()) row[name] = {{"S", text}};
       rows.push_back(std::move(row));
     }
     return Ok({{"rows", rows}});
@@ -460,8 +461,10 @@ Reply LocalBackend::Run(BackendRequest kind, bool needsSession, const std::funct
   recentRequests_.push_back(now);
   while (now - recentRequests_.front() > TimeSpan::FromSeconds(1)) recentRequests_.pop_front();
   const bool isSignedIn = !userInDate_.empty();
+  // Service events end a session, so only a session's own requests raise them.
+  const bool inSession = needsSession && isSignedIn;
   if (static_cast<int>(recentRequests_.size()) > kLocalRequestLimit) {
-    if (isSignedIn) RaiseServiceEvent(ServiceEvent::TooManyRequestsLocal);
+    if (inSession) RaiseServiceEvent(ServiceEvent::TooManyRequestsLocal);
     return Fail("429", "TooManyRequestException", "Too many requests from this device", Reply::Kind::TooManyRequest);
   }
 
@@ -469,11 +472,11 @@ Reply LocalBackend::Run(BackendRequest kind, bool needsSession, const std::funct
     const bool isStatusCheck = kind == BackendRequest::Initialize || kind == BackendRequest::ServerTime ||
                                kind == BackendRequest::LatestVersion;
     if (!isStatusCheck && service_->IsDeviceBlocked(deviceId_)) {
-      if (isSignedIn) RaiseServiceEvent(ServiceEvent::DeviceBlocked);
+      if (inSession) RaiseServiceEvent(ServiceEvent::DeviceBlocked);
       return Fail("403", "ForbiddenException", "Forbidden: this device is blocked", Reply::Kind::DeviceBlock);
     }
     if (kind != BackendRequest::Initialize && service_->IsMaintenance()) {
-      if (isSignedIn) RaiseServiceEvent(ServiceEvent::Maintenance);
+      if (inSession) RaiseServiceEvent(ServiceEvent::Maintenance);
       return Fail("503", "ServiceUnavailableException", "The game service is under maintenance",
                   Reply::Kind::Maintenance);
     }
