@@ -39,14 +39,20 @@ void LocalAdverts::ShowRewardedVideo(const std::string& placement) {
   }
   secondsLeft_ = kPlaySeconds;
   OpenCard();
-  PostToMainThread([this] {
-    onOpened.Emit();
-    const ImpressionData impression{"HouseAdverts", "Pellido house advert", "rewarded_video", placement_,
-                                    kRevenuePerView};
-    onImpressionSucceeded.Emit(&impression);
-    onImpressionDataReady.Emit(&impression);
-  });
+  isOpenAnnounced_ = false;
+  PostToMainThread([this] { AnnounceOpen(); });
   EveryFrame([this] { return Tick(); });
+}
+
+// In the frame after the show, or at once when the advert ends before that.
+void LocalAdverts::AnnounceOpen() {
+  if (isOpenAnnounced_ || !isShowing_) return;
+  isOpenAnnounced_ = true;
+  onOpened.Emit();
+  const ImpressionData impression{"HouseAdverts", "Pellido house advert", "rewarded_video", placement_,
+                                  kRevenuePerView};
+  onImpressionSucceeded.Emit(&impression);
+  onImpressionDataReady.Emit(&impression);
 }
 
 void LocalAdverts::OpenCard() {
@@ -84,6 +90,7 @@ bool LocalAdverts::Tick() {
 }
 
 void LocalAdverts::Reward() {
+  AnnounceOpen();
   isRewarded_ = true;
   onRewarded.Emit(placement_);
   if (countdown_) countdown_->SetTerm("Service/Advert_Rewarded");
@@ -100,6 +107,7 @@ void LocalAdverts::FinishNow() {
 
 void LocalAdverts::Close() {
   if (!isShowing_) return;
+  AnnounceOpen();
   isShowing_ = false;
   if (card_) card_->Destroy();
   card_ = {};

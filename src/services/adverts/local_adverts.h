@@ -34,6 +34,7 @@ class LocalAdverts final : public AdvertClient {
   void LaunchTestSuite() override {}
 
  private:
+  void AnnounceOpen();
   void OpenCard();
   bool Tick();
   void Reward();
@@ -42,6 +43,7 @@ class LocalAdverts final : public AdvertClient {
   bool isLoaded_ = false;
   bool isShowing_ = false;
   bool isRewarded_ = false;
+  bool isOpenAnnounced_ = false;
   std::string nextShowError_, placement_;
   float secondsLeft_ = 0;
   engine::Handle<engine::Node> card_;
