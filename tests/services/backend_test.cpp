@@ -1,6 +1,9 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sys/stat.h>
 
+#include "foundation/data/event_data.h"
+#include "foundation/data/meta_data.h"
+#include "foundation/data/table_reader.h"
 #include "services/backend/typed_json.h"
 #include "services/service_fixture.h"
 
@@ -73,6 +76,30 @@ TEST(BackendTest, AFirstStartSeedsTablesMailNoticesAndACouponAroundThatDay) {
   EXPECT_EQ(game.backend().UserNickName(), "Nurse");
   EXPECT_EQ(
       ServiceDriver::Body(game.Await([&](auto done) { game.backend().GetPostList(10, done); }))["postList"].size(), 3u);
+}
+
+TEST(BackendTest, TheSeededServerTablesReadAsTheGameReadsThemAndAreLiveOnTheFirstDay) {
+  ServiceDriver game;
+  game.SignInGuest("Reader");
+  const Json seasons = FlatTable(game.backend(), "EventSurgerySeason");
+  ASSERT_TRUE(seasons.is_array());
+  int liveSeasons = 0;
+  for (const Json& row : seasons) {
+    EXPECT_TRUE(tables::UnknownColumns<EventSurgerySeasonData>(row).empty()) << row.dump();
+    const auto season = tables::ReadRow<EventSurgerySeasonData>(row, {"EventSurgerySeason", 0, ""});
+    liveSeasons += season.IsActiveSeason(kTestStart);
+  }
+  EXPECT_EQ(liveSeasons, 1);
+
+  int liveCampaigns = 0;
+  for (const Json& row : FlatTable(game.backend(), "DueDateReward")) {
+    EXPECT_TRUE(tables::UnknownColumns<DueDateRewardData>(row).empty()) << row.dump();
+    const auto reward = tables::ReadRow<DueDateRewardData>(row, {"DueDateReward", 0, ""});
+    EXPECT_FALSE(reward.Rewards().empty());
+    for (const Item& item : reward.Rewards()) EXPECT_GT(item.Amount, 0);
+    liveCampaigns += reward.OS == "AOS" && reward.StartDate <= kTestStart && kTestStart < reward.EndDate;
+  }
+  EXPECT_GE(liveCampaigns, 1);
 }
 
 TEST(BackendTest, AGuestKeepsOneAccountWhoseIdStaysOutOfReachOfOthers) {

@@ -72,6 +72,11 @@ void LocalAdverts::OpenCard() {
   countdown_ = &AddLabel(overlay, "Countdown", TextStyle{}.Sized(kBodySize).Colored(Color::Hex(0xFFC93C)).Bold());
   countdown_->node().At({0, -480}).Sized({900, 60});
 
+  Node& track = overlay.AddChild("Progress").Place(Anchor::Bottom, {0, 160}, {900, 24});
+  track.Add<Image>(Color::Hex(0xFFF8EC, 0.2f), 12);
+  progress_ = &track.AddChild("Played").Fill().Add<Image>(Color::Hex(0x3DD6B0), 12);
+  progress_->fill = 0;
+
   Button& close = AddButton(overlay, "Close", "Service/Advert_Close", Color::Hex(0xFFF8EC, 0.2f));
   close.node().Place(Anchor::TopRight, {-40, -40}, {260, kButtonHeight});
   close.onClick.Connect(close, [this] { Close(); });
@@ -86,12 +91,14 @@ bool LocalAdverts::Tick() {
     return false;
   }
   if (countdown_) countdown_->SetTerm("Service/Advert_RewardIn", static_cast<int>(std::ceil(secondsLeft_)));
+  if (progress_) progress_->fill = 1 - secondsLeft_ / kPlaySeconds;
   return true;
 }
 
 void LocalAdverts::Reward() {
   AnnounceOpen();
   isRewarded_ = true;
+  if (progress_) progress_->fill = 1;
   onRewarded.Emit(placement_);
   if (countdown_) countdown_->SetTerm("Service/Advert_Rewarded");
   if (card_) {
@@ -112,6 +119,7 @@ void LocalAdverts::Close() {
   if (card_) card_->Destroy();
   card_ = {};
   countdown_ = {};
+  progress_ = {};
   onClosed.Emit();
   LoadRewardedVideo();
 }

@@ -5,6 +5,7 @@
 #include "engine/core/handle.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
+#include "engine/ui/image.h"
 #include "services/adverts/advert_client.h"
 
 namespace services {
@@ -48,6 +49,7 @@ class LocalAdverts final : public AdvertClient {
   float secondsLeft_ = 0;
   engine::Handle<engine::Node> card_;
   engine::Handle<engine::Text> countdown_;
+  engine::Handle<engine::Image> progress_;
 };
 
 }  // namespace services

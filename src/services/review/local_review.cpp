@@ -12,7 +12,7 @@ using namespace engine;
 
 namespace {
 constexpr float kStarSize = 120, kStarGap = 24;
-constexpr Color kStarOn = Color::Hex(0xFFC93C), kStarOff = Color::Hex(0xD9DCE8);
+constexpr Color kStarOff = Color::Hex(0xFFFFFF, 0.55f);
 }  // namespace
 
 void LocalReview::RequestReviewFlow(std::function<void(ReviewErrorCode, ReviewInfo)> handler) {
@@ -48,7 +48,7 @@ void LocalReview::OpenPrompt() {
   Node& overlay = OpenOverlay("ReviewPrompt");
   prompt_ = &overlay;
   chosenStars_ = 0;
-  Node& card = AddCard(overlay, {880, 700});
+  Node& card = AddCard(overlay, {880, 620});
   AddLabel(card, "Title", TextStyle{}.Sized(kTitleSize).Colored(kInk).Bold())
       .SetTerm("Service/Review_Title")
       .node()
@@ -58,11 +58,11 @@ void LocalReview::OpenPrompt() {
       .node()
       .Place(Anchor::Top, {0, -150}, {780, 120});
 
-  Node& stars = card.AddChild("Stars", {0, 20}, {kStars * (kStarSize + kStarGap), kStarSize});
+  Node& stars = card.AddChild("Stars", {0, -10}, {kStars * (kStarSize + kStarGap), kStarSize});
   for (int i = 1; i <= kStars; ++i) {
     Node& star = stars.AddChild("Star" + std::to_string(i), {(static_cast<float>(i) - 3) * (kStarSize + kStarGap), 0},
                                 {kStarSize, kStarSize});
-    star.Add<Image>("icon/star", kStarOff);
+    star.Add<Image>("icon/star");
     Button& button = star.Add<Button>();
     button.onClick.Connect(button, [this, i] {
       chosenStars_ = i;
@@ -84,8 +84,11 @@ void LocalReview::ShowStars() {
   Node* submit = prompt_->Find("Card/Submit");
   if (submit) submit->interactable = chosenStars_ > 0;
   for (int i = 1; i <= kStars; ++i) {
-    if (Node* star = prompt_->Find("Card/Stars/Star" + std::to_string(i)))
-      star->Get<Image>()->color = i <= chosenStars_ ? kStarOn : kStarOff;
+    if (Node* star = prompt_->Find("Card/Stars/Star" + std::to_string(i))) {
+      Image& picture = *star->Get<Image>();
+      picture.grey = i > chosenStars_;
+      picture.color = i > chosenStars_ ? kStarOff : kWhite;
+    }
   }
 }
 
