@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "app/local_clients.h"
 #include "foundation/save/daily_time_manager.h"
 #include "foundation/scene_ids.h"
 #include "foundation/sound/sound_manager.h"
@@ -23,6 +24,7 @@ void BuildStartupScene(Node& root) {
 
 void AssembleGame(const std::filesystem::path& dataFolder) {
   services::OpenPreferences(dataFolder / "preferences.db");
+  services::Platform() = LocalClients(dataFolder);
   Scenes().Register("0_Splash", BuildSplashScene);
   Scenes().Register("1_Loading", BuildStartupScene);
   Scenes().Load(kSplashScene);
