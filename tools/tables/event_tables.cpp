@@ -3,7 +3,7 @@
 
 #include "tools/tables/table_maker.h"
 
-namespace pellido::tables {
+namespace pellido::tablegen {
 namespace {
 
 // Two seasons of six stages; a stage opens a day after the one before and is one level harder.
@@ -100,4 +100,4 @@ void AddEventTables(Tables& tables) {
   tables["Event_Surgery_Mission"] = missions;
 }
 
-}  // namespace pellido::tables
+}  // namespace pellido::tablegen

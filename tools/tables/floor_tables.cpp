@@ -6,7 +6,7 @@
 
 #include "tools/tables/table_maker.h"
 
-namespace pellido::tables {
+namespace pellido::tablegen {
 namespace {
 
 // Floor 0 is the battle tutorial: five short waves. Every other floor has twelve waves of 30 s, a mid boss at wave
@@ -240,4 +240,4 @@ void AddFloorTables(Tables& tables) {
   tables["Enemy"] = enemies;
 }
 
-}  // namespace pellido::tables
+}  // namespace pellido::tablegen

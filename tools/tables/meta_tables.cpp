@@ -4,7 +4,7 @@
 
 #include "tools/tables/table_maker.h"
 
-namespace pellido::tables {
+namespace pellido::tablegen {
 namespace {
 
 // Growth line 1 is special: five strong steps paid with gold and skill-up scrolls. Lines 2 to 5 raise one stat a
@@ -228,4 +228,4 @@ void AddMetaTables(Tables& tables) {
   tables["Mission"] = Missions();
 }
 
-}  // namespace pellido::tables
+}  // namespace pellido::tablegen
