@@ -1,18 +1,24 @@
 #include "app/scenes.h"
 
+#include "foundation/save/daily_time_manager.h"
 #include "foundation/scene_ids.h"
 #include "foundation/startup/splash.h"
+#include "services/preferences/preference_store.h"
 
 namespace pellido {
 namespace {
 
 void BuildSplashScene(Node& root) { root.AddChild("Splash").Add<Splash>(); }
 
-void BuildStartupScene(Node& root) { root.AddCanvas("LoadingManager").Add<Image>("brand/splash"); }
+void BuildStartupScene(Node& root) {
+  root.AddCanvas("LoadingManager").Add<Image>("brand/splash");
+  root.AddChild("DailyTimeManager").Add<DailyTimeManager>();
+}
 
 }  // namespace
 
-void AssembleGame(const std::filesystem::path& /*dataFolder*/) {
+void AssembleGame(const std::filesystem::path& dataFolder) {
+  services::OpenPreferences(dataFolder / "preferences.db");
   Scenes().Register("0_Splash", BuildSplashScene);
   Scenes().Register("1_Loading", BuildStartupScene);
   Scenes().Load(kSplashScene);

@@ -7,6 +7,8 @@
 
 #include "engine/app.h"
 #include "engine/core/errors.h"
+#include "engine/debug/console_view.h"
+#include "engine/debug/debug_console.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/text_field.h"
@@ -30,6 +32,9 @@ int WidthFor(int height) { return RoundToInt(float(height) * kCanvasSize.x / kCa
 
 // Without a display SDL falls back to drivers that show nothing, which would leave the player with a silent hang.
 void OpenDisplay() {
+  // Asked with no display at all, SDL's drivers print their own complaints before failing; ours is the one line.
+  const bool hasDisplay = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
+  if (!hasDisplay) throw FatalError("No display to open a window on; start the game from a desktop");
   const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
   const bool isBlind =
@@ -66,6 +71,7 @@ Window::Window(const std::string& title, std::string_view iconSprite) {
 }
 
 Window::~Window() {
+  console_.reset();
   renderer_.reset();
   SDL_DestroyRenderer(gpu_);
   SDL_DestroyWindow(window_);
@@ -87,6 +93,7 @@ void Window::Run(App& app) {
     due += frames * frame;
 
     app.Step(float(frames) / float(app.targetFrameRate));
+    FollowOrientation(app.orientation);
     SyncTextInput();
     Guarded([this] { Present(); });
     std::this_thread::sleep_until(due);
@@ -103,6 +110,7 @@ void Window::HandleEvent(App& app, const SDL_Event& event) {
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) app.SetPaused(false);
       return;
   }
+  if (console_ && Console().IsOpen() && console_->Take(event)) return;
   if (app.IsPaused()) return;
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
@@ -123,6 +131,7 @@ void Window::HandleEvent(App& app, const SDL_Event& event) {
 
 void Window::HandleKey(const SDL_Event& event) {
   const SDL_Keycode key = event.key.keysym.sym;
+  if (key == SDLK_F12 && !event.key.repeat) return Console().Toggle();
   if (key == SDLK_ESCAPE && !event.key.repeat) Input().Send(Key::Back);
   if (key == SDLK_BACKSPACE) Input().Send(Key::Backspace);
   if (key == SDLK_RETURN || key == SDLK_KP_ENTER) Input().Send(Key::Enter);
@@ -130,6 +139,16 @@ void Window::HandleKey(const SDL_Event& event) {
     const std::unique_ptr<char, decltype(&SDL_free)> pasted(SDL_GetClipboardText(), SDL_free);
     Input().Send(TextTyped{pasted.get()});
   }
+}
+
+void Window::FollowOrientation(App::Orientation orientation) {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  const bool isPortrait = height >= width;
+  if (isPortrait == (orientation == App::Orientation::Portrait)) return;
+  SDL_SetWindowMinimumSize(window_, height > width ? kSmallestHeight : WidthFor(kSmallestHeight),
+                           height > width ? WidthFor(kSmallestHeight) : kSmallestHeight);
+  SDL_SetWindowSize(window_, height, width);
 }
 
 Affine Window::CanvasToWindow() const {
@@ -181,6 +200,10 @@ void Window::Present() {
     SDL_RenderGeometry(gpu_, Upload(*call.texture),
                        reinterpret_cast<const SDL_Vertex*>(&list.vertices[call.firstVertex]),
                        static_cast<int>(call.vertexCount), nullptr, 0);
+  }
+  if (Console().IsOpen()) {
+    if (!console_) console_ = std::make_unique<ConsoleView>(window_, gpu_);
+    console_->Draw();
   }
   SDL_RenderPresent(gpu_);
 }

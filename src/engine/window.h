@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/app.h"
 #include "engine/render/renderer.h"
 
 struct SDL_Window;
@@ -13,7 +14,7 @@ union SDL_Event;
 
 namespace engine {
 
-class App;
+class ConsoleView;
 
 class Window {
  public:
@@ -29,6 +30,7 @@ class Window {
  private:
   void HandleEvent(App& app, const SDL_Event& event);
   void HandleKey(const SDL_Event& event);
+  void FollowOrientation(App::Orientation orientation);
   Affine CanvasToWindow() const;
   void SyncTextInput();
   void Present();
@@ -37,6 +39,7 @@ class Window {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* gpu_ = nullptr;
   std::unique_ptr<Renderer> renderer_ = std::make_unique<Renderer>();
+  std::unique_ptr<ConsoleView> console_;  // made when the debug console first opens
 };
 
 }  // namespace engine
