@@ -1,7 +1,8 @@
 #include "content/content_check.h"
 
-#include <boost/mp11/algorithm.hpp>
 #include <fmt/format.h>
+
+#include <boost/mp11/algorithm.hpp>
 #include <regex>
 
 #include "engine/anim/skeleton_data.h"
@@ -69,12 +70,14 @@ void ContentCheck::RequireText(std::string_view table, int key, std::string_view
     }
     for (const int index : Placeholders(text->second)) {
       if (index >= arguments)
-        Fail(table, key, column, fmt::format("{} ({}) uses {{{}}} but gets {} values", term, language, index, arguments));
+        Fail(table, key, column,
+             fmt::format("{} ({}) uses {{{}}} but gets {} values", term, language, index, arguments));
     }
   }
 }
 
-void ContentCheck::RequirePicture(std::string_view table, int key, std::string_view column, const std::string& picture) {
+void ContentCheck::RequirePicture(std::string_view table, int key, std::string_view column,
+                                  const std::string& picture) {
   const std::string folder = picture.substr(0, picture.find('/'));
   if (kPendingArtFolders.contains(folder)) return;
   if (!Assets::Exists("art/" + picture + ".svg")) Fail(table, key, column, "no picture art/" + picture + ".svg");
@@ -83,26 +86,25 @@ void ContentCheck::RequirePicture(std::string_view table, int key, std::string_v
 void ContentCheck::RequireItem(std::string_view table, int key, std::string_view column, const Item& item) {
   if (item.Type == eItem::None) return;
   if (!IsEquipmentKind(item.Type) && item.Grade != 1)
-    Fail(table, key, column, fmt::format("grade {} of a {} must be 1, or it will not merge", item.Grade, NameOf(item.Type)));
+    Fail(table, key, column,
+         fmt::format("grade {} of a {} must be 1, or it will not merge", item.Grade, NameOf(item.Type)));
   if (item.Amount <= 0) Fail(table, key, column, "an amount of " + std::to_string(item.Amount));
   if (IsEquipmentKind(item.Type) && !store_._DicEquipmentLevelData.Contains(item.Grade))
     Fail(table, key, column, fmt::format("grade {} has no Equipment_Level row", item.Grade));
   switch (item.Type) {
-    case eItem::EquipmentRandomPart:
-      Fail(table, key, column, "a random part piece (14) is never credited");
-      break;
+    case eItem::EquipmentRandomPart: Fail(table, key, column, "a random part piece (14) is never credited"); break;
     case eItem::Equipment:
       if (const EquipmentData* row = store_._DicEquipmentData.Find(item.Index); !row || row->Status != 1)
         Fail(table, key, column, fmt::format("equipment {} is not an active row", item.Index));
       break;
     case eItem::Skin:
-      if (!store_._DicSkinData.Contains(item.Index)) Fail(table, key, column, fmt::format("skin {} has no row", item.Index));
+      if (!store_._DicSkinData.Contains(item.Index))
+        Fail(table, key, column, fmt::format("skin {} has no row", item.Index));
       break;
     case eItem::EventUseItem:
       if (item.Index < 0 || item.Index > 2) Fail(table, key, column, fmt::format("tool {} is not 0 to 2", item.Index));
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -126,10 +128,12 @@ void ContentCheck::CheckRawTables() {
       }
     } else {
       for (const std::string& key : tables::UnknownKeys<Record>(rows)) Fail(table.name, 0, key, "names no field");
-      boost::mp11::mp_for_each<boost::describe::describe_members<Record, boost::describe::mod_public>>([&](auto member) {
-        const bool named = std::ranges::any_of(rows, [&](const Json& pair) { return pair.value("Key", "") == member.name; });
-        if (!named) Fail(table.name, 0, member.name, "is missing, so it reads as 0");
-      });
+      boost::mp11::mp_for_each<boost::describe::describe_members<Record, boost::describe::mod_public>>(
+          [&](auto member) {
+            const bool named =
+                std::ranges::any_of(rows, [&](const Json& pair) { return pair.value("Key", "") == member.name; });
+            if (!named) Fail(table.name, 0, member.name, "is missing, so it reads as 0");
+          });
     }
   });
 }
@@ -157,7 +161,8 @@ void ContentCheck::CheckConfiguration() {
   if (global.PlayApCost <= 0 || global.PlayApCost > global.MaxAp) Fail("Global", 0, "PlayApCost", "out of range");
   if (!store_._DicPerformanceInfoData.Contains(PerformanceInfoData::KeyOf(global.DefaultPerformanceIndex, 1)))
     Fail("Global", 0, "DefaultPerformanceIndex", "has no level-1 perk row");
-  if (!store_._DicFloorInfoData.Contains(global.LastOpenFloor)) Fail("Global", 0, "LastOpenFloor", "has no Floor_Info row");
+  if (!store_._DicFloorInfoData.Contains(global.LastOpenFloor))
+    Fail("Global", 0, "LastOpenFloor", "has no Floor_Info row");
   const StatusData& status = store_._ConfigStatusData;
   if (status.Hp <= 0 || status.MoveSpeed <= 0) Fail("Status", 0, "Hp", "the character needs hit points and speed");
   for (const auto& [key, row] : store_._DicForbidData) {
@@ -184,10 +189,12 @@ void ContentCheck::CheckLevels() {
 void ContentCheck::CheckFloors() {
   const int lastFloor = store_._GlobalConfigData.LastOpenFloor;
   for (int floor = 0; floor <= lastFloor + 1 && floor <= lastFloor; ++floor) {
-    if (!store_.GetFloorData(floor, 1)) Fail("Floor", floor * 1000 + 1, "Index", "every floor up to LastOpenFloor has waves");
+    if (!store_.GetFloorData(floor, 1))
+      Fail("Floor", floor * 1000 + 1, "Index", "every floor up to LastOpenFloor has waves");
     if (!store_._DicFloorInfoData.Contains(floor)) Fail("Floor_Info", floor, "Floor", "missing");
   }
-  if (!store_.GetFloorData(0, 2)) Fail("Floor", 2, "Index", "the tutorial floor needs a wave 2, whose zoom opens a run");
+  if (!store_.GetFloorData(0, 2))
+    Fail("Floor", 2, "Index", "the tutorial floor needs a wave 2, whose zoom opens a run");
   for (const auto& [key, row] : store_._DicFloorData) {
     if (key != row.Floor * 1000 + row.Wave) Fail("Floor", key, "Index", "is not Floor * 1000 + Wave");
     if (row.Wave > 1 && !store_.GetFloorData(row.Floor, row.Wave - 1)) Fail("Floor", key, "Wave", "waves run from 1");
@@ -202,8 +209,10 @@ void ContentCheck::CheckFloors() {
     };
     lists("EnemyDex", {row.EnemyDex, row.EnemyMoveSpeed, row.EnemyMovement, row.EnemyWeight, row.EnemyDexPercentage});
     lists("BossDex", {row.BossDex, row.BossMoveSpeed, row.BossMovement, row.BossWeight, row.BossDexPercentage});
-    if (row.EnemyList().size() != row.EnemyPercentageList().size()) Fail("Floor", key, "EnemyDex", "a piece is not a number");
-    if (row.BossList().size() != row.BossPercentageList().size()) Fail("Floor", key, "BossDex", "a piece is not a number");
+    if (row.EnemyList().size() != row.EnemyPercentageList().size())
+      Fail("Floor", key, "EnemyDex", "a piece is not a number");
+    if (row.BossList().size() != row.BossPercentageList().size())
+      Fail("Floor", key, "BossDex", "a piece is not a number");
     const bool boss = row.Type == eFloorType::MidBoss || row.Type == eFloorType::FinalBoss;
     if (boss && row.BossList().empty()) Fail("Floor", key, "BossDex", "a boss wave needs a boss");
     for (const auto* list : {&row.EnemyList(), &row.BossList()}) {
@@ -223,7 +232,8 @@ void ContentCheck::CheckFloors() {
       Fail("Floor_DropItem", key, "EnemyIndex", "no such enemy in that floor's wave, so it never drops");
     if (row.Percentage <= 0 || row.Percentage > 100) Fail("Floor_DropItem", key, "Percentage", "not 1 to 100");
     if (row.DropType == eDropItem::GetItem) {
-      RequireItem("Floor_DropItem", key, "ItemType", Item(row.ItemType, row.ItemMinAmount, row.ItemIndex, row.ItemGrade));
+      RequireItem("Floor_DropItem", key, "ItemType",
+                  Item(row.ItemType, row.ItemMinAmount, row.ItemIndex, row.ItemGrade));
       if (row.ItemMaxAmount < row.ItemMinAmount) Fail("Floor_DropItem", key, "ItemMaxAmount", "below the minimum");
     }
   }
@@ -234,9 +244,9 @@ void ContentCheck::CheckFloors() {
   }
   for (const auto& [key, row] : store_._DicFloorInfoData) {
     const std::pair<const char*, const std::string*> keys[] = {
-        {"LocalKey_Title", &row.LocalKey_Title},         {"LocalKey_Exp", &row.LocalKey_Exp},
-        {"LocalKey_MidBoss", &row.LocalKey_MidBoss},     {"LocalKey_FinalBoss", &row.LocalKey_FinalBoss},
-        {"LocalKey_Start", &row.LocalKey_Start},         {"LocalKey_MidClear", &row.LocalKey_MidClear},
+        {"LocalKey_Title", &row.LocalKey_Title},          {"LocalKey_Exp", &row.LocalKey_Exp},
+        {"LocalKey_MidBoss", &row.LocalKey_MidBoss},      {"LocalKey_FinalBoss", &row.LocalKey_FinalBoss},
+        {"LocalKey_Start", &row.LocalKey_Start},          {"LocalKey_MidClear", &row.LocalKey_MidClear},
         {"LocalKey_FinalStart", &row.LocalKey_FinalStart}};
     for (const auto& [column, term] : keys) RequireText("Floor_Info", key, column, *term);
   }
@@ -293,7 +303,8 @@ void ContentCheck::CheckEquipment() {
     if (!top && row.MergeCostCount < 1) Fail("Equipment_Level", key, "MergeCostCount", "a merge consumes at least one");
   }
   for (const int lock : store_.EquipmentAbilityLockGrade) {
-    if (lock > topGrade) Fail("Equipment_Level", lock, "Index", "a sub-ability slot unlocks at a grade that is missing");
+    if (lock > topGrade)
+      Fail("Equipment_Level", lock, "Index", "a sub-ability slot unlocks at a grade that is missing");
   }
   for (int part = 1; part <= kEquipmentPartCount; ++part) {
     const auto p = static_cast<eEquipmentPart>(part);
@@ -373,7 +384,8 @@ void ContentCheck::CheckShop() {
       continue;
     }
     const float total = box->Normal_1 + box->Normal_2 + box->Normal_3 + box->Normal_4 + box->Special_4;
-    if (std::abs(total - 100) > 0.01f) Fail("Shop_EquipmentBox", serial, "Normal_1", "the rates shown as % add up to " + fmt::format("{}", total));
+    if (std::abs(total - 100) > 0.01f)
+      Fail("Shop_EquipmentBox", serial, "Normal_1", "the rates shown as % add up to " + fmt::format("{}", total));
     if (serial == 2 && box->Pity_Normal_4 + box->Pity_Special_4 <= 0)
       Fail("Shop_EquipmentBox", serial, "Pity_Normal_4", "the special box's tenth draw needs pity weights");
     const std::tuple<eEquipmentType, int, float, const char*> outcomes[] = {
@@ -386,7 +398,8 @@ void ContentCheck::CheckShop() {
       if (weight <= 0) continue;
       const bool prized = std::ranges::any_of(store_._DicShopEquipmentBoxRateData, [&](const auto& entry) {
         const ShopEquipmentBoxRateData& rate = entry.second;
-        return rate.Status == 1 && rate.Serial == serial && rate.Equipment_Type == type && rate.Equipment_Grade == grade;
+        return rate.Status == 1 && rate.Serial == serial && rate.Equipment_Type == type &&
+               rate.Equipment_Grade == grade;
       });
       if (!prized) Fail("Shop_EquipmentBox", serial, column, "an outcome without an active rate row");
     }
@@ -395,7 +408,8 @@ void ContentCheck::CheckShop() {
     RequireItem("Shop_EquipmentBox_Rate", key, "Equipment_Index",
                 Item(eItem::Equipment, rate.Equipment_Amount, rate.Equipment_Index, rate.Equipment_Grade));
     const EquipmentData* item = store_._DicEquipmentData.Find(rate.Equipment_Index);
-    if (item && item->Type != rate.Equipment_Type) Fail("Shop_EquipmentBox_Rate", key, "Equipment_Type", "differs from the item");
+    if (item && item->Type != rate.Equipment_Type)
+      Fail("Shop_EquipmentBox_Rate", key, "Equipment_Type", "differs from the item");
   }
 }
 
@@ -403,7 +417,8 @@ void ContentCheck::CheckGrowth() {
   if (!store_._DicGrowthData.Contains(202001)) Fail("Growth", 202001, "Index", "the growth tutorial buys step 202001");
   for (const auto& [key, row] : store_._DicGrowthData) {
     const int place = key % 100000 / 1000, level = key % 1000;
-    if (key / 100000 != 2 || place < 1 || place > 5) Fail("Growth", key, "Index", "is not 200000 + place * 1000 + level");
+    if (key / 100000 != 2 || place < 1 || place > 5)
+      Fail("Growth", key, "Index", "is not 200000 + place * 1000 + level");
     if (level > 1 && !store_._DicGrowthData.Contains(key - 1)) Fail("Growth", key, "Index", "levels run from 1");
     RequireText("Growth", key, "LocalKey", row.LocalKey);
     RequireText("Growth", key, "DescriptionLocalKey", row.DescriptionLocalKey, row.IsSpecial() ? 8 : 1);
@@ -423,7 +438,8 @@ void ContentCheck::CheckSkins() {
     RequireText("Skin", key, "LocalKey_Unlock", "System/" + row.LocalKey_Unlock);
     RequireText("Skin", key, "LocalKey_Ability", Localization::SkinAbilityExplainKey(row), 1);
     if (!figure.skins.contains(row.SpineSkinName)) Fail("Skin", key, "SpineSkinName", "the figure has no such skin");
-    if (!figure.animations.contains(row.SpineAnimation)) Fail("Skin", key, "SpineAnimation", "the figure has no such animation");
+    if (!figure.animations.contains(row.SpineAnimation))
+      Fail("Skin", key, "SpineAnimation", "the figure has no such animation");
     RequirePicture("Skin", key, "BulletSkinName", "bullet/Bullet_" + row.BulletSkinName);
   }
 }
@@ -465,12 +481,13 @@ void ContentCheck::CheckMissions() {
     }
   }
   for (const auto& [kind, rows] : dailyByKind) {
-    RequireText("Mission", 100000 + kind * 1000, "Index", fmt::format("Mission/DailyMission_{}", 100000 + kind * 1000), 2);
+    RequireText("Mission", 100000 + kind * 1000, "Index", fmt::format("Mission/DailyMission_{}", 100000 + kind * 1000),
+                2);
     for (int floor = 1; floor <= lastFloor + 1; ++floor) {
-      const auto count = std::ranges::count_if(rows, [&](const MissionData* row) {
-        return row->StartFloor <= floor && floor <= row->EndFloor;
-      });
-      if (count != 1) Fail("Mission", 100000 + kind * 1000, "StartFloor", fmt::format("{} rows for floor {}", count, floor));
+      const auto count = std::ranges::count_if(
+          rows, [&](const MissionData* row) { return row->StartFloor <= floor && floor <= row->EndFloor; });
+      if (count != 1)
+        Fail("Mission", 100000 + kind * 1000, "StartFloor", fmt::format("{} rows for floor {}", count, floor));
     }
   }
   if (dailyByKind.contains(kCompleteDailyMission)) {
@@ -480,7 +497,8 @@ void ContentCheck::CheckMissions() {
     }
   }
   for (const auto& [kind, rows] : achievementsByKind) {
-    RequireText("Mission", 200000 + kind * 1000, "Index", fmt::format("Mission/Achievement_{}", 200000 + kind * 1000), 2);
+    RequireText("Mission", 200000 + kind * 1000, "Index", fmt::format("Mission/Achievement_{}", 200000 + kind * 1000),
+                2);
     int step = 1, previous = 0;
     for (const MissionData* row : rows) {
       if (row->Index % 1000 != step++) Fail("Mission", row->Index, "Index", "steps run from 1 without gaps");
@@ -530,7 +548,8 @@ void ContentCheck::CheckItemTexts() {
       return;
     const int arguments = IsEquipmentKind(member.value) ? 1 : 0;
     RequireText("eItem", static_cast<int>(member.value), "name", std::string("Item/") + member.name, arguments);
-    RequireText("eItem", static_cast<int>(member.value), "name", std::string("Item/") + member.name + "_Exp", arguments);
+    RequireText("eItem", static_cast<int>(member.value), "name", std::string("Item/") + member.name + "_Exp",
+                arguments);
   });
   for (int tool = 0; tool <= 2; ++tool) {
     RequireText("eItem", 27, "Index", "Item/EventUseItem_" + std::to_string(tool));

@@ -26,8 +26,7 @@ TEST(ContentTest, TheCheckedInTablesAreWhatTheGeneratorMakes) {
 TEST(ContentTest, TheCheckFindsBrokenReferences) {
   TableFixture tables;
   DataManager& store =
-      tables
-          .With("Level", R"([{"Level": 1, "Exp": 100, "Type": "Exp", "Amount": 5}, {"Level": 3, "Exp": 0}])")
+      tables.With("Level", R"([{"Level": 1, "Exp": 100, "Type": "Exp", "Amount": 5}, {"Level": 3, "Exp": 0}])")
           .With("Equipment", R"([{"Index": 7, "Status": 1, "Part": "Hair", "StartGrade": 1, "LocalKey": "Nope",
                                   "SubAbility01": "302001", "SubAbility02": "301101", "SpecialAbility": 109999}])")
           .With("Shop", R"([{"ProductId": 1001001, "Status": 1, "Condition": "3", "EndTimer": 30, "BuyLimit": 0,
