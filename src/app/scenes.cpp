@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "foundation/data/data_manager.h"
 #include "foundation/save/daily_time_manager.h"
 #include "foundation/scene_ids.h"
 #include "foundation/startup/splash.h"
@@ -13,6 +14,7 @@ void BuildSplashScene(Node& root) { root.AddChild("Splash").Add<Splash>(); }
 void BuildStartupScene(Node& root) {
   root.AddCanvas("LoadingManager").Add<Image>("brand/splash");
   root.AddChild("DailyTimeManager").Add<DailyTimeManager>();
+  root.AddChild("DataManager").Add<DataManager>();
 }
 
 }  // namespace

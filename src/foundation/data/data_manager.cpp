@@ -5,6 +5,7 @@
 #include "foundation/data/table_list.h"
 #include "foundation/data/table_reader.h"
 #include "foundation/data/utilities.h"
+#include "foundation/save/save_links.h"
 
 namespace pellido {
 namespace {
@@ -32,6 +33,8 @@ bool& DataManager::_IsPulled() { return AppState<Pulled>().value; }
 void DataManager::OnCreated() {
   SingletonPersistent::OnCreated();
   if (IsDestroyQueued()) return;
+  // Whatever happened since the last save should not be lost when the app closes.
+  App::Current().onQuit.Connect(*this, [] { save_links::SaveAsync(); });
 }
 
 TableSource DataManager::AssetTables() {

@@ -6,7 +6,8 @@
 namespace pellido {
 
 const FloorData* DataManager::GetFloorData() const {
-  const IngameManager* run = IngameManager::FindInstance();
+  // The run driver is cached once a run has reached for it; before any run the current wave is the first.
+  const IngameManager* run = AppState<InstanceOf<IngameManager>>().instance.Get();
   return GetFloorData(GameDataManager::getInstance().GetSelectedFloor(), run ? run->_CurrentWaveIndex : 1);
 }
 
