@@ -7,6 +7,7 @@
 
 #include "engine/anim/skeleton_data.h"
 #include "engine/text/term_table.h"
+#include "foundation/data/extension_methods.h"
 #include "foundation/data/localization.h"
 #include "foundation/data/table_list.h"
 #include "foundation/data/table_reader.h"
@@ -106,6 +107,18 @@ void ContentCheck::RequireItem(std::string_view table, int key, std::string_view
       break;
     default: break;
   }
+}
+
+void ContentCheck::RequireAbilityParam(std::string_view table, int key, std::string_view column, eAbilityType type,
+                                       const std::string& param) {
+  using enum eAbilityType;
+  const bool namesStat = type == IncreaseStatusStatic || type == IncreaseStatusPercentage ||
+                         type == ApplyAttackStatusStatic || type == ApplyAttackStatusPercentage;
+  if (namesStat && !ExtensionMethods::IsEnumName<eUnitStatus>(param))
+    Fail(table, key, column, "\"" + param + "\" is not a stat");
+  if ((type == AddItem || type == AddItemRandom) && !ExtensionMethods::IsEnumName<eItem>(param))
+    Fail(table, key, column, "\"" + param + "\" is not an item kind");
+  if (type == AddWeapon && param.empty()) Fail(table, key, column, "a weapon perk names its weapon");
 }
 
 // --- Raw table text: what the reader forgives, the content must not hold.
@@ -280,6 +293,7 @@ void ContentCheck::CheckPerks() {
   for (const auto& [key, row] : store_._DicPerformanceInfoData) {
     if (!store_._DicPerformanceConditionData.Contains(row.Index))
       Fail("Performance_Info", key, "Index", "has no condition row");
+    RequireAbilityParam("Performance_Info", key, "AbilityParam", row.AbilityType, row.AbilityParam);
     RequireText("Performance_Info", key, "LocalKeyTitle", Localization::PerformanceTitleKey(row));
     RequireText("Performance_Info", key, "LocalKeyExp", Localization::PerformanceExplainKey(row), 3);
   }
@@ -320,6 +334,7 @@ void ContentCheck::CheckEquipment() {
       Fail("Equipment", part, "Part", "every part needs an active normal item from grade 1");
   }
   for (const auto& [key, row] : store_._DicEquipmentMainAbilityData) {
+    RequireAbilityParam("Equipment_MainAbility", key, "AbilityDetails", row.AbilityType, row.AbilityDetails);
     if (key != EquipmentMainAbilityData::KeyOf(row.Part, row.Grade))
       Fail("Equipment_MainAbility", key, "Index", "is not 301000 + Part * 100 + Grade");
   }
@@ -348,6 +363,9 @@ void ContentCheck::CheckEquipment() {
   }
   for (const auto& [key, row] : store_._DicEquipmentSubAbilityData) {
     RequireText("Equipment_SubAbility", key, "LocalKey", Localization::SubAbilityExplainKey(row), 12);
+    RequireAbilityParam("Equipment_SubAbility", key, "AbilityParam01", row.AbilityType01, row.AbilityParam01);
+    RequireAbilityParam("Equipment_SubAbility", key, "AbilityParam02", row.AbilityType02, row.AbilityParam02);
+    RequireAbilityParam("Equipment_SubAbility", key, "AbilityParam03", row.AbilityType03, row.AbilityParam03);
   }
 }
 
@@ -420,6 +438,7 @@ void ContentCheck::CheckGrowth() {
     if (key / 100000 != 2 || place < 1 || place > 5)
       Fail("Growth", key, "Index", "is not 200000 + place * 1000 + level");
     if (level > 1 && !store_._DicGrowthData.Contains(key - 1)) Fail("Growth", key, "Index", "levels run from 1");
+    RequireAbilityParam("Growth", key, "AbilityParam01", row.AbilityType01, row.AbilityParam01);
     RequireText("Growth", key, "LocalKey", row.LocalKey);
     RequireText("Growth", key, "DescriptionLocalKey", row.DescriptionLocalKey, row.IsSpecial() ? 8 : 1);
     RequirePicture("Growth", key, "SpriteName", "growth/" + row.SpriteName);
@@ -433,6 +452,7 @@ void ContentCheck::CheckSkins() {
   if (!first || first->Status != 1) Fail("Skin", SkinData::kDefaultSkin, "Status", "every player owns this skin");
   const SkeletonData& figure = SkeletonData::Get("pellido");
   for (const auto& [key, row] : store_._DicSkinData) {
+    RequireAbilityParam("Skin", key, "AbilityParam", row.AbilityType, row.AbilityParam);
     RequireText("Skin", key, "LocalKey_Title", "Item/" + row.LocalKey_Title);
     RequireText("Skin", key, "LocalKey_Exp", "Item/" + row.LocalKey_Exp);
     RequireText("Skin", key, "LocalKey_Unlock", "System/" + row.LocalKey_Unlock);

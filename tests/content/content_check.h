@@ -43,6 +43,10 @@ class ContentCheck {
                    int arguments = 0);
   // An item that a row grants or asks for: its kind's rows and texts exist.
   void RequireItem(std::string_view table, int key, std::string_view column, const Item& item);
+  // The text parameter of an effect names what the effect needs: a stat for the stat effects, an item kind for the
+  // item effects. A misspelt name would silently read as the first member.
+  void RequireAbilityParam(std::string_view table, int key, std::string_view column, eAbilityType type,
+                           const std::string& param);
   // A picture below assets/art, given without the extension.
   void RequirePicture(std::string_view table, int key, std::string_view column, const std::string& picture);
 

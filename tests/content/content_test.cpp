@@ -29,6 +29,8 @@ TEST(ContentTest, TheCheckFindsBrokenReferences) {
       tables.With("Level", R"([{"Level": 1, "Exp": 100, "Type": "Exp", "Amount": 5}, {"Level": 3, "Exp": 0}])")
           .With("Equipment", R"([{"Index": 7, "Status": 1, "Part": "Hair", "StartGrade": 1, "LocalKey": "Nope",
                                   "SubAbility01": "302001", "SubAbility02": "301101", "SpecialAbility": 109999}])")
+          .With("Skin", R"([{"Index": 1001, "Status": 1, "AbilityType": "IncreaseStatusStatic", "AbilityParam": "hp",
+                             "SpineSkinName": "1001", "SpineAnimation": "Pellido_Idle_00"}])")
           .With("Shop", R"([{"ProductId": 1001001, "Status": 1, "Condition": "3", "EndTimer": 30, "BuyLimit": 0,
                              "Type_0": "Skin", "Amount_0": 1, "Index_0": 4040, "Grade_0": 1}])")
           .Load();
@@ -36,6 +38,7 @@ TEST(ContentTest, TheCheckFindsBrokenReferences) {
   check.CheckLevels();
   check.CheckEquipment();
   check.CheckShop();
+  check.CheckSkins();
   const auto has = [&](std::string_view fragment) {
     return std::ranges::any_of(check.problems(), [&](const std::string& p) { return p.find(fragment) != p.npos; });
   };
@@ -53,6 +56,8 @@ TEST(ContentTest, TheCheckFindsBrokenReferences) {
   EXPECT_TRUE(has("Shop 1001001 BuyLimit"));
   EXPECT_TRUE(has("Shop 1001001 Type_0: skin 4040 has no row"));
   EXPECT_TRUE(has("Shop 200001 ProductId: the gold bundles start at 200001"));
+  EXPECT_TRUE(has("Skin 1001 AbilityParam: \"hp\" is not a stat"));
+  EXPECT_TRUE(has("Skin 1001 LocalKey_Title: no text Item/"));
 }
 
 }  // namespace
