@@ -297,8 +297,11 @@ void ContentCheck::CheckPerks() {
     RequireText("Performance_Info", key, "LocalKeyTitle", Localization::PerformanceTitleKey(row));
     RequireText("Performance_Info", key, "LocalKeyExp", Localization::PerformanceExplainKey(row), 3);
   }
-  if (!store_._DicPerformanceInfoData.Contains(PerformanceInfoData::KeyOf(101001, 2)))
-    Fail("Performance_Info", 10100102, "Level", "the battle tutorial offers perk 101001 at level 2");
+  // The battle tutorial's fixed offers: three weapons at levels 2, 1, 1, and the same three at level 6.
+  for (const int key : {10100102, 10100201, 10100701, 10100106, 10100206, 10100706}) {
+    if (!store_._DicPerformanceInfoData.Contains(key))
+      Fail("Performance_Info", key, "Index", "the battle tutorial offers it");
+  }
 }
 
 void ContentCheck::CheckEquipment() {

@@ -30,7 +30,7 @@ void AddEventTables(Tables& tables);
 // Shared numbers that several families must agree on.
 inline constexpr int kLastOpenFloor = 10;
 inline constexpr int kHighestGrade = 12;
-inline constexpr int kFirstEnemy = 1001, kEnemyKinds = 12;
+inline constexpr int kFirstEnemy = 10001, kEnemyKinds = 12;
 
 // A whole number from a curve, rounded to a multiple of `step` so prices read cleanly.
 int Rounded(double value, int step = 1);
