@@ -1,6 +1,8 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sys/stat.h>
 
+#include <fstream>
+
 #include "foundation/data/event_data.h"
 #include "foundation/data/meta_data.h"
 #include "foundation/data/table_reader.h"
@@ -120,6 +122,17 @@ TEST(BackendTest, AGuestKeepsOneAccountWhoseIdStaysOutOfReachOfOthers) {
   struct stat info {};
   ASSERT_EQ(stat((game.dataFolder() / "device.json").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600) << "the guest id is the owner's alone";
+  const Json device = Json::parse(std::ifstream(game.dataFolder() / "device.json"));
+  std::string service;  // every byte that the service has written
+  for (const char* file : {"backend.sqlite", "backend.sqlite-wal"}) {
+    std::ifstream bytes(game.dataFolder() / file, std::ios::binary);
+    service.append(std::istreambuf_iterator<char>(bytes), {});
+  }
+  ASSERT_NE(service.find(backend.UserInDate()), std::string::npos);
+  for (const char* secret : {"guestId", "refreshToken"}) {
+    ASSERT_FALSE(device[secret].get<std::string>().empty());
+    EXPECT_EQ(service.find(device[secret].get<std::string>()), std::string::npos) << "the service keeps digests only";
+  }
 
   // The same device signs in to the same account.
   ASSERT_TRUE(backend.Logout().isSuccess);
