@@ -155,6 +155,10 @@ TEST(BackendTest, AFederatedIdentityNeedsATokenFromTheProviderAndOwnsOneAccount)
   auto& backend = game.backend();
   ASSERT_TRUE(backend.Initialize().isSuccess);
 
+  const Reply anonymous = backend.ChangeGuestToFederation("token", services::FederationType::Identity);
+  EXPECT_EQ(anonymous.errorCode, "UndefinedParameterException");
+  EXPECT_EQ(anonymous.message, "undefined access_token") << "a change needs a signed-in guest";
+
   const Reply forged = backend.AuthorizeFederation("e30.bm9wZQ", services::FederationType::Identity, "etc");
   EXPECT_EQ(forged.statusCode, "401");
   EXPECT_NE(forged.message.find("bad"), std::string::npos);
@@ -267,7 +271,10 @@ TEST(BackendTest, TheSeamScriptsFailuresLostNetworkAClockGapAndServiceEvents) {
   backend.SetServerClockOffset(TimeSpan::FromSeconds(-901));
   const std::string utc = ServiceDriver::Body(backend.GetServerTime())["utcTime"];
   EXPECT_EQ(DateTime::Parse(utc, services::kServiceTimePattern), kTestStart.AddSeconds(-901));
-  EXPECT_EQ(backend.GuestLogin().message, "bad client_date");
+  const Reply lateClock = backend.GuestLogin();
+  EXPECT_EQ(lateClock.statusCode, "401");
+  EXPECT_EQ(lateClock.errorCode, "BadUnauthorizedException");
+  EXPECT_EQ(lateClock.message, "bad client_date");
   backend.SetServerClockOffset({});
 
   std::vector<services::ServiceEvent> events;
