@@ -1,6 +1,15 @@
 #include "app/scenes.h"
 
+#include "backend/attribution_manager.h"
+#include "backend/crash_report_manager.h"
+#include "backend/external_functions.h"
+#include "backend/http_methods.h"
+#include "backend/notification_manager.h"
+#include "backend/sdk_manager.h"
+#include "backend/server_manager.h"
+#include "backend/social_events_manager.h"
 #include "foundation/scene_ids.h"
+#include "foundation/startup/loading_manager.h"
 #include "foundation/startup/splash.h"
 
 namespace pellido {
@@ -8,13 +17,32 @@ namespace {
 
 void BuildSplashScene(Node& root) { root.AddChild("Splash").Add<Splash>(); }
 
-void BuildStartupScene(Node& root) { root.AddCanvas("LoadingManager").Add<Image>("brand/splash"); }
+// The managers that the whole game keeps are made here; on a restart the copies of those that exist remove themselves.
+void AddServiceManagers(Node& root) {
+  Node& managers = root.AddChild("Managers");
+  managers.AddChild("ServerManager").Add<ServerManager>();
+  managers.AddChild("SDKManager").Add<SDKManager>();
+  managers.AddChild("AttributionManager").Add<AttributionManager>();
+  managers.AddChild("SocialEventsManager").Add<SocialEventsManager>();
+  managers.AddChild("CrashReportManager").Add<CrashReportManager>();
+  managers.AddChild("ExternalFunctions").Add<Quenda::SDK::ExternalFunctions>();
+  managers.AddChild("NotificationManager").Add<NotificationManager>();
+  managers.AddChild("HTTPMethods").Add<Quenda::Utils::HTTPMethods>();
+}
+
+void BuildStartupScene(Node& root) {
+  AddServiceManagers(root);
+  root.AddCanvas("LoadingManager").Add<LoadingManager>();
+}
+
+void BuildMainScene(Node& root) { root.AddCanvas("Ingame"); }
 
 }  // namespace
 
 void AssembleGame(const std::filesystem::path& /*dataFolder*/) {
   Scenes().Register("0_Splash", BuildSplashScene);
   Scenes().Register("1_Loading", BuildStartupScene);
+  Scenes().Register(std::string(kMainSceneName), BuildMainScene);
   Scenes().Load(kSplashScene);
 }
 

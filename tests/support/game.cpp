@@ -1,6 +1,7 @@
 #include "support/game.h"
 
 #include "app/scenes.h"
+#include "support/fake_services.h"
 
 namespace pellido {
 
@@ -18,6 +19,8 @@ void Game::KillAndRelaunch() {
 
 void Game::Launch() {
   AssembleGame(dataFolder());
+  // Until the game brings its own local services, every client is a fake.
+  if (!services::Platform().backend) fakes::InstallFakeServices();
   Step();
 }
 
