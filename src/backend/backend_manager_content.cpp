@@ -26,7 +26,9 @@ void SendChartError() {
 // The service types every value ({"S": "text"}, {"N": "12"}, {"L": [...]}, ...); the game reads plain JSON.
 Json Flatten(const Json& typed) {
   if (!typed.is_object() || typed.size() != 1) return typed;
-  const auto& [type, value] = *typed.items().begin();
+  const auto member = typed.begin();
+  const std::string& type = member.key();
+  const Json& value = member.value();
   if (type == "S" || type == "N") return value;
   if (type == "BOOL") return value;
   if (type == "NULL") return nullptr;
