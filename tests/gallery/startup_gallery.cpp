@@ -1,3 +1,4 @@
+#include "backend/game_links.h"
 #include "foundation/startup/loading_manager.h"
 #include "gallery/gallery.h"
 #include "support/fake_services.h"
@@ -17,36 +18,50 @@ services::SystemLanguage DeviceLanguage() {
 struct StartupPages : Game {
   StartupPages() { fakes::FakeServices().device->language = DeviceLanguage(); }
 
-  void Settle() { RunFor(0.6f); }
+  // Waits for the splash's cover to leave and the panel's fade to end.
+  void SettleOn(std::string_view control) {
+    RunUntil([&] { return !IsShown("Splash") && CanTap(control); });
+  }
 };
 
 TEST(Gallery, StartupSignIn) {
   StartupPages game;
-  game.RunUntil([&] { return game.CanTap("GuestLogin"); });
+  game.SettleOn("GuestLogin");
   Snap(game, "Startup_SignIn");
   game.Tap("GuestLogin");
-  game.RunUntil([&] { return game.CanTap("Confirm/Ok"); });
+  game.SettleOn("Confirm/Ok");
   Snap(game, "Startup_GuestWarning");
-  game.Tap("Confirm/Ok");
+}
+
+TEST(Gallery, StartupLoading) {
+  StartupPages game;
+  // A returning guest goes straight to the loading.
+  Quenda::Backend::Game::SetPreference("GUEST_USER", 1);
+  fakes::Backend& backend = *fakes::FakeServices().backend;
+  backend.isHoldingReplies = true;
+  game.RunUntil([&] { return !game.IsShown("Splash") && backend.PendingReplies() > 0; });
+  backend.isHoldingReplies = false;
   game.RunUntil([] { return LoadingManager::_State() == LoadingManager::eLoadingType::IngameSceneLoad; });
-  game.RunFor(0.3f);
   Snap(game, "Startup_Loading");
 }
 
 TEST(Gallery, StartupFailures) {
   StartupPages game;
   fakes::FakeServices().backend->serverAhead = TimeSpan::FromHours(1);
-  game.RunUntil([&] { return game.CanTap("Confirm/Ok"); });
+  game.SettleOn("Confirm/Ok");
   Snap(game, "Startup_ClockDialog");
+  game.Tap("Confirm/Ok");
+  fakes::FakeServices().backend->serverAhead = {};
+  game.SettleOn("GuestLogin");
   LoadingManager& loading = *LoadingManager::FindInstance();
   loading.OpenForceUpdate();
-  game.Settle();
+  game.SettleOn("ForceUpdate/Update");
   Snap(game, "Startup_ForceUpdate");
   loading.OpenForceInspection();
-  game.Settle();
+  game.SettleOn("ForceInspection/Quit");
   Snap(game, "Startup_Maintenance");
   loading.OpenInformation();
-  game.Settle();
+  game.SettleOn("Information/Ok");
   Snap(game, "Startup_Information");
 }
 

@@ -98,6 +98,7 @@ Reply Backend::Run(const std::string& request, bool needsSession, const std::fun
 void Backend::Later(Callback callback, Reply reply) { replies_.emplace_back(std::move(callback), std::move(reply)); }
 
 void Backend::PollReplies() {
+  if (isHoldingReplies) return;
   for (size_t due = replies_.size(); due > 0 && !replies_.empty(); --due) {
     auto [callback, reply] = std::move(replies_.front());
     replies_.pop_front();

@@ -36,6 +36,7 @@ class Backend final : public services::BackendClient {
   TimeSpan serverAhead;  // how far the service's clock runs ahead of the device's
   std::string version = "1.0.0", versionType = "1";
   bool isMaintenance = false;
+  bool isHoldingReplies = false;  // asynchronous replies wait while set
   std::set<std::string> takenNicknames;
   std::vector<Json> charts;  // {"name", "rows": [plain row]}
   std::vector<Json> posts;   // plain mail entries, newest first

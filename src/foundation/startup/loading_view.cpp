@@ -15,6 +15,9 @@ constexpr Vec2 kDialogSize{900, 700};
 constexpr Vec2 kLoginSize{900, 860};
 constexpr float kFootButtonHeight = -180;
 constexpr Vec2 kWideButton{620, 132};
+constexpr float kIconOffset = -236;
+constexpr Vec2 kIconSize{72, 72};
+constexpr Edges kLabelBesideIcon{120, 0, 30, 0};
 
 StartupDialog AddDialog(Node& parent, std::string name, Tone tone, std::string_view titleTerm = {},
                         std::string_view textTerm = {}) {
@@ -46,13 +49,6 @@ LoadingView::LoadingView(Node& root)
     : caption((AddBackground(root),
                Kit::AddLabel(root, "Caption", TextStyles::BodyLight, {0, kCaptionHeight}, {900, 110}))),
       bar(Kit::AddBar(root, "Bar", Tone::Mint, {0, kBarHeight}, kBarSize)),
-      blockScreen(root.AddChild("BlockScreen")),
-      forceUpdate(AddDialog(root, "ForceUpdate", Tone::Sun, "System/Update_Required", "System/Update_Required_Exp")),
-      updateButton(AddFootButton(forceUpdate, "Update", Tone::Sun, "System/Update")),
-      forceInspection(AddDialog(root, "ForceInspection", Tone::Coral, "System/Server_Closed", "System/Inspection_Exp")),
-      quitButton(AddFootButton(forceInspection, "Quit", Tone::Coral, "System/Quit")),
-      information(AddDialog(root, "Information", Tone::Sky, "System/Information", "System/Information_Exp")),
-      informationButton(AddFootButton(information, "Ok", Tone::Mint, "System/Ok")),
       loginPanel(root.AddChild("Login").Add<UIPanel>()),
       federatedLoginButton([&]() -> ThemedButton& {
         const Kit::Window window = Kit::AddWindow(loginPanel.node(), kLoginSize, "System/Login", Tone::Sky);
@@ -66,10 +62,20 @@ LoadingView::LoadingView(Node& root)
                                       kWideButton, "System/Login_Federated")),
       guestLoginButton(Kit::AddButton(*federatedLoginButton.node().parent(), "GuestLogin", Tone::Mint, {0, -190},
                                       kWideButton, "System/Login_Guest")),
+      forceUpdate(AddDialog(root, "ForceUpdate", Tone::Sun, "System/Update_Required", "System/Update_Required_Exp")),
+      updateButton(AddFootButton(forceUpdate, "Update", Tone::Sun, "System/Update")),
+      forceInspection(AddDialog(root, "ForceInspection", Tone::Coral, "System/Server_Closed", "System/Inspection_Exp")),
+      quitButton(AddFootButton(forceInspection, "Quit", Tone::Coral, "System/Quit")),
+      information(AddDialog(root, "Information", Tone::Sky, "System/Information", "System/Information_Exp")),
+      informationButton(AddFootButton(information, "Ok", Tone::Mint, "System/Ok")),
       confirm(AddDialog(root, "Confirm", Tone::Sky)),
-      confirmButton(AddFootButton(confirm, "Ok", Tone::Sun, "System/Ok")) {
-  Kit::AddPicture(federatedLoginButton.face(), "Icon", "icon/user", {-240, 0}, {76, 76});
-  Kit::AddPicture(guestLoginButton.face(), "Icon", "icon/play", {-240, 0}, {76, 76});
+      confirmButton(AddFootButton(confirm, "Ok", Tone::Sun, "System/Ok")),
+      blockScreen(root.AddChild("BlockScreen")) {
+  for (auto [button, icon] :
+       {std::pair{&federatedLoginButton, "icon/user"}, std::pair{&guestLoginButton, "icon/play"}}) {
+    Kit::AddPicture(button->face(), "Icon", icon, {kIconOffset, 0}, kIconSize);
+    button->label.node().Fill(kLabelBesideIcon);
+  }
   bar.node().Hide();
   blockScreen.Fill().Add<Blocker>();
   blockScreen.Hide();

@@ -19,8 +19,13 @@ struct LoadingView {
 
   Text& caption;
   Slider& bar;
-  Node& blockScreen;
 
+  UIPanel& loginPanel;
+  ThemedButton& federatedLoginButton;
+  ThemedButton& appleLoginButton;
+  ThemedButton& guestLoginButton;
+
+  // Above the sign-in choice: each of these ends the start-up.
   StartupDialog forceUpdate;
   ThemedButton& updateButton;
   StartupDialog forceInspection;
@@ -28,13 +33,11 @@ struct LoadingView {
   StartupDialog information;
   ThemedButton& informationButton;
 
-  UIPanel& loginPanel;
-  ThemedButton& federatedLoginButton;
-  ThemedButton& appleLoginButton;
-  ThemedButton& guestLoginButton;
-
   StartupDialog confirm;
   ThemedButton& confirmButton;
+
+  // Over everything while a panel fades.
+  Node& blockScreen;
 };
 
 }  // namespace pellido
