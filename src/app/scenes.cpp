@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "app/local_clients.h"
 #include "backend/attribution_manager.h"
 #include "backend/crash_report_manager.h"
 #include "backend/external_functions.h"
@@ -8,14 +9,20 @@
 #include "backend/sdk_manager.h"
 #include "backend/server_manager.h"
 #include "backend/social_events_manager.h"
+#include "foundation/save/daily_time_manager.h"
 #include "foundation/scene_ids.h"
+#include "foundation/sound/sound_manager.h"
 #include "foundation/startup/loading_manager.h"
 #include "foundation/startup/splash.h"
+#include "services/preferences/preference_store.h"
 
 namespace pellido {
 namespace {
 
-void BuildSplashScene(Node& root) { root.AddChild("Splash").Add<Splash>(); }
+void BuildSplashScene(Node& root) {
+  root.AddChild("Splash").Add<Splash>();
+  root.AddChild("SoundManager").Add<SoundManager>();  // kept across scenes; a restart's copy goes away
+}
 
 // The managers that the whole game keeps are made here; on a restart the copies of those that exist remove themselves.
 void AddServiceManagers(Node& root) {
@@ -33,13 +40,16 @@ void AddServiceManagers(Node& root) {
 void BuildStartupScene(Node& root) {
   AddServiceManagers(root);
   root.AddCanvas("LoadingManager").Add<LoadingManager>();
+  root.AddChild("DailyTimeManager").Add<DailyTimeManager>();
 }
 
 void BuildMainScene(Node& root) { root.AddCanvas("Ingame"); }
 
 }  // namespace
 
-void AssembleGame(const std::filesystem::path& /*dataFolder*/) {
+void AssembleGame(const std::filesystem::path& dataFolder) {
+  services::OpenPreferences(dataFolder / "preferences.db");
+  services::Platform() = LocalClients(dataFolder);
   Scenes().Register("0_Splash", BuildSplashScene);
   Scenes().Register("1_Loading", BuildStartupScene);
   Scenes().Register(std::string(kMainSceneName), BuildMainScene);

@@ -23,7 +23,7 @@ bool InMainScene() { return Scenes().Active().name == kMainSceneName; }
 
 TEST(StartupTest, AFirstGuestIsWarnedThenSignedInWithANicknameAndAnUploadedRow) {
   Game game;
-  fakes::Services& fakes = fakes::FakeServices();
+  fakes::Services& fakes = fakes::InstallFakeServices();
   game.RunUntil([&] { return game.CanTap("GuestLogin"); });
   EXPECT_TRUE(game.IsShown("FederatedLogin"));
   EXPECT_FALSE(game.IsShown("AppleLogin"));
@@ -57,7 +57,7 @@ namespace Game = Quenda::Backend::Game;
 
 // A first start on an empty device, with the services' fakes at hand.
 struct Startup : pellido::Game {
-  Startup() : fakes(fakes::FakeServices()), backend(*fakes.backend) {}
+  Startup() : fakes(fakes::InstallFakeServices()), backend(*fakes.backend) {}
 
   void ChooseGuest() {
     RunUntil([&] { return CanTap("GuestLogin"); });

@@ -16,7 +16,7 @@ services::SystemLanguage DeviceLanguage() {
 }
 
 struct StartupPages : Game {
-  StartupPages() { fakes::FakeServices().device->language = DeviceLanguage(); }
+  StartupPages() { fakes::InstallFakeServices().device->language = DeviceLanguage(); }
 
   // Waits for the splash's cover to leave and the panel's fade to end.
   void SettleOn(std::string_view control) {

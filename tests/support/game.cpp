@@ -1,7 +1,6 @@
 #include "support/game.h"
 
 #include "app/scenes.h"
-#include "support/fake_services.h"
 
 namespace pellido {
 
@@ -19,8 +18,6 @@ void Game::KillAndRelaunch() {
 
 void Game::Launch() {
   AssembleGame(dataFolder());
-  // Until the game brings its own local services, every client is a fake.
-  if (!services::Platform().backend) fakes::InstallFakeServices();
   Step();
 }
 
