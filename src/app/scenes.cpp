@@ -9,7 +9,9 @@
 #include "backend/sdk_manager.h"
 #include "backend/server_manager.h"
 #include "backend/social_events_manager.h"
+#include "foundation/data/data_manager.h"
 #include "foundation/save/daily_time_manager.h"
+#include "foundation/save/game_data_manager.h"
 #include "foundation/scene_ids.h"
 #include "foundation/sound/sound_manager.h"
 #include "foundation/startup/loading_manager.h"
@@ -39,6 +41,10 @@ void AddServiceManagers(Node& root) {
 
 void BuildStartupScene(Node& root) {
   AddServiceManagers(root);
+  // The tables and the saved state share one object, which outlives the scene.
+  Node& data = root.AddChild("DataManager");
+  data.Add<DataManager>();
+  data.Add<GameDataManager>();
   root.AddCanvas("LoadingManager").Add<LoadingManager>();
   root.AddChild("DailyTimeManager").Add<DailyTimeManager>();
 }

@@ -9,6 +9,7 @@
 #include "engine/core/json_asset.h"
 #include "engine/render/bitmap.h"
 #include "foundation/quenda_singleton.h"
+#include "foundation/save/item.h"
 #include "services/backend/backend_client.h"
 
 namespace pellido {
@@ -23,8 +24,8 @@ struct MailPayload {
   std::string Title, Content;
   std::string Indate;  // the mail's id
   int RewardCount = 0;
-  DateTime MailExpireDate;                     // the default when the mail does not expire
-  std::optional<std::vector<Reward>> Rewards;  // none when the mail carries no items
+  DateTime MailExpireDate;                   // the default when the mail does not expire
+  std::optional<std::vector<Item>> Rewards;  // none when the mail carries no items
 };
 
 // One entry of the service's list of tables.
@@ -44,7 +45,7 @@ struct NoticePayload {
 class BackendManager : public Utils::Singleton<BackendManager> {
  public:
   using RowHandler = std::function<void(BackendCallbackState, const std::optional<TablePayload>&)>;
-  using ItemsHandler = std::function<void(bool isSuccess, const std::vector<Reward>& items)>;
+  using ItemsHandler = std::function<void(bool isSuccess, const std::vector<Item>& items)>;
   using ReplyHandler = std::function<void(const Reply&)>;
   // Rows by their key, in the service's order. Shared with the table store, which keeps the one it took while a later
   // sign-in fetches another.

@@ -79,31 +79,20 @@ std::string TextOf(const Json& object, const char* member) {
 }
 
 // {"item": {"Type": "Gem", "Index": "", "Grade": ""}, "itemCount": 50}; the count comes as text or as a number.
-Reward ReadReward(const Json& entry) {
+Item ReadReward(const Json& entry) {
   const Json& item = entry.at("item");
-  Reward reward;
-  reward.Type =
-      ItemTypeOf(item.contains("Type") && item["Type"].is_number_integer() ? std::to_string(item["Type"].get<int>())
-                                                                           : TextOf(item, "Type"));
-  reward.Index = item.contains("Index") ? IntOf(item["Index"]) : 0;
-  reward.Grade = item.contains("Grade") ? IntOf(item["Grade"]) : 0;
-  reward.Amount = entry.contains("itemCount") ? IntOf(entry["itemCount"]) : 0;
-  return reward;
-}
-
-// Keys name files below the upload address, and nothing may climb out of it.
-std::optional<std::string> ImageAddress(const std::string& key) {
-  const bool isSafe = !key.empty() && key.find("..") == std::string::npos && std::ranges::all_of(key, [](char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
-  });
-  if (!isSafe) return std::nullopt;
-  return services::GetSettings().uploadAddress + key;
+  const Json* type = item.contains("Type") ? &item["Type"] : nullptr;
+  return Item(ItemTypeOf(!type               ? std::string()
+                         : type->is_string() ? type->get<std::string>()
+                                             : type->dump()),
+              entry.contains("itemCount") ? IntOf(entry["itemCount"]) : 0,
+              item.contains("Index") ? IntOf(item["Index"]) : 0, item.contains("Grade") ? IntOf(item["Grade"]) : 0);
 }
 
 bool HasItem(const Json& entry) { return entry.is_object() && entry.contains("item") && entry["item"].is_object(); }
 
 // A malformed entry is passed over, so one bad mail cannot cost the player the rest.
-void ReadRewards(const Json& entries, std::vector<Reward>& into) {
+void ReadRewards(const Json& entries, std::vector<Item>& into) {
   if (!entries.is_array()) return;
   for (const Json& entry : entries) {
     if (!HasItem(entry)) continue;
@@ -230,7 +219,7 @@ void BackendManager::ReceiveNextMail() {
   ReceiveRequest request = std::move(receiveRequestQueue.front());
   receiveRequestQueue.pop_front();
   Client().ReceivePost(request.mailIndate, IfAlive(*this, [this, request](const Reply& reply) {
-                         std::vector<Reward> items;
+                         std::vector<Item> items;
                          bool isSuccess = reply.isSuccess;
                          if (isSuccess) {
                            const Json json = Json::parse(reply.json, nullptr, false);
@@ -240,7 +229,7 @@ void BackendManager::ReceiveNextMail() {
                          }
                          // The next one is on its way before this handler, which may well ask for another, runs.
                          ReceiveNextMail();
-                         if (request.callback) request.callback(isSuccess, isSuccess ? items : std::vector<Reward>());
+                         if (request.callback) request.callback(isSuccess, isSuccess ? items : std::vector<Item>());
                        }));
 }
 
@@ -249,7 +238,7 @@ void BackendManager::ReceiveAllMails(ItemsHandler onComplete) {
   isMailReceiveProcessing = true;
   Client().ReceiveAllPosts(IfAlive(*this, [this, onComplete](const Reply& reply) {
     isMailReceiveProcessing = false;
-    std::vector<Reward> items;
+    std::vector<Item> items;
     if (reply.isSuccess) {
       const Json json = Json::parse(reply.json, nullptr, false);
       if (json.is_object() && json.contains("postItems") && json["postItems"].is_array()) {
@@ -262,7 +251,7 @@ void BackendManager::ReceiveAllMails(ItemsHandler onComplete) {
 
 void BackendManager::UseCoupon(const std::string& coupon, ItemsHandler onComplete) {
   Client().UseCoupon(coupon, IfAlive(*this, [onComplete](const Reply& reply) {
-                       std::vector<Reward> items;
+                       std::vector<Item> items;
                        if (reply.isSuccess) {
                          const Json json = Json::parse(reply.json, nullptr, false);
                          if (json.is_object() && json.contains("itemObject")) ReadRewards(json["itemObject"], items);
@@ -290,7 +279,8 @@ void BackendManager::FetchNotices() {
 
 void BackendManager::AddNotice(NoticePayload notice, const std::string& imageKey) {
   HTTPMethods* http = HTTPMethods::Instance();
-  const std::optional<std::string> address = imageKey.empty() ? std::nullopt : ImageAddress(imageKey);
+  const std::optional<std::string> address =
+      imageKey.empty() ? std::nullopt : services::UploadUrl(services::GetSettings().uploadAddress, imageKey);
   if (!imageKey.empty() && !address) Log::Warning("[BackendManager] Notice image key refused: {}", imageKey);
   if (!address || !http) {
     FetchedNotices.push_back(std::move(notice));

@@ -1,5 +1,5 @@
 // What the backend layer asks of the rest of the game: the saved state, the device's preferences, the game tables and
-// the lobby's shared dialogs. Those grow in their own areas; this is the one place that knows how to reach them.
+// the lobby's shared dialogs. This is the one place that knows how to reach them.
 #pragma once
 
 #include <optional>
@@ -7,18 +7,14 @@
 #include "backend/table_payload.h"
 #include "foundation/engine.h"
 
+namespace pellido {
+enum class eItem;
+}  // namespace pellido
+
 namespace pellido::Quenda::Backend {
 
-// One reward as the service lists it: an `eItem` kind with its amount, row and grade.
-struct Reward {
-  int Type = 0;  // 0 is none
-  int Amount = 0, Index = 0, Grade = 0;
-
-  auto operator<=>(const Reward&) const = default;
-};
-
 // An `eItem` given by name ("Gem") or number ("2"); anything else is none.
-int ItemTypeOf(const std::string& text);
+eItem ItemTypeOf(const std::string& text);
 
 namespace Game {
 
@@ -36,7 +32,7 @@ void ReadSavedState();
 void WriteSavedState();
 void AddPlayTime(int64_t seconds);
 Progress LocalProgress();
-// The row's "SaveData" column; empty when it is no JSON object.
+// The row's "SaveData" column; empty when it is no JSON object. Absent members keep a new player's values.
 std::optional<Progress> ParseProgress(const std::string& saveDataJson);
 // The 16 columns of the row, in column order; none before the blocks were read.
 std::optional<Param> RemoteParam();
@@ -46,15 +42,16 @@ void OverrideLocalSaveData(const Param& remoteData, const std::function<void(boo
 bool IsPrevUser();
 // The next start-up reads the blocks again.
 void ResetSavedState();
-// Deletes the account's blocks from the device before another account's data comes in.
+// Deletes the account's blocks from the device and from memory before another account's data comes in.
 void ClearLocalSaveData();
 std::string Nickname();
 
-// --- The device's preferences, under hashed keys. Writes stay in memory until SavePreferences.
+// --- The device's preferences, under hashed keys.
 int GetPreference(const std::string& key, int fallback);
 std::string GetPreference(const std::string& key, const std::string& fallback);
 void SetPreference(const std::string& key, int value);
 void SetPreference(const std::string& key, const std::string& value);
+// Every preference, the saved blocks among them.
 void DeleteAllPreferences();
 void SavePreferences();
 

@@ -5,6 +5,7 @@
 #include "backend/attribution_manager.h"
 #include "backend/external_functions.h"
 #include "backend/game_links.h"
+#include "foundation/save/item.h"
 #include "services/analytics/app_analytics_client.h"
 #include "services/analytics/game_analytics_client.h"
 #include "services/platform.h"
@@ -49,12 +50,12 @@ void SDKManager::SendEvent(const std::string& evnt, float param) {
   services::Platform().appAnalytics->LogEvent(AppEventName(evnt), {{"param", static_cast<double>(param)}});
 }
 
-void SDKManager::SendEvent(const std::string& currency, int amount, eGAEventId evnt) {
+void SDKManager::SendEvent(eItem item, int amount, eGAEventId evnt) {
   using services::ResourceFlow;
   const ResourceFlow flow = amount > 0   ? ResourceFlow::Source
                             : amount < 0 ? ResourceFlow::Sink
                                          : ResourceFlow::Undefined;
-  services::Platform().gameAnalytics->AddResourceEvent(flow, currency, static_cast<float>(std::abs(amount)),
+  services::Platform().gameAnalytics->AddResourceEvent(flow, NameOf(item), static_cast<float>(std::abs(amount)),
                                                        boost::describe::enum_to_string(EventTypeOf(evnt), "Etc"),
                                                        boost::describe::enum_to_string(evnt, "Debug"));
 }

@@ -6,6 +6,8 @@
 
 namespace pellido {
 
+enum class eItem;
+
 // The family under which analytics files a reason for a credit or a spend.
 eGAEventType EventTypeOf(eGAEventId reason);
 
@@ -16,8 +18,8 @@ class SDKManager : public SingletonPersistent<SDKManager> {
   // A design event such as "Floor:Start:3". App analytics gets a copy, with underscores for the colons.
   void SendEvent(const std::string& evnt);
   void SendEvent(const std::string& evnt, float param);
-  // A resource event of a currency ("Gold", "Gem"): a credit when the amount is positive, a spend when negative.
-  void SendEvent(const std::string& currency, int amount, eGAEventId evnt);
+  // A resource event: a credit when the amount is positive, a spend when it is negative.
+  void SendEvent(eItem item, int amount, eGAEventId evnt);
 
   // `success` follows a completed view and `fail` means that there was no advert; one that is closed early or does not
   // show calls neither. `ended` runs once in every case, after them. Any of the three may be empty, and all outlive a

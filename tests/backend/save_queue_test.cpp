@@ -1,6 +1,8 @@
 #include "backend/backend_manager.h"
 #include "backend/game_links.h"
 #include "backend/save_load_helper.h"
+#include "foundation/data/data_manager.h"
+#include "foundation/save/game_data_manager.h"
 #include "support/driver.h"
 #include "support/fake_services.h"
 
@@ -23,7 +25,9 @@ struct SaveQueue : Driver {
     backend.Initialize();
     backend.GuestLogin();
     backend.SignedIn()->nickname = "Tester";
-    Game::ReadSavedState();
+    Node& holder = Scenes().PersistentRoot().AddChild("DataManager");
+    holder.Add<DataManager>().LoadTables([](std::string_view) { return std::string("[]"); });
+    holder.Add<GameDataManager>().GetGameDataAll();
     Step();
   }
 
@@ -190,13 +194,8 @@ TEST(ResolveTest, ARowAheadInAnyMeasureReplacesTheLocalBlocks) {
   };
   for (const Case& each : cases) {
     Resolve resolve;
-    Game::OverrideLocalSaveData(
-        [&] {
-          Param local = *Game::RemoteParam();
-          local["SaveData"] = device().dump();
-          return local;
-        }(),
-        [](bool) {});
+    SaveData& local = GameDataManager::getInstance()._SaveData;
+    local.Level = 4, local.Exp = 10, local.PlayTime = 100, local.ClearedWave = 2005;
     EXPECT_EQ(resolve.Replaces(each.remote), each.replaces) << each.remote.dump();
   }
 }

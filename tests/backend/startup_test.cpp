@@ -195,7 +195,7 @@ TEST(StartupTest, MailAndNoticesArriveWithTheSignInAndNoticeImagesAfterIt) {
   ASSERT_EQ(backend.FetchedMails.size(), 1u);
   EXPECT_EQ(backend.FetchedMails[0]->Title, "Welcome");
   EXPECT_EQ(backend.FetchedMails[0]->MailExpireDate, DeviceClock().ToLocal(DateTime::From(2030, 6, 1)));
-  EXPECT_EQ(backend.FetchedMails[0]->Rewards->front(), (Quenda::Backend::Reward{2, 50, 0, 0}));
+  EXPECT_EQ(backend.FetchedMails[0]->Rewards->front(), Item(eItem::Gem, 50, 0, 0));
   game.RunUntil([&] { return backend.FetchedNotices.size() == 3; });
   EXPECT_EQ(backend.FetchedNotices[0].Title, "Hello");
   EXPECT_EQ(backend.FetchedNotices[1].Title, "Sneaky");
