@@ -25,8 +25,8 @@ struct Inbox : Driver {
     backend.GuestLogin();
     backend.SignedIn()->nickname = "Tester";
     backend.posts = {Mail("m1", 10), Mail("m2", 20)};
-    backend.coupons["SPRING"] = Json::array({Json{{"item", Json{{"Type", "Gold"}, {"Index", "0"}, {"Grade", "1"}}},
-                                                  {"itemCount", 500}}});
+    backend.coupons["SPRING"] =
+        Json::array({Json{{"item", Json{{"Type", "Gold"}, {"Index", "0"}, {"Grade", "1"}}}, {"itemCount", 500}}});
     Scenes().PersistentRoot().AddChild("SDKManager").Add<SDKManager>();
     manager.FetchMails();
     Step();

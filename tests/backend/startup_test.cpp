@@ -4,9 +4,11 @@
 #include "backend/federated_sign_in_manager.h"
 #include "backend/game_links.h"
 #include "backend/save_load_helper.h"
+#include "backend/server_manager.h"
 #include "backend/user_manager.h"
 #include "foundation/data/event_data.h"
 #include "foundation/data/meta_data.h"
+#include "foundation/save/game_data_manager.h"
 #include "foundation/startup/loading_manager.h"
 #include "services/settings.h"
 #include "support/fake_services.h"
@@ -204,6 +206,90 @@ TEST(StartupTest, MailAndNoticesArriveWithTheSignInAndNoticeImagesAfterIt) {
   EXPECT_THAT(game.fakes.http->requested, testing::ElementsAre(imageAddress));
   ASSERT_TRUE(backend.DueDateRewardData && backend.EventSurgerySeason);
   EXPECT_TRUE(backend.EventSurgerySeason->Contains(1));
+}
+
+}  // namespace
+}  // namespace pellido
+
+namespace pellido {
+namespace {
+
+// A guest in the lobby who links the account to the identity "ana".
+struct Link : Startup {
+  Link() {
+    ChooseGuest();
+    RunUntil(InMainScene);
+    fakes.identity->chosenUser = "ana";
+  }
+  std::optional<bool> Press() {
+    std::optional<bool> answer;
+    BackendManager::Instance()->OnClickFederationLoginButton([&answer](bool keepsData) {
+      EXPECT_FALSE(answer) << "answered twice";
+      answer = keepsData;
+    });
+    RunUntil([&] { return answer.has_value(); }, 2);
+    return answer;
+  }
+  GameDataManager& data() { return GameDataManager::getInstance(); }
+};
+
+TEST(AccountLinkTest, ANewIdentityTakesOverTheGuestAccountAndItsData) {
+  Link game;
+  game.data()._SaveData.Gold = 1234;
+  EXPECT_EQ(game.Press(), true);
+  const UserManager& users = *UserManager::Instance();
+  EXPECT_FALSE(users.IsGuest());
+  EXPECT_EQ(game.backend.SignedIn()->identity, "ana");
+  EXPECT_THAT(game.backend.SignedIn()->rows.back().At("SaveData"), testing::HasSubstr("\"Gold\":1234"));
+  EXPECT_TRUE(Quenda::Backend::SaveLoadHelper::IsSavable());
+}
+
+TEST(AccountLinkTest, AnIdentityWithARowRestartsIntoThatRowAndBacksTheGuestUp) {
+  Link game;
+  fakes::Backend::Account& existing = game.backend.AddAccount("ana", "Ana");
+  services::Columns row = *GameDataManager::getInstance().GetGameDataParamToBackupRemotely();
+  row["SaveData"] = R"({"Gold":99,"Level":1,"PlayTime":0})";
+  row["inDate"] = "ana-row";
+  row["updatedAt"] = "2030-05-15T11:00:00.000Z";
+  existing.rows.push_back(row);
+  game.data()._SaveData.Gold = 5;
+  game.data()._SaveData.PlayTime = 500;
+
+  EXPECT_EQ(game.Press(), false);
+  ASSERT_EQ(game.backend.logs.size(), 1u);
+  EXPECT_EQ(game.backend.logs[0].first, "BackupDataOnAccountChanged");
+  EXPECT_THAT(game.backend.logs[0].second.At("SaveData"), testing::HasSubstr("\"Gold\":5"));
+  EXPECT_FALSE(Quenda::Backend::SaveLoadHelper::IsSavable());
+  EXPECT_EQ(game.backend.SignedIn(), &existing);
+
+  // The dialog's confirm restarts; the account stays signed in and its row comes in whole.
+  ServerManager::getInstance().GoToSplash();
+  game.RunUntil([] { return Scenes().Active().index == kSplashScene; });
+  game.RunUntil(InMainScene);
+  EXPECT_EQ(game.data()._SaveData.Gold, 99);
+  EXPECT_EQ(existing.rows.size(), 1u);
+  EXPECT_TRUE(Quenda::Backend::SaveLoadHelper::IsSavable());
+}
+
+TEST(AccountLinkTest, AnIdentityWithAnEmptyAccountSignsInToItAndUploads) {
+  Link game;
+  fakes::Backend::Account& existing = game.backend.AddAccount("ana", "Ana");
+  EXPECT_EQ(game.Press(), true);
+  EXPECT_EQ(UserManager::Instance()->MemberID, "Ana");
+  EXPECT_EQ(existing.rows.size(), 1u);
+}
+
+TEST(AccountLinkTest, ABusySaveOrACancelledSignInChangesNothing) {
+  Link game;
+  Quenda::Backend::SaveLoadHelper::Save(true, true);
+  EXPECT_EQ(game.Press(), false);
+  EXPECT_EQ(game.fakes.identity->interactiveSignIns, 0);
+  game.RunUntil([] { return !BackendManager::Instance()->IsBackendAsyncSaveProcessing(); });
+
+  game.fakes.identity->chosenUser.clear();
+  EXPECT_EQ(game.Press(), false);
+  EXPECT_TRUE(UserManager::Instance()->IsGuest());
+  EXPECT_TRUE(Quenda::Backend::SaveLoadHelper::IsSavable());
 }
 
 }  // namespace
