@@ -3,10 +3,13 @@
 #include "backend/backend_manager.h"
 #include "backend/federated_sign_in_manager.h"
 #include "backend/game_links.h"
+#include "backend/notification_manager.h"
 #include "backend/save_load_helper.h"
 #include "backend/server_manager.h"
 #include "backend/user_manager.h"
+#include "foundation/data/data_manager.h"
 #include "foundation/data/event_data.h"
+#include "foundation/data/localization.h"
 #include "foundation/data/meta_data.h"
 #include "foundation/save/game_data_manager.h"
 #include "foundation/startup/loading_manager.h"
@@ -290,6 +293,59 @@ TEST(AccountLinkTest, ABusySaveOrACancelledSignInChangesNothing) {
   EXPECT_EQ(game.Press(), false);
   EXPECT_TRUE(UserManager::Instance()->IsGuest());
   EXPECT_TRUE(Quenda::Backend::SaveLoadHelper::IsSavable());
+}
+
+}  // namespace
+}  // namespace pellido
+
+namespace pellido {
+namespace {
+
+TEST(LanguageTest, TheFirstStartFollowsTheDeviceAndLaterStartsKeepThePlayersChoice) {
+  const auto firstStartOn = [](services::SystemLanguage device) {
+    Startup game;
+    game.fakes.device->language = device;
+    game.RunUntil([&] { return game.CanTap("GuestLogin"); });
+    EXPECT_EQ(Game::GetPreference("IsSetSystemLanguage", 0), 1);
+    return Localization::CurrentLanguage();
+  };
+  EXPECT_EQ(firstStartOn(services::SystemLanguage::German), "English");
+  EXPECT_EQ(firstStartOn(services::SystemLanguage::ChineseSimplified), "Traditional Chinese");
+  EXPECT_EQ(firstStartOn(services::SystemLanguage::Korean), "Korean");
+
+  // A federated sign-in keeps the preferences, where a new guest's wipes them.
+  Startup game;
+  game.fakes.identity->chosenUser = "ana";
+  game.RunUntil([&] { return game.CanTap("FederatedLogin"); });
+  game.Tap("FederatedLogin");
+  game.RunUntil(InMainScene);
+  Localization::SetCurrentLanguage(GameLanguage::Japanese);
+  game.fakes.device->language = services::SystemLanguage::Korean;
+  ServerManager::getInstance().GoToSplash();
+  game.RunUntil([] { return Scenes().Active().index == kStartupScene; });
+  game.RunUntil(InMainScene);
+  EXPECT_EQ(Localization::CurrentLanguage(), "Japanese");
+}
+
+TEST(LoadingTest, TheBarEndsAtEightTenthsAndTheTimesAreReported) {
+  Startup game;
+  game.ChooseGuest();
+  game.RunUntil([] { return LoadingManager::_State() == LoadingManager::eLoadingType::Complete; });
+  EXPECT_TRUE(game.IsShown("LoadingManager/Bar"));
+  game.RunFor(0.5f);
+  EXPECT_EQ(LoadingManager::BarTarget(LoadingManager::_State()), 0.8f);
+  const fakes::GameAnalytics& analytics = *game.fakes.gameAnalytics;
+  EXPECT_EQ(analytics.ValueOf("Loading:CheckTime:PullTable"), 0.f);
+  EXPECT_EQ(analytics.ValueOf("Loading:CheckTime:LoadScene"), 0.f);
+  ASSERT_TRUE(analytics.ValueOf("Loading:Time"));
+  EXPECT_GT(*analytics.ValueOf("Loading:Time"), 0.f);
+  EXPECT_TRUE(analytics.Has("Loading:Progress:PullJsonFinish"));
+  const auto& reminders = game.fakes.notifications->pending;
+  ASSERT_EQ(reminders.size(), 1u);
+  EXPECT_EQ(reminders[0].content.categoryId, NotificationManager::kRetentionCategory);
+  EXPECT_EQ(reminders[0].content.body, Tr("System/Push_Alarm_00_Exp", GameDataManager::getInstance().GetNickname()));
+  EXPECT_EQ(game.fakes.notifications->delays.at(reminders[0].id),
+            TimeSpan::FromMinutes(DataManager::getInstance()._GlobalConfigData.LoginAlarmCount));
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include "backend/attribution_manager.h"
 #include "backend/backend_manager.h"
 #include "backend/game_links.h"
+#include "backend/notification_manager.h"
 #include "backend/save_load_helper.h"
 #include "backend/sdk_manager.h"
 #include "backend/server_manager.h"
 #include "backend/user_manager.h"
+#include "foundation/data/localization.h"
 #include "foundation/startup/loading_view.h"
 #include "services/platform.h"
 #include "services/settings.h"
@@ -24,22 +26,21 @@ namespace Game = Quenda::Backend::Game;
 constexpr const char* kLanguageSetKey = "IsSetSystemLanguage";
 constexpr float kBarSpeed = 2;  // of the bar's length per second
 constexpr float kCaptionTypingTime = 1;
-constexpr std::array kSupportedLanguages = {"en", "ko", "ja", "zh"};
 
 struct LoadingState {
   LoadingManager::eLoadingType state = LoadingManager::eLoadingType::Ready;
 };
 
 // Every Chinese gets the traditional script, the one the game is translated into.
-std::string LanguageOf(services::SystemLanguage language) {
+std::string_view LanguageOf(services::SystemLanguage language) {
   using services::SystemLanguage;
   switch (language) {
-    case SystemLanguage::Korean: return "ko";
-    case SystemLanguage::Japanese: return "ja";
+    case SystemLanguage::Korean: return GameLanguage::Korean;
+    case SystemLanguage::Japanese: return GameLanguage::Japanese;
     case SystemLanguage::Chinese:
     case SystemLanguage::ChineseSimplified:
-    case SystemLanguage::ChineseTraditional: return "zh";
-    default: return "en";
+    case SystemLanguage::ChineseTraditional: return GameLanguage::ChineseTraditional;
+    default: return GameLanguage::English;
   }
 }
 
@@ -79,10 +80,9 @@ void LoadingManager::OnFirstRun() {
 }
 
 void LoadingManager::CheckSystemLanguage() {
-  const std::string& current = Terms().language();
-  const bool isSupported = std::ranges::find(kSupportedLanguages, current) != kSupportedLanguages.end();
+  const bool isSupported = GameLanguage::IsSupported(Localization::CurrentLanguage());
   if (Game::GetPreference(kLanguageSetKey, 0) != 0 && isSupported) return;
-  Terms().SetLanguage(LanguageOf(services::Platform().device->Language()));
+  Localization::SetCurrentLanguage(LanguageOf(services::Platform().device->Language()));
   Game::SetPreference(kLanguageSetKey, 1);
 }
 
@@ -135,6 +135,9 @@ Routine LoadingManager::LoadGame() {
   const double start = Time().now;
   Game::LoadTables();
   co_await Until([] { return Game::AreTablesLoaded(); });
+  // A player who stops coming back hears from Pellido once, a while after this start.
+  if (NotificationManager* notifications = NotificationManager::FindInstance())
+    notifications->ReregisterRetentionNotification();
 
   SetState(eLoadingType::ChartDataLoad);
   SendEvent("Loading:Progress:PullTable");
