@@ -27,13 +27,11 @@ void HTTPMethods::OnCreated() {
 void HTTPMethods::GET_TEXTURE(const std::string& uri, TextureCallback callback) {
   services::HttpOptions options;
   options.timeoutSeconds = timeOut;
-  services::Platform().http->Get(uri, options, IfAlive(*this, [callback](const services::HttpResponse& response) {
-                                   Log::Info("error: {}", response.error);
-                                   if (!response.error.empty()) return callback(response.error, nullptr);
-                                   std::optional<Bitmap> picture = Bitmap::Decode(response.body);
-                                   if (!picture) return callback("The download is no picture", nullptr);
-                                   callback({}, std::make_shared<const Bitmap>(std::move(*picture)));
-                                 }));
+  services::Platform().http->GetTexture(
+      uri, options, IfAlive(*this, [callback](const std::string& error, std::shared_ptr<const Bitmap> texture) {
+        Log::Info("error: {}", error);
+        callback(error, std::move(texture));
+      }));
 }
 
 }  // namespace pellido::Quenda::Utils

@@ -20,6 +20,9 @@ ServerManager::eServerFlagType FlavourOf(const std::string& name) {
 ServerManager::ServerManager() : _Flag(FlavourOf(services::GetSettings().flavour)) {}
 
 void ServerManager::OnFirstRun() {
+  App::Current().onPause.Connect(*this, [](bool isLeaving) {
+    if (!isLeaving) App::Current().orientation = App::Orientation::Portrait;
+  });
   if (_Flag != eServerFlagType::Live) return;
   Log::SetLevel(Log::Level::Error);
   isDebugTriggerEnabled = false;

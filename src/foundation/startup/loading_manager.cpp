@@ -66,6 +66,7 @@ float LoadingManager::BarTarget(eLoadingType state) {
 }
 
 void LoadingManager::OnFirstRun() {
+  App::Current().orientation = App::Orientation::Portrait;
   App::Current().targetFrameRate = kFrameRate;
   CheckSystemLanguage();
   view_->caption.SetLiteral({});
