@@ -1,0 +1,34 @@
+// The main scene's screen framework on its own, signed in and loaded, with a stand-in lobby and a few sample tables.
+// Screen tests and gallery pages that need no other area start here; add screens in `addScreens`.
+#pragma once
+
+#include "foundation/ui/ui_manager.h"
+#include "support/driver.h"
+
+namespace pellido {
+
+// A plain screen or popup with a title, for the ids whose real panels live in other areas.
+class StandInPanel : public UIPanel {
+ public:
+  StandInPanel(ePanelId id, ePanelType type);
+
+  int backPresses = 0;
+  bool DeviceBack() override;
+};
+
+struct ScreenStage {
+  explicit ScreenStage(Driver& driver, const std::function<void(UIManager&)>& addScreens = {});
+
+  Driver& driver;
+  UIManager& ui;
+  GameDataManager& wallet;
+
+  // Runs until nothing fades and the blocker is down.
+  void Settle();
+  bool IsOpen(ePanelId id) const;
+};
+
+// Gold bundles, levels, skins and equipment rows such as the shipped tables hold.
+void FillSampleTables();
+
+}  // namespace pellido
