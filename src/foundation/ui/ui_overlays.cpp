@@ -119,7 +119,7 @@ Routine UIOverlayResourceAP::Refill() {
     if (ap < maxAp && ElapseTimer::HasTimer(AP_KEY)) {
       const double passed = ElapseTimer::GetPassedSeconds(AP_KEY);
       // Time away can run past a whole charge; the catch-up below takes it back, so never show less than nothing.
-      const int remaining = static_cast<int>(std::max(0.0, chargeTime - passed));
+      const int remaining = static_cast<int>(std::ceil(std::max(0.0, chargeTime - passed)));
       _TimerText.SetLiteral(Format("{0:00}:{1:00}", remaining / 60, remaining % 60));
       if (passed > chargeTime) {
         ElapseTimer::AddPassedSeconds(AP_KEY, -chargeTime);
