@@ -38,6 +38,21 @@ struct EquipmentData {
   std::string Icon;
 };
 
+struct GrowthData {
+  int Index = 0;
+  int Status = 1;
+  eItem CostType = eItem::Gold;
+  int CostAmount = 0;
+  eItem ScrollType = eItem::None;
+  int ScrollAmount = 0;
+  int RequireLevel = 0;
+};
+
+struct EquipmentBoxData {
+  int Serial = 0;
+  int RaffleAdCoolTime = 0;  // hours between two advert draws
+};
+
 class DataManager : public Singleton<DataManager> {
  public:
   static bool& _IsPulled();
@@ -47,6 +62,8 @@ class DataManager : public Singleton<DataManager> {
   OrderedMap<int, SkinData> _DicSkinData;
   OrderedMap<int, ShopData> _DicShopData;
   OrderedMap<int, EquipmentData> _DicEquipmentData;
+  OrderedMap<int, GrowthData> _DicGrowthData;
+  OrderedMap<int, EquipmentBoxData> _DicEquipmentBoxData;
 
   const LevelData* GetLevelData(int level) const;
   const SkinData* GetSkinData(int index) const;

@@ -1,6 +1,8 @@
 // The one holder of the player's saved state: the wallet, the level and the change events that screens listen to.
 #pragma once
 
+#include <map>
+
 #include "backend/ga_event_id.h"
 #include "foundation/save/item.h"
 #include "foundation/singleton.h"
@@ -29,6 +31,14 @@ struct TutorialData {
   int EquipTutoLevel = 0;
 };
 
+struct MissionSaveData {
+  int Index = 0;
+  int MissionType = 0;
+  int AchieveCondition = 0;
+  int AchieveValue = 0;
+  bool IsAchieve = false;
+};
+
 class GameDataManager : public Singleton<GameDataManager> {
  public:
   // True once the saved blocks were read.
@@ -36,6 +46,20 @@ class GameDataManager : public Singleton<GameDataManager> {
 
   SaveData _SaveData;
   TutorialData _TutorialData;
+
+  std::vector<int> _Growth;  // owned growth keys
+  OrderedMap<int, MissionSaveData> _DailyMissions, _Achievements;
+  std::vector<std::string> _ViewEquipmentKey;  // owned pieces not yet looked at
+  std::vector<int> _ViewSkinIndex;
+  std::map<int, DateTime> _ShopEquipmentBoxAdsTime;  // by box serial
+  DateTime _FreeGemAdsTime;
+
+  // The earliest possible time when there was none.
+  DateTime GetShopEquipmentBoxAdsTime(int serial) const {
+    const auto found = _ShopEquipmentBoxAdsTime.find(serial);
+    return found == _ShopEquipmentBoxAdsTime.end() ? DateTime{} : found->second;
+  }
+  DateTime GetFreeGemAdsTime() const { return _FreeGemAdsTime; }
 
   Signal<eItem> OnAddElementListener;
   Signal<int> OnAddExpListener;

@@ -1,0 +1,99 @@
+#include "foundation/data/data_manager.h"
+#include "foundation/ui/kit.h"
+#include "foundation/ui/ui_alert.h"
+#include "support/screen_stage.h"
+
+namespace pellido {
+namespace {
+
+struct Alerts : testing::Test {
+  Driver driver;
+  ScreenStage stage{driver};
+  GameDataManager& save = stage.wallet;
+  Node& canvas = Scenes().ActiveRoot().AddCanvas("Badges");
+
+  template <class Badge>
+  Badge& AddBadge() {
+    Node& holder = canvas.AddChild("Holder", {}, {100, 100});
+    return holder.Add<Badge>(Kit::AddDot(holder));
+  }
+  void FinishPrologue() {
+    save._TutorialData.PrologLevel = 6;
+    driver.Step(2);
+  }
+  void AddGrowthRow(int key, int gold, int level) {
+    DataManager::getInstance()._DicGrowthData.Add(key, {key, 1, eItem::Gold, gold, eItem::None, 0, level});
+  }
+};
+
+TEST_F(Alerts, ABadgeMakesItsFirstEvaluationOnlyAfterThePrologue) {
+  save._ViewSkinIndex = {1002};
+  auto& badge = AddBadge<UIAlert_Character_SkinNew>();
+  badge.SetSkinIndex(1002);
+  canvas.Hide();  // the tutorial hides the bar; the wait must outlive that
+  driver.Step(3);
+  EXPECT_FALSE(badge._IsActive());
+  FinishPrologue();
+  canvas.Show();
+  driver.Step(2);
+  EXPECT_TRUE(badge._IsActive());
+  EXPECT_TRUE(badge._AlertObj.IsShown());
+}
+
+TEST_F(Alerts, ARefreshReachesOnlyShownBadgesAndRunsNoRuleWithoutSubscribers) {
+  FinishPrologue();
+  AlertManager& alerts = AlertManager::getInstance();
+  alerts.RefreshListener(eAlert::Home_QuestTapDaily);
+  EXPECT_FALSE(alerts._Alerts.contains(eAlert::Home_QuestTapDaily));
+
+  auto& badge = AddBadge<UIAlert_Home_QuestTapDaily>();
+  driver.Step(2);
+  save._DailyMissions.Add(1, {1, 1, 3, 3, false});
+  badge.node().Hide();
+  alerts.RefreshListener(eAlert::Home_QuestTapDaily);
+  EXPECT_FALSE(badge._IsActive());  // hidden badges keep their dot
+  badge.node().Show();
+  alerts.RefreshListener(eAlert::Home_QuestTapDaily);
+  EXPECT_TRUE(badge._IsActive());
+  save._DailyMissions.At(1).IsAchieve = true;  // claimed: never again
+  alerts.RefreshListener(eAlert::Home_QuestTapDaily);
+  EXPECT_FALSE(badge._IsActive());
+}
+
+TEST_F(Alerts, GrowthLightsWhenAffordableAndLocksByLevelOnlyAfterItsTutorialBegan) {
+  FinishPrologue();
+  AddGrowthRow(202001, 100, 10);
+  auto& tab = AddBadge<UIAlert_Ability_LobbyBar>();
+  driver.Step(2);
+  EXPECT_FALSE(tab._IsActive());
+  save.AddItem(eItem::Gold, 100, eGAEventId::Debug);  // the tab listens to the wallet
+  EXPECT_TRUE(tab._IsActive());
+  EXPECT_TRUE(AlertManager::IsAlertActive(eAlert::Ability_CommonAttack));
+
+  save._TutorialData.GrowthTutoLevel = 1;
+  EXPECT_FALSE(AlertManager::IsAlertActive(eAlert::Ability_CommonAttack));
+  save._TutorialData.GrowthTutoLevel = 0;
+  save._Growth = {202001};  // the place's last row is owned
+  EXPECT_FALSE(AlertManager::IsAlertActive(eAlert::Ability_CommonAttack));
+}
+
+TEST_F(Alerts, TheShopTabLightsOnTheFirstFrameAfterTheCoolDown) {
+  DataManager::getInstance()._DicEquipmentBoxData.Add(1, {1, 4});
+  const auto justDrawn = [&] {
+    save._FreeGemAdsTime = save._ShopEquipmentBoxAdsTime[1] = save._ShopEquipmentBoxAdsTime[2] = DeviceClock().Now();
+  };
+  justDrawn();
+  FinishPrologue();
+  auto& tab = AddBadge<UIAlert_Shop_LobbyBar>();
+  driver.Step(2);
+  EXPECT_FALSE(tab._IsActive());
+  justDrawn();
+  driver.clock().Advance(TimeSpan::FromHours(4) - TimeSpan::FromSeconds(kPhysicsStep));
+  driver.Step();
+  EXPECT_FALSE(tab._IsActive());  // exactly the cool-down is not more than it
+  driver.Step();
+  EXPECT_TRUE(tab._IsActive());
+}
+
+}  // namespace
+}  // namespace pellido
