@@ -41,6 +41,9 @@ class App {
   const std::optional<std::string>& failure() const { return failure_; }
 
   int targetFrameRate = 60;
+  // The window takes this shape; the canvas is letterboxed inside it either way.
+  enum class Orientation { Portrait, Landscape };
+  Orientation orientation = Orientation::Portrait;
 
   Signal<bool> onPause;  // true on leaving, false on return
   Signal<> onQuit;

@@ -30,6 +30,9 @@ int WidthFor(int height) { return RoundToInt(float(height) * kCanvasSize.x / kCa
 
 // Without a display SDL falls back to drivers that show nothing, which would leave the player with a silent hang.
 void OpenDisplay() {
+  // Asked with no display at all, SDL's drivers print their own complaints before failing; ours is the one line.
+  const bool hasDisplay = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
+  if (!hasDisplay) throw FatalError("No display to open a window on; start the game from a desktop");
   const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
   const bool isBlind =
@@ -87,6 +90,7 @@ void Window::Run(App& app) {
     due += frames * frame;
 
     app.Step(float(frames) / float(app.targetFrameRate));
+    FollowOrientation(app.orientation);
     SyncTextInput();
     Guarded([this] { Present(); });
     std::this_thread::sleep_until(due);
@@ -130,6 +134,16 @@ void Window::HandleKey(const SDL_Event& event) {
     const std::unique_ptr<char, decltype(&SDL_free)> pasted(SDL_GetClipboardText(), SDL_free);
     Input().Send(TextTyped{pasted.get()});
   }
+}
+
+void Window::FollowOrientation(App::Orientation orientation) {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  const bool isPortrait = height >= width;
+  if (isPortrait == (orientation == App::Orientation::Portrait)) return;
+  SDL_SetWindowMinimumSize(window_, height > width ? kSmallestHeight : WidthFor(kSmallestHeight),
+                           height > width ? WidthFor(kSmallestHeight) : kSmallestHeight);
+  SDL_SetWindowSize(window_, height, width);
 }
 
 Affine Window::CanvasToWindow() const {

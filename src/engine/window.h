@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/app.h"
 #include "engine/render/renderer.h"
 
 struct SDL_Window;
@@ -12,8 +13,6 @@ struct SDL_Texture;
 union SDL_Event;
 
 namespace engine {
-
-class App;
 
 class Window {
  public:
@@ -29,6 +28,7 @@ class Window {
  private:
   void HandleEvent(App& app, const SDL_Event& event);
   void HandleKey(const SDL_Event& event);
+  void FollowOrientation(App::Orientation orientation);
   Affine CanvasToWindow() const;
   void SyncTextInput();
   void Present();

@@ -87,5 +87,43 @@ TEST_F(AnimationTest, AnimatorLatchesTriggersSendsEventsAndReturnsToRest) {
   EXPECT_EQ(log, "updownup");
 }
 
+TEST_F(AnimationTest, SkeletonTracksQueueOverrideClearAndChangeSkin) {
+  const SkeletonData data = SkeletonData::Parse(Json::parse(R"({
+    "parts": [{"name": "body", "sprite": "ui/dot"}, {"name": "hat", "parent": "body", "y": 10, "sprite": "hat"}],
+    "skins": {"default": {"hat": ""}, "star": {"hat": "icon/star"}},
+    "animations": {
+      "Idle": {"duration": 1, "loop": true, "keys": {"body": {"x": [[0, 0], [1, 10, "Linear"]]}}},
+      "Jump": {"keys": {"body": {"y": [[0, 0], [0.5, 30, "Linear"]]}}, "events": [[0.2, "Peak", 7]]}}})"));
+  Node& canvas = Scenes().PersistentRoot().AddCanvas("Canvas");
+  auto& figure = canvas.AddChild("Figure").Add<Skeleton>();
+  figure.SetData(data);
+  figure.onEvent.Connect([&](const ClipEvent& event) { log += event.name + std::to_string(event.number); });
+  figure.onFinished.Connect([&](int track, const std::string& name) { log += name + std::to_string(track); });
+
+  figure.Play(0, "Idle", true);
+  figure.Play(1, "Jump", false, 0);
+  figure.Queue(1, "Idle", true, 0);
+  driver.RunFor(0.25f);
+  EXPECT_EQ(log, "Peak7");
+  EXPECT_NEAR(figure.PartPosition("hat").y, 25, 1e-3);
+  driver.RunFor(0.3f);
+  EXPECT_EQ(log, "Peak7Jump1");
+  EXPECT_EQ(figure.Current(1), "Idle");
+  EXPECT_NEAR(figure.PartPosition("hat").y, 10, 1e-3);
+
+  figure.ClearTrack(1);
+  EXPECT_EQ(figure.Current(1), "");
+  figure.ClearTracks();
+  EXPECT_EQ(figure.PartPosition("hat"), Vec2(0, 10));
+
+  // Inside a canvas, tinted, and in another skin, which adds the hat's picture.
+  figure.color = Color::Hex(0xFF6B6B);
+  const size_t bareVertices = driver.Draw().vertices.size();
+  figure.SetSkin("star");
+  EXPECT_GT(driver.Draw().vertices.size(), bareVertices);
+  EXPECT_EQ(driver.Draw().vertices.front().color, ToPixel(figure.color));
+  EXPECT_THROW(figure.SetSkin("none"), std::invalid_argument);
+}
+
 }  // namespace
 }  // namespace pellido

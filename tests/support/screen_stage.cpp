@@ -68,23 +68,56 @@ bool ScreenStage::IsOpen(ePanelId id) const {
 }
 
 void FillSampleTables() {
-  DataManager& tables = DataManager::getInstance();
-  tables._GlobalConfig = {.PlayApCost = 5, .MaxAp = 30, .ApChargeTime = 300};
+  DataManager& tables = DataManager::FindInstance()
+                            ? DataManager::getInstance()
+                            : Scenes().PersistentRoot().AddChild("DataManager").Add<DataManager>();
+  GlobalConfig& config = tables._GlobalConfigData;
+  config.PlayApCost = 5;
+  config.MaxAp = 30;
+  config.ApChargeTime = 300;
   for (int level = 1; level <= 30; ++level) {
-    const Item reward = level % 5 == 0 ? Item(eItem::Gem, 50) : Item(eItem::Gold, 500 + 100 * level);
-    tables._DicLevelData.Add(level, {level, 100 * level, reward});
+    const bool isGemLevel = level % 5 == 0;
+    LevelData& row = tables._DicLevelData[level];
+    row.Level = level;
+    row.Exp = 100 * level;
+    row.Type = isGemLevel ? eItem::Gem : eItem::Gold;
+    row.Amount = isGemLevel ? 50 : 500 + 100 * level;
   }
   const std::array<std::pair<int, int>, 4> bundles{{{1000, 50}, {5500, 250}, {12000, 500}, {26000, 1000}}};
-  for (int i = 0; i < static_cast<int>(bundles.size()); ++i) {
-    const int product = 200001 + i;
-    tables._DicShopData.Add(product,
-                            {product, 1, Item(eItem::Gem, bundles[i].second), {Item(eItem::Gold, bundles[i].first)}});
-  }
+  for (int i = 0; i < static_cast<int>(bundles.size()); ++i)
+    AddGoldBundle(200001 + i, bundles[i].first, bundles[i].second);
   for (int skin = 1001; skin <= 1005; ++skin) {
-    tables._DicSkinData.Add(skin, {skin, std::to_string(skin), Format("Skin_{0}", skin), Format("Skin_{0}_Exp", skin)});
+    SkinData& row = tables._DicSkinData[skin];
+    row.Index = skin;
+    row.Status = 1;
+    row.SpineSkinName = std::to_string(skin);
+    row.LocalKey_Title = Format("Skin_{0}", skin);
+    row.LocalKey_Exp = Format("Skin_{0}_Exp", skin);
   }
-  tables._DicEquipmentData.Add(1001, {1001, 2, 1, "icon/star"});
-  tables._DicEquipmentData.Add(2001, {2001, 4, 1, "icon/user"});
+  for (const auto& [index, part] : {std::pair{1001, eEquipmentPart::Weapon}, std::pair{2001, eEquipmentPart::Top}}) {
+    EquipmentData& row = tables._DicEquipmentData[index];
+    row.Index = index;
+    row.Status = 1;
+    row.Part = part;
+    row.StartGrade = 1;
+  }
+  for (int grade = 1; grade <= 11; ++grade) {
+    EquipmentLevelData& row = tables._DicEquipmentLevelData[grade];
+    row.Index = grade;
+    row.Status = 1;
+    row.GradeLocal = grade;
+  }
+}
+
+void AddGoldBundle(int product, int gold, int gemPrice, int status) {
+  ShopData& row = DataManager::getInstance()._DicShopData[product];
+  row.ProductId = product;
+  row.Status = status;
+  row.PriceType = eItem::Gem;
+  row.PriceAmount = gemPrice;
+  row.Type_0 = eItem::Gold;
+  row.Amount_0 = gold;
+  row.Grade_0 = 1;
 }
 
 }  // namespace pellido

@@ -30,5 +30,6 @@ struct ScreenStage {
 
 // Gold bundles, levels, skins and equipment rows such as the shipped tables hold.
 void FillSampleTables();
+void AddGoldBundle(int product, int gold, int gemPrice, int status = 1);
 
 }  // namespace pellido

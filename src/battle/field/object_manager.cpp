@@ -7,14 +7,24 @@
 namespace pellido {
 namespace {
 
+constexpr std::array kPartNames{"none", "hair", "weapon", "accessory", "top", "pants", "shoes", "random"};
+
+std::string_view PartName(eEquipmentPart part) { return kPartNames[static_cast<size_t>(part)]; }
+
 std::string IconKey(const Item& item) {
   switch (item.Type) {
-    case eItem::PaidGem: return "item/gem";
-    case eItem::Skin: return Format("skin/{0}", item.Index);
-    case eItem::EventUseItem: return Format("item/event_tool_{0}", item.Index);
+    case eItem::EventUseItem: return Format("item/event_use_item_{0}", item.Index);
     case eItem::Equipment:
-      if (const EquipmentData* row = DataManager::getInstance()._DicEquipmentData.Find(item.Index)) return row->Icon;
+      if (const EquipmentData* row = DataManager::getInstance()._DicEquipmentData.Find(item.Index))
+        return Format("item/part_{0}", PartName(row->Part));
       return {};
+    case eItem::EquipmentHairPart:
+    case eItem::EquipmentWeaponPart:
+    case eItem::EquipmentAccessoryPart:
+    case eItem::EquipmentTopPart:
+    case eItem::EquipmentPantsPart:
+    case eItem::EquipmentShoesPart:
+    case eItem::EquipmentRandomPart: return "lobby/chest_base";  // a box: the corner mark names the part
     default: {
       std::string key = "item/";
       for (const char letter : NameOf(item.Type)) {
@@ -28,13 +38,12 @@ std::string IconKey(const Item& item) {
 
 }  // namespace
 
-const Sprite* ObjectManager::GetItemIcon(eItem type) { return GetItemIcon(Item(type, 0)); }
+const Sprite* ObjectManager::GetItemIcon(eItem type) { return GetItemIcon(Item(type, 0, 0, 1)); }
 
 const Sprite* ObjectManager::GetItemIcon(const Item& item) { return FindSprite(IconKey(item)); }
 
 const Sprite* ObjectManager::GetEquipmentPartIcon(eEquipmentPart part) {
-  static constexpr std::array kParts{"none", "hair", "weapon", "accessory", "top", "pants", "shoes", "random"};
-  return FindSprite(Format("icon/part_{0}", kParts[static_cast<size_t>(part)]));
+  return FindSprite(Format("item/part_{0}", PartName(part)));
 }
 
 // Grades climb through the palette; the highest share its last colour.

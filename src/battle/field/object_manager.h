@@ -1,14 +1,13 @@
 // The battle's object factory, and the lookup of item pictures and grade colours that every screen uses.
 #pragma once
 
+#include "foundation/data/equipment_data.h"
 #include "foundation/save/item.h"
 #include "foundation/singleton.h"
 
 namespace pellido {
 
 class UIRewardCell;
-
-enum class eEquipmentPart { None, Hair, Weapon, Accessory, Top, Pants, Shoes, Random };
 
 class ObjectManager : public Singleton<ObjectManager> {
  public:

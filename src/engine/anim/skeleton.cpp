@@ -11,9 +11,17 @@ Skeleton::Skeleton(std::string_view key, float figureScale) : unitScale(figureSc
 }
 
 void Skeleton::SetData(std::string_view key) {
-  data_ = key.empty() ? nullptr : &SkeletonData::Get(key);
+  if (key.empty()) {
+    data_ = nullptr;
+    return ClearTracks();
+  }
+  SetData(SkeletonData::Get(key));
+}
+
+void Skeleton::SetData(const SkeletonData& data) {
+  data_ = &data;
   ClearTracks();
-  if (data_) SetSkin("default");
+  SetSkin("default");
 }
 
 void Skeleton::SetSkin(std::string_view name) {

@@ -27,6 +27,8 @@ class Skeleton : public Graphic {
 
   // Another figure, in its default skin and resting pose. The empty key shows nothing.
   void SetData(std::string_view key);
+  // The data must outlive the skeleton.
+  void SetData(const SkeletonData& data);
   bool HasAnimation(std::string_view name) const { return data_ && data_->animations.contains(name); }
   bool HasSkin(std::string_view name) const { return data_ && data_->skins.contains(name); }
   float DurationOf(std::string_view animation) const { return ClipNamed(animation).duration; }

@@ -53,17 +53,20 @@ void ReadSkins(const Json& json, SkeletonData& data) {
 }
 
 std::unique_ptr<SkeletonData> Read(const Json& json) {
-  auto data = std::make_unique<SkeletonData>();
-  ReadParts(json, *data);
-  for (const auto& [name, clip] : json.at("animations").items())
-    data->animations[name] = Clip::Parse(name, clip, data->partNames);
-  if (data->partNames.size() > data->parts.size())
-    throw std::runtime_error("no part is named " + data->partNames.back());
-  ReadSkins(json, *data);
-  return data;
+  return std::make_unique<SkeletonData>(SkeletonData::Parse(json));
 }
 
 }  // namespace
+
+SkeletonData SkeletonData::Parse(const Json& json) {
+  SkeletonData data;
+  ReadParts(json, data);
+  for (const auto& [name, clip] : json.at("animations").items())
+    data.animations[name] = Clip::Parse(name, clip, data.partNames);
+  if (data.partNames.size() > data.parts.size()) throw std::runtime_error("no part is named " + data.partNames.back());
+  ReadSkins(json, data);
+  return data;
+}
 
 const SkeletonData& SkeletonData::Get(std::string_view key) {
   static Assets::Cache<SkeletonData> cache;

@@ -33,6 +33,8 @@ struct SkeletonData {
 
   // Throws FatalError for a missing or malformed file, or a missing picture.
   static const SkeletonData& Get(std::string_view key);
+  // Throws std::exception for malformed data; pictures must exist.
+  static SkeletonData Parse(const nlohmann::ordered_json& json);
 };
 
 }  // namespace engine

@@ -2,11 +2,33 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 namespace engine {
 
-std::unique_ptr<AudioDevice> AudioDevice::Open() {
+namespace {
+
+// A machine without speakers is normal, yet the sound libraries report each backend they try on standard error.
+// The game says it once in its own log instead.
+ALCdevice* OpenQuietly() {
+  std::fflush(stderr);
+  const int saved = dup(STDERR_FILENO);
+  const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (saved >= 0 && sink >= 0) dup2(sink, STDERR_FILENO);
   ALCdevice* device = alcOpenDevice(nullptr);
+  if (saved >= 0 && sink >= 0) dup2(saved, STDERR_FILENO);
+  if (sink >= 0) close(sink);
+  if (saved >= 0) close(saved);
+  return device;
+}
+
+}  // namespace
+
+std::unique_ptr<AudioDevice> AudioDevice::Open() {
+  ALCdevice* device = OpenQuietly();
   if (!device) return nullptr;
   // The limiter keeps a crowded battle from clipping.
   const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0};

@@ -1,37 +1,18 @@
 #include "foundation/save/item.h"
 
-#include <boost/describe.hpp>
-
-#include "foundation/engine.h"
+#include <fmt/format.h>
 
 namespace pellido {
 
-std::string_view NameOf(eItem type) { return boost::describe::enum_to_string(type, ""); }
+std::string NameOf(eItem type) {
+  const char* name = boost::describe::enum_to_string(type, nullptr);
+  return name ? name : std::to_string(static_cast<int>(type));
+}
 
 std::string Item::GetName() const {
-  std::string name(NameOf(Type));
-  if (Index != 0) name += Format("({0})", Index);
-  return name + Format(" +{0}", Amount);
-}
-
-std::vector<Item> Item::GetRandomItems(const Item& item) {
-  if (item.Amount <= 0) return {};
-  return {item};
-}
-
-std::vector<Item> Item::GetDuplicateItems(const std::vector<Item>& items) {
-  std::vector<Item> merged;
-  for (const Item& item : items) {
-    const auto same = std::ranges::find_if(merged, [&](const Item& each) {
-      return each.Type == item.Type && each.Index == item.Index && each.Grade == item.Grade;
-    });
-    if (same == merged.end()) {
-      merged.push_back(item);
-    } else {
-      same->Amount += item.Amount;
-    }
-  }
-  return merged;
+  std::string name = NameOf(Type);
+  if (Index != 0) name += fmt::format("({})", Index);
+  return name + fmt::format(" +{}", Amount);
 }
 
 }  // namespace pellido

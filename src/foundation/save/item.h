@@ -1,18 +1,47 @@
-// Any grant or price: a kind, an amount and, for the kinds that need them, a row and a grade.
+// Any grant, price or reward: a kind, an amount, and for some kinds a row index and a grade.
+// Table rows hand these out by value, so a caller may change its copy freely.
 #pragma once
 
-#include <boost/describe/enum.hpp>
+#include <boost/describe.hpp>
 #include <string>
-#include <vector>
 
 namespace pellido {
 
-BOOST_DEFINE_FIXED_ENUM_CLASS(eItem, int, None, Gold, Gem, PaidGem, Exp, Ap, NormalEquipmentTicket,
-                              SpecialEquipmentTicket, EquipmentHairPart, EquipmentWeaponPart, EquipmentAccessoryPart,
-                              EquipmentTopPart, EquipmentPantsPart, EquipmentShoesPart, EquipmentRandomPart, Equipment,
-                              ScrollHairPart, ScrollWeaponPart, ScrollAccessoryPart, ScrollTopPart, ScrollPantsPart,
-                              ScrollShoesPart, ScrollRandomPart, ScrollNormalSkillUp, ScrollSpecialSkillUp, Skin,
-                              Reserved26, EventUseItem)
+// The numbers are stored in saves and tables. 26 was never used.
+enum class eItem {
+  None = 0,
+  Gold = 1,
+  Gem = 2,
+  PaidGem = 3,
+  Exp = 4,
+  Ap = 5,
+  NormalEquipmentTicket = 6,
+  SpecialEquipmentTicket = 7,
+  EquipmentHairPart = 8,
+  EquipmentWeaponPart = 9,
+  EquipmentAccessoryPart = 10,
+  EquipmentTopPart = 11,
+  EquipmentPantsPart = 12,
+  EquipmentShoesPart = 13,
+  EquipmentRandomPart = 14,
+  Equipment = 15,
+  ScrollHairPart = 16,
+  ScrollWeaponPart = 17,
+  ScrollAccessoryPart = 18,
+  ScrollTopPart = 19,
+  ScrollPantsPart = 20,
+  ScrollShoesPart = 21,
+  ScrollRandomPart = 22,
+  ScrollNormalSkillUp = 23,
+  ScrollSpecialSkillUp = 24,
+  Skin = 25,
+  EventUseItem = 27,
+};
+BOOST_DESCRIBE_ENUM(eItem, None, Gold, Gem, PaidGem, Exp, Ap, NormalEquipmentTicket, SpecialEquipmentTicket,
+                    EquipmentHairPart, EquipmentWeaponPart, EquipmentAccessoryPart, EquipmentTopPart,
+                    EquipmentPantsPart, EquipmentShoesPart, EquipmentRandomPart, Equipment, ScrollHairPart,
+                    ScrollWeaponPart, ScrollAccessoryPart, ScrollTopPart, ScrollPantsPart, ScrollShoesPart,
+                    ScrollRandomPart, ScrollNormalSkillUp, ScrollSpecialSkillUp, Skin, EventUseItem)
 
 struct Item {
   eItem Type = eItem::None;
@@ -21,18 +50,18 @@ struct Item {
   int Grade = 0;
 
   Item() = default;
-  Item(eItem type, int amount, int index = 0, int grade = 1) : Type(type), Amount(amount), Index(index), Grade(grade) {}
+  Item(eItem type, int amount, int index, int grade) : Type(type), Amount(amount), Index(index), Grade(grade) {}
 
   eItem GetKey() const { return Type; }
   Item Clone() const { return *this; }
+  // "Gold +100", or "Skin(1002) +1" for the kinds that name a row.
   std::string GetName() const;
 
-  // The concrete items of a random grant; any other item comes back as it is.
-  static std::vector<Item> GetRandomItems(const Item& item);
-  // Equal kinds, rows and grades become one entry with the summed amount, in first-seen order.
-  static std::vector<Item> GetDuplicateItems(const std::vector<Item>& items);
+  bool operator==(const Item&) const = default;
 };
+BOOST_DESCRIBE_STRUCT(Item, (), (Type, Amount, Index, Grade))
 
-std::string_view NameOf(eItem type);
+// The member's name, or its number for a value that has none.
+std::string NameOf(eItem type);
 
 }  // namespace pellido

@@ -10,6 +10,7 @@ Splash::Splash()
       _Fade(canvas_.AddChild("Fade").Fill().Add<Image>(kBlack)) {}
 
 void Splash::OnFirstRun() {
+  App::Current().orientation = App::Orientation::Portrait;
   App::Current().targetFrameRate = kFrameRate;
   Scenes().KeepAcrossScenes(node());
   _Fade.node().Hide();

@@ -11,7 +11,7 @@ DateTime Now() { return DeviceClock().Now(); }
 
 // A box's advert is ready once more than its cool-down has passed since the last advert draw.
 bool EquipBoxAds(int serial) {
-  const EquipmentBoxData* box = DataManager::getInstance()._DicEquipmentBoxData.Find(serial);
+  const ShopEquipmentBoxData* box = DataManager::getInstance()._DicShopEquipmentBoxData.Find(serial);
   if (!box) return false;
   const double since = (Now() - GameDataManager::getInstance().GetShopEquipmentBoxAdsTime(serial)).TotalSeconds();
   return since > box->RaffleAdCoolTime * 3600.0;

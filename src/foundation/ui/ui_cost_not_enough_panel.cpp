@@ -30,8 +30,8 @@ template <class Prefers>
 int PickBundle(int shopType, Prefers better) {
   int found = -1, foundGold = 0;
   for (const auto& [product, row] : DataManager::getInstance()._DicShopData) {
-    if (row.Status != 1 || row.ProductId / 100000 != shopType || row.Rewards.empty()) continue;
-    const Item& first = row.Rewards.front();
+    if (row.Status != 1 || row.ProductId / 100000 != shopType || row.Rewards().empty()) continue;
+    const Item& first = row.Rewards().front();
     if (first.Type != eItem::Gold || !better(first.Amount, found < 0 ? std::nullopt : std::optional(foundGold)))
       continue;
     found = row.ProductId;
@@ -61,7 +61,8 @@ void UICostNotEnoughPanel::Initialize() {
       const ShopData* row = DataManager::getInstance()._DicShopData.Find(cell->product);
       if (!row) return;
       Back();  // the purchase starts from a closed shortfall dialog
-      UIManager::getInstance().OpenCostConfirm(row->Price, row->Rewards, UIManager::eCostConfirmType::None, nullptr);
+      UIManager::getInstance().OpenCostConfirm(row->Price(), row->Rewards(), UIManager::eCostConfirmType::None,
+                                               nullptr);
     });
   }
 }
@@ -91,9 +92,10 @@ void UICostNotEnoughPanel::SetBundle(GoldBundleCell& cell, int product) {
   const size_t picture = static_cast<size_t>(product % 100000 - 1);
   const Sprite* sprite = picture < _GoldBundleSprite.size() ? FindSprite(_GoldBundleSprite[picture]) : nullptr;
   cell.picture.sprite = sprite ? sprite : ObjectManager::GetItemIcon(eItem::Gold);
-  cell.amount.SetLiteral(Format("{0}", row->Rewards.front().Amount));
-  cell.price.Set(ObjectManager::GetItemIcon(row->Price.Type), Format("{0}", row->Price.Amount),
-                 GameDataManager::getInstance().GetElement(row->Price.Type) >= row->Price.Amount);
+  const Item& price = row->Price();
+  cell.amount.SetLiteral(Format("{0}", row->Rewards().front().Amount));
+  cell.price.Set(ObjectManager::GetItemIcon(price.Type), Format("{0}", price.Amount),
+                 GameDataManager::getInstance().GetElement(price.Type) >= price.Amount);
 }
 
 int UICostNotEnoughPanel::GetEnoughBundleIndex(int shopType, eItem, int amount) {

@@ -104,13 +104,13 @@ Routine UIOverlayResourceAP::SetUp() {
   co_await Until([] { return IsSignedIn() && DataManager::_IsPulled(); });
   if (isSetUp_) co_return;
   isSetUp_ = true;
-  _Format += Format("/{0}", DataManager::getInstance()._GlobalConfig.MaxAp);
+  _Format += Format("/{0}", DataManager::getInstance()._GlobalConfigData.MaxAp);
   _PurchaseButton.SetListener([this] { OpenPurchase(); });
 }
 
 Routine UIOverlayResourceAP::Refill() {
   co_await Until(IsLoaded);
-  const GlobalConfig& config = DataManager::getInstance()._GlobalConfig;
+  const GlobalConfig& config = DataManager::getInstance()._GlobalConfigData;
   const int maxAp = config.MaxAp;
   const double chargeTime = config.ApChargeTime;
   GameDataManager& wallet = GameDataManager::getInstance();
@@ -150,7 +150,7 @@ Routine UIOverlayInfo::Animate() {
   shownExp_ = static_cast<float>(_CurExp);
   _LevelText.SetLiteral(Format("{0}", _CurLv));
   while (true) {
-    const LevelData* row = DataManager::getInstance().GetLevelData(_CurLv);
+    const LevelData* row = DataManager::getInstance()._DicLevelData.Find(_CurLv);
     if (!row || row->Exp <= 0) {
       _ExpSlider.SetValue(0);
       co_return;

@@ -121,21 +121,21 @@ void UIRewardCell::SetAmountText(bool isActive, const std::string& amount) {
 
 // An unknown or switched-off piece, or a grade that does not exist, leaves the cell empty rather than failing.
 void UIRewardCell::SetEquipmentCell(bool isActive, int index, int grade) {
-  const std::optional<EquipmentData> equipment =
-      isActive ? DataManager::getInstance().GetIndexEquipment(index, grade) : std::nullopt;
+  const std::optional<Equipment> equipment =
+      isActive && grade > 0 ? DataManager::getInstance().GetIndexEquipment(index, grade) : std::nullopt;
   _EquipmentCell.SetShown(equipment.has_value());
   if (!equipment) return;
   equipmentFrame_.color = ObjectManager::GetEquipmentGradeColor(grade);
-  equipmentIcon_.sprite = FindSprite(equipment->Icon);
+  equipmentIcon_.sprite = ObjectManager::GetItemIcon(Item(eItem::Equipment, 1, index, grade));
   equipmentGrade_.SetLiteral(Format("{0}", grade));
 }
 
 void UIRewardCell::SetSkinFigure(bool isActive, int skin) {
-  const SkinData* row = isActive ? DataManager::getInstance().GetSkinData(skin) : nullptr;
-  const bool shows = row && _SkinFigure.HasSkin(row->SkinName);
+  const SkinData* row = isActive ? DataManager::getInstance()._DicSkinData.Find(skin) : nullptr;
+  const bool shows = row && _SkinFigure.HasSkin(row->SpineSkinName);
   _SkinFigure.node().SetShown(shows);
   if (!shows) return;
-  _SkinFigure.SetSkin(row->SkinName);
+  _SkinFigure.SetSkin(row->SpineSkinName);
   _SkinFigure.ClearTracks();
 }
 

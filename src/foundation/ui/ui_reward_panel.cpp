@@ -162,10 +162,10 @@ void UILevelUpPanel::OpenPanel(int beforeLevel, int afterLevel) {
   _RewardItems.clear();
   GameDataManager& wallet = GameDataManager::getInstance();
   for (int level = beforeLevel; level < afterLevel; ++level) {
-    const LevelData* row = DataManager::getInstance().GetLevelData(level);
+    const LevelData* row = DataManager::getInstance()._DicLevelData.Find(level);
     if (!row) continue;
-    wallet.AddItem(row->Item, eGAEventId::FloorReward);
-    _RewardItems.push_back(row->Item);
+    wallet.AddItem(row->Item(), eGAEventId::FloorReward);
+    _RewardItems.push_back(row->Item());
   }
   UIManager::getInstance().AddPanel(ePanelId::LevelUp);
   PlayGetItem();

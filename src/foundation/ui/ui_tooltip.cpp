@@ -107,7 +107,7 @@ std::string UITooltip::GetTitle(const Item& item) {
     case eItem::PaidGem: return TextOf("Item/Gem");
     case eItem::Equipment: return TextOf(Format("Equipment/Equipment_{0}", item.Index));
     case eItem::Skin: {
-      const SkinData* row = DataManager::getInstance().GetSkinData(item.Index);
+      const SkinData* row = DataManager::getInstance()._DicSkinData.Find(item.Index);
       return row ? TextOf("Item/" + row->LocalKey_Title) : std::string();
     }
     case eItem::EventUseItem: return TextOf(Format("Item/EventUseItem_{0}", item.Index));
@@ -123,7 +123,7 @@ std::string UITooltip::GetExplain(const Item& item) {
     case eItem::PaidGem: return TextOf("Item/Gem_Exp");
     case eItem::Equipment: return Format("{0} ({1})", GetTitle(item), GradeText(item.Grade));
     case eItem::Skin: {
-      const SkinData* row = DataManager::getInstance().GetSkinData(item.Index);
+      const SkinData* row = DataManager::getInstance()._DicSkinData.Find(item.Index);
       return row ? TextOf("Item/" + row->LocalKey_Exp) : std::string();
     }
     case eItem::EventUseItem: return TextOf(Format("Item/EventUseItem_{0}_Exp", item.Index));

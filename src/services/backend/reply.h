@@ -12,13 +12,22 @@ struct Reply {
   bool isSuccess = false;
   std::string statusCode, errorCode, message;
   Kind kind = Kind::Other;
-  std::string json;
+  std::string json;    // the body: "{}" when there is nothing to say
   std::string inDate;  // the id of an inserted row
 
-  static Reply Success(std::string json = {}) { return {true, "200", "", "Success", Kind::Other, std::move(json)}; }
-  static Reply Failure(std::string status, std::string error, std::string message, Kind kind = Kind::Other) {
-    return {false, std::move(status), std::move(error), std::move(message), kind};
+  static Reply Success(std::string json = "{}", std::string status = "200") {
+    return {true, std::move(status), "", "Success", Kind::Other, std::move(json)};
   }
+  static Reply Failure(std::string status, std::string error, std::string message, Kind kind = Kind::Other) {
+    return {false, std::move(status), std::move(error), std::move(message), kind, "{}"};
+  }
+
+  bool IsClientRequestFailError() const { return kind == Kind::ClientRequestFail; }
+  bool IsServerError() const { return kind == Kind::ServerError; }
+  bool IsMaintenanceError() const { return kind == Kind::Maintenance; }
+  bool IsTooManyRequestError() const { return kind == Kind::TooManyRequest; }
+  bool IsBadAccessTokenError() const { return kind == Kind::BadAccessToken; }
+  bool IsDeviceBlockError() const { return kind == Kind::DeviceBlock; }
 
   std::string ToString() const {
     return "statusCode : " + statusCode + ", errorCode : " + errorCode + ", message : " + message;

@@ -22,7 +22,12 @@ struct Alerts : testing::Test {
     driver.Step(2);
   }
   void AddGrowthRow(int key, int gold, int level) {
-    DataManager::getInstance()._DicGrowthData.Add(key, {key, 1, eItem::Gold, gold, eItem::None, 0, level});
+    GrowthData& row = DataManager::getInstance()._DicGrowthData[key];
+    row.Index = key;
+    row.Status = 1;
+    row.CostType = eItem::Gold;
+    row.CostAmount = gold;
+    row.RequireLevel = level;
   }
 };
 
@@ -78,7 +83,9 @@ TEST_F(Alerts, GrowthLightsWhenAffordableAndLocksByLevelOnlyAfterItsTutorialBega
 }
 
 TEST_F(Alerts, TheShopTabLightsOnTheFirstFrameAfterTheCoolDown) {
-  DataManager::getInstance()._DicEquipmentBoxData.Add(1, {1, 4});
+  ShopEquipmentBoxData& box = DataManager::getInstance()._DicShopEquipmentBoxData[1];
+  box.Serial = 1;
+  box.RaffleAdCoolTime = 4;
   const auto justDrawn = [&] {
     save._FreeGemAdsTime = save._ShopEquipmentBoxAdsTime[1] = save._ShopEquipmentBoxAdsTime[2] = DeviceClock().Now();
   };

@@ -17,7 +17,7 @@ struct Rewards : testing::Test {
   UIRewardPanel& list = *ui.GetUIPanel<UIRewardPanel>(ePanelId::Reward);
 
   int Cells() const { return list._Content.ChildCount(); }
-  std::vector<Item> Golds(int count) { return std::vector<Item>(count, Item(eItem::Gold, 10)); }
+  std::vector<Item> Golds(int count) { return std::vector<Item>(count, Item(eItem::Gold, 10, 0, 1)); }
   void CloseList() {
     driver.RunUntil([&] { return driver.CanTap("Reward/Confirm"); });
     driver.Tap("Reward/Confirm");
@@ -74,7 +74,7 @@ TEST_F(Rewards, AnEmptyHandOutShowsNoOldCellsAndCanBeClosed) {
 TEST_F(Rewards, AHandOutDuringTheListIsCreditedAtOnceAndShownAfterItCloses) {
   ui.ProductGiveOpenRewardPanel(Golds(2), eGAEventId::Debug, false, "");
   driver.RunFor(0.1f);
-  ui.ProductGiveOpenRewardPanel(Item(eItem::Gem, 40), eGAEventId::Debug, false, "Second");
+  ui.ProductGiveOpenRewardPanel(Item(eItem::Gem, 40, 0, 1), eGAEventId::Debug, false, "Second");
   EXPECT_EQ(stage.wallet.GetElement(eItem::Gem), 40);
   driver.RunFor(1);
   EXPECT_EQ(Cells(), 2);
@@ -89,15 +89,15 @@ TEST_F(Rewards, AHandOutDuringTheListIsCreditedAtOnceAndShownAfterItCloses) {
 }
 
 TEST_F(Rewards, DuplicatesMergeWhenAsked) {
-  ui.ProductGiveOpenRewardPanel({Item(eItem::Gold, 5), Item(eItem::Gem, 1), Item(eItem::Gold, 7)}, eGAEventId::Debug,
-                                true, "");
+  ui.ProductGiveOpenRewardPanel({Item(eItem::Gold, 5, 0, 1), Item(eItem::Gem, 1, 0, 1), Item(eItem::Gold, 7, 0, 1)},
+                                eGAEventId::Debug, true, "");
   driver.RunFor(1);
   ASSERT_EQ(Cells(), 2);
   EXPECT_EQ(list._Content.Child(0).Get<UIRewardCell>()->_AmountText.text(), "12");
 }
 
 struct RewardCells : Rewards {
-  UIRewardCell& cell = ObjectManager_Create(Item(eItem::Gold, 0));
+  UIRewardCell& cell = ObjectManager_Create(Item(eItem::Gold, 0, 0, 1));
 
   UIRewardCell& ObjectManager_Create(const Item& item) {
     Node& canvas = Scenes().ActiveRoot().AddCanvas("Cells", CanvasOrder::System);
@@ -116,14 +116,14 @@ TEST_F(RewardCells, EachKindShowsItsOwnParts) {
     std::string text;
   };
   const std::vector<Case> cases{
-      {Item(eItem::Gold, 0), true, false, false, false, ""},
-      {Item(eItem::Gold, 1500), true, true, false, false, "1500"},  // plain digits, never shortened
+      {Item(eItem::Gold, 0, 0, 1), true, false, false, false, ""},
+      {Item(eItem::Gold, 1500, 0, 1), true, true, false, false, "1500"},  // plain digits, never shortened
       {Item(eItem::Equipment, 1, 1001, 3), false, false, true, false, ""},
       {Item(eItem::Equipment, 2, 1001, 3), false, true, true, false, "2"},
       {Item(eItem::Equipment, 1, 9999, 3), false, false, false, false, ""},  // unknown piece: an empty cell
       {Item(eItem::Equipment, 1, 1001, 0), false, false, false, false, ""},  // no grade 0
-      {Item(eItem::Skin, 1, 1003), false, false, false, true, ""},
-      {Item(eItem::Skin, 1, 4242), false, false, false, false, ""},
+      {Item(eItem::Skin, 1, 1003, 1), false, false, false, true, ""},
+      {Item(eItem::Skin, 1, 4242, 1), false, false, false, false, ""},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.item.GetName());
@@ -140,7 +140,7 @@ TEST_F(RewardCells, EachKindShowsItsOwnParts) {
 
 TEST_F(RewardCells, ATapOpensTheTooltipExceptInATutorial) {
   driver.Step();
-  cell.SetCell(Item(eItem::PaidGem, 5), UIRewardCell::eRewardType::None, nullptr);
+  cell.SetCell(Item(eItem::PaidGem, 5, 0, 1), UIRewardCell::eRewardType::None, nullptr);
   driver.Tap(cell.node());
   stage.Settle();
   ASSERT_TRUE(stage.IsOpen(ePanelId::Tooltip));
@@ -155,10 +155,10 @@ struct Tooltips : Rewards {
 };
 
 TEST_F(Tooltips, TheTextsFollowTheItemKind) {
-  EXPECT_EQ(UITooltip::GetTitle(Item(eItem::PaidGem, 1)), UITooltip::GetTitle(Item(eItem::Gem, 1)));
-  EXPECT_EQ(UITooltip::GetExplain(Item(eItem::Ap, 1)), Terms().Get("Item/Ap_Exp"));
-  EXPECT_EQ(UITooltip::GetTitle(Item(eItem::EventUseItem, 1, 2)), Terms().Get("Item/EventUseItem_2"));
-  EXPECT_EQ(UITooltip::GetTitle(Item(eItem::Skin, 1, 4242)), "");  // no such skin row
+  EXPECT_EQ(UITooltip::GetTitle(Item(eItem::PaidGem, 1, 0, 1)), UITooltip::GetTitle(Item(eItem::Gem, 1, 0, 1)));
+  EXPECT_EQ(UITooltip::GetExplain(Item(eItem::Ap, 1, 0, 1)), Terms().Get("Item/Ap_Exp"));
+  EXPECT_EQ(UITooltip::GetTitle(Item(eItem::EventUseItem, 1, 2, 1)), Terms().Get("Item/EventUseItem_2"));
+  EXPECT_EQ(UITooltip::GetTitle(Item(eItem::Skin, 1, 4242, 1)), "");  // no such skin row
   const std::string box = UITooltip::GetTitle(Item(eItem::EquipmentHairPart, 1, 0, 3));
   EXPECT_EQ(box, Format(Terms().Get("Item/EquipmentHairPart"), ""));
 }

@@ -203,7 +203,8 @@ TEST_F(SharedDialogs, APriceIsAskedSpentOrRefused) {
   EXPECT_EQ(purchased, 1);
   EXPECT_FALSE(stage.IsOpen(ePanelId::Reward));  // nothing to hand out
 
-  ui.OpenCostConfirm(Item(eItem::Gem, 50), {Item(eItem::Gold, 1000)}, UIManager::eCostConfirmType::Skip, nullptr);
+  ui.OpenCostConfirm(Item(eItem::Gem, 50, 0, 1), {Item(eItem::Gold, 1000, 0, 1)}, UIManager::eCostConfirmType::Skip,
+                     nullptr);
   EXPECT_EQ(stage.wallet.GetElement(eItem::Gem), 20);
   EXPECT_EQ(stage.wallet.GetElement(eItem::Gold), 1000);
   stage.Settle();
@@ -228,9 +229,8 @@ TEST_F(SharedDialogs, AShortfallSuggestsGoldBundlesOrShowsTheToast) {
 }
 
 TEST_F(SharedDialogs, TheBundleThatJustCoversTheShortfallWinsTiesByTheLaterRow) {
-  DataManager& tables = DataManager::getInstance();
-  tables._DicShopData.Add(200005, {200005, 1, Item(eItem::Gem, 240), {Item(eItem::Gold, 5500)}});
-  tables._DicShopData.Add(200006, {200006, 0, Item(eItem::Gem, 1), {Item(eItem::Gold, 5500)}});  // switched off
+  AddGoldBundle(200005, 5500, 240);
+  AddGoldBundle(200006, 5500, 1, 0);  // switched off
   EXPECT_EQ(UICostNotEnoughPanel::GetEnoughBundleIndex(2, eItem::Gold, 5000), 200005);
   EXPECT_EQ(UICostNotEnoughPanel::GetEffectiveBundleIndex(2, eItem::Gold, 5000), 200004);
   EXPECT_EQ(UICostNotEnoughPanel::GetEnoughBundleIndex(2, eItem::Gold, 99999), -1);
