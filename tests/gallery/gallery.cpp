@@ -39,6 +39,9 @@ GalleryGame::GalleryGame()
   save.Gold = 48250;
   save.Gem = 1340;
   save.Ap = 23;
+  // The bar reads the saved state when it is shown: show it again over this player.
+  ui.ActiveLobbyBar(false);
+  ui.ActiveLobbyBar(true);
   Settle(0.6f);
 }
 

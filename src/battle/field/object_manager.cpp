@@ -1,7 +1,7 @@
 #include "battle/field/object_manager.h"
 
 #include "foundation/data/data_manager.h"
-#include "foundation/ui/theme.h"
+#include "foundation/ui/kit.h"
 #include "foundation/ui/ui_reward_cell.h"
 
 namespace pellido {
@@ -56,6 +56,7 @@ Color ObjectManager::GetEquipmentGradeColor(int grade) {
 
 UIRewardCell& ObjectManager::CreateRewardItem(const Item& item, Node& parent, int type) {
   UIRewardCell& cell = Spawn<UIRewardCell>(parent, "RewardCell");
+  cell.node().size = Kit::kItemFrameSize;  // a grid resizes it; a row keeps it
   cell.SetCell(item, static_cast<UIRewardCell::eRewardType>(type), nullptr);
   return cell;
 }

@@ -17,7 +17,7 @@ constexpr int kBundlePictures = 6;
 UICostNotEnoughPanel::GoldBundleCell AddBundleCell(Node& parent, std::string name, float x, std::string_view badge) {
   Node& holder = parent.AddChild(std::move(name), {x, 0}, kCellSize);
   Node& card = Kit::AddPlate(holder, "Card", Kit::Surface::Card, {}, kCellSize).node();
-  Kit::AddRibbon(card, "Badge", Tone::Violet, {0, kCellSize.y / 2 - 10}, kCellSize.x + 20, badge);
+  Kit::AddRibbon(card, "Badge", Tone::Violet, {0, kCellSize.y / 2 - 10}, kCellSize.x + 40, badge).style.size = 44;
   Image& picture = Kit::AddPicture(card, "Picture", {}, {0, 40}, {220, 200});
   Text& amount = Kit::AddLabel(card, "Amount", TextStyles::Number.Sized(52), {0, -100}, {340, 70});
   ThemedButton& purchase = Kit::AddButton(card, "Purchase", Tone::Mint, {0, -190}, {320, 124});

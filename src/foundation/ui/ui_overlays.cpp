@@ -12,10 +12,10 @@ namespace pellido {
 namespace {
 
 constexpr float kBarTop = -18;
-constexpr Vec2 kPillSize{254, 96};
+constexpr Vec2 kPillSize{240, 96};
 constexpr float kPillIcon = 92;
 constexpr Vec2 kPlusSize{72, 76};
-constexpr float kPillGap = 12;
+constexpr float kPillGap = 30;  // room for the next pill's icon, which overhangs its left end
 constexpr float kEdge = 16;
 constexpr Vec2 kLevelBadge{120, 120};
 constexpr Vec2 kExpBar{150, 36};

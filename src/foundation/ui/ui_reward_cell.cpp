@@ -12,8 +12,8 @@ namespace {
 constexpr float kSubIconShare = 0.42f;
 constexpr float kIconShare = 0.74f;
 constexpr Edges kAmountMargin{8, 0, 12, 6};
-constexpr float kSkinFigureScale = 0.34f;
-constexpr float kSkinFigureDrop = 58;
+constexpr float kSkinFigureScale = 0.3f;
+constexpr float kSkinFigureLift = 10;
 
 eEquipmentPart PartOfBox(eItem type) {
   if (type == eItem::EquipmentRandomPart) return eEquipmentPart::Random;
@@ -71,7 +71,7 @@ UIRewardCell::UIRewardCell()
   equipmentGrade_.node().Place(Anchor::TopLeft, {12, -6}, {80, 44});
   equipmentGrade_.style.align = Anchor::Left;
   _SkinFigure.node().pivot = Anchor::Bottom;
-  _SkinFigure.node().Fill().position = {0, -kSkinFigureDrop};
+  _SkinFigure.node().Fill().position = {0, kSkinFigureLift};
   _SkinFigure.unscaledTime = true;
 }
 

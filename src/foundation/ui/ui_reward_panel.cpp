@@ -13,7 +13,8 @@ constexpr float kGridWidth =
     UIRewardPanel::kCell.x * UIRewardPanel::kColumns + UIRewardPanel::kSpacing * (UIRewardPanel::kColumns - 1);
 constexpr float kFrame = 100;  // the background's height beyond its rows
 constexpr float kBackgroundWidth = kGridWidth + 80;
-constexpr float kBackgroundTop = 640;
+constexpr float kBackgroundTop = 600;
+constexpr float kRibbonOverlap = 30;
 constexpr float kBelowGap = 28;
 constexpr Vec2 kExplainSize{940, 100};
 constexpr Vec2 kConfirmSize{420, 132};
@@ -57,8 +58,12 @@ UIRewardPanel::UIRewardPanel()
   background.pivot = Anchor::Top;
   background.position = {0, kBackgroundTop};
   _ScrollView.node().Fill({40, kFrame / 2, 40, kFrame / 2});
-  Text& title = Kit::AddRibbon(background, "Ribbon", Tone::Sun, {}, kBackgroundWidth + 60, "UI/Reward_Title");
-  title.node().parent()->Place(Anchor::Top, {0, 60}, title.node().parent()->size);
+  _Content.Get<Grid>()->padding = {};
+  Node& ribbon =
+      *Kit::AddRibbon(background, "Ribbon", Tone::Sun, {}, kBackgroundWidth + 60, "UI/Reward_Title").node().parent();
+  ribbon.anchorMin = ribbon.anchorMax = Anchor::Top;
+  ribbon.pivot = Anchor::Bottom;
+  ribbon.position = {0, -kRibbonOverlap};
   Kit::AddRays(background, {0, 40}, 900, Palette::Sun.WithAlpha(0.25f)).node().SetSiblingIndex(0);
   HangBelow(_ExplainText.node(), kBelowGap);
   _ConfitmButton.node().SetParent(background, false);
