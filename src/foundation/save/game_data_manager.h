@@ -4,6 +4,7 @@
 #include <map>
 
 #include "backend/ga_event_id.h"
+#include "foundation/save/equipment.h"
 #include "foundation/save/item.h"
 #include "foundation/singleton.h"
 #include "services/device/device.h"
@@ -47,7 +48,8 @@ class GameDataManager : public Singleton<GameDataManager> {
   SaveData _SaveData;
   TutorialData _TutorialData;
 
-  std::vector<int> _Growth;  // owned growth keys
+  std::vector<int> _Growth;                       // owned growth keys
+  OrderedMap<std::string, Equipment> _Equipment;  // owned pieces by key
   OrderedMap<int, MissionSaveData> _DailyMissions, _Achievements;
   std::vector<std::string> _ViewEquipmentKey;  // owned pieces not yet looked at
   std::vector<int> _ViewSkinIndex;

@@ -43,6 +43,32 @@ bool Claimable(const OrderedMap<int, MissionSaveData>& missions) {
   });
 }
 
+// A piece can feed a merge into `targetGrade` when both show as the same tier and it carries no plus count.
+bool IsCostAbleGrade(int selectGrade, int targetGrade) {
+  const DataManager& tables = DataManager::getInstance();
+  const EquipmentLevelData* row = tables._DicEquipmentLevelData.Find(selectGrade);
+  return tables.ConvertGradeToGradeLocal(selectGrade) == tables.ConvertGradeToGradeLocal(targetGrade) && row &&
+         row->PlusCount <= 0;
+}
+
+// Some owned piece has enough unlevelled material of the kind its grade asks for.
+bool EquipMerge() {
+  const auto& owned = GameDataManager::getInstance()._Equipment;
+  for (const auto& [key, piece] : owned) {
+    const EquipmentLevelData* level = DataManager::getInstance()._DicEquipmentLevelData.Find(piece.Grade);
+    if (!level || level->MergeCostType == eEquipmentMerge::NotMerge) continue;
+    int material = 0;
+    for (const auto& [otherKey, other] : owned) {
+      if (otherKey == key || other.MainAbility != 1 || !IsCostAbleGrade(other.Grade, piece.Grade)) continue;
+      const bool matches = level->MergeCostType == eEquipmentMerge::SameEquipment ? other.Index == piece.Index
+                                                                                  : other.Part == piece.Part;
+      if (matches) ++material;
+    }
+    if (material >= level->MergeCostCount) return true;
+  }
+  return false;
+}
+
 bool InboxBtn() {
   const auto* backend = AppState<InstanceOf<Quenda::Backend::BackendManager>>().instance.Get();
   return backend && !backend->FetchedMails.empty();
@@ -101,9 +127,10 @@ bool AlertManager::IsAlertActive(eAlert type) {
     case eAlert::Home_QuestTapDaily: return Claimable(save._DailyMissions);
     case eAlert::Home_QuestTapAchieve: return Claimable(save._Achievements);
     case eAlert::Character_LobbyBar: return AnyOf({eAlert::Character_EquipMerge, eAlert::Character_SkinNew});
+    case eAlert::Character_EquipMerge: return EquipMerge();
     case eAlert::Character_EquipNew: return !save._ViewEquipmentKey.empty();
     case eAlert::Character_SkinNew: return !save._ViewSkinIndex.empty();
-    default:  // the floor button never lights; the floor marker and the merge rule wait for their records
+    default:  // the floor button never lights; the floor marker waits for the preference store
       return false;
   }
 }

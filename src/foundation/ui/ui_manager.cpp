@@ -90,6 +90,7 @@ UIManager::UIManager()
 void UIManager::OnFirstRun() { Start(StartUp()); }
 
 Routine UIManager::StartUp() {
+  App::Current().orientation = App::Orientation::Portrait;
   App::Current().targetFrameRate = kFrameRate;
   co_await Until([] { return IsSignedIn() && DataManager::_IsPulled() && GameDataManager::_IsPulled(); });
 
@@ -238,7 +239,7 @@ void UIManager::OpenCostConfirm(const Item& price, const std::vector<Item>& rewa
   if (wallet.GetElement(price.Type) < price.Amount) {
     auto* shortfall = GetUIPanel<UICostNotEnoughPanel>(ePanelId::CostNotEnough);
     const bool isCurrency = price.Type == eItem::Gold || price.Type == eItem::Gem;
-    if (!isCurrency || !shortfall || shortfall->_IsActive) {
+    if (!isCurrency || !shortfall || shortfall->_IsActive || shortfall->_IsSequence) {
       ShowErrorMessage(Terms().Get("System/Popup_Money_NotEnough"));
       return;
     }

@@ -102,5 +102,29 @@ TEST_F(Alerts, TheShopTabLightsOnTheFirstFrameAfterTheCoolDown) {
   EXPECT_TRUE(tab._IsActive());
 }
 
+TEST_F(Alerts, AMergeLightsWithEnoughUnlevelledMaterial) {
+  EquipmentLevelData& grade1 = DataManager::getInstance()._DicEquipmentLevelData[1];
+  grade1.MergeCostType = eEquipmentMerge::SameEquipment;
+  grade1.MergeCostCount = 2;
+  const auto own = [&](std::string key, int index, int level) {
+    Equipment piece;
+    piece.Key = key;
+    piece.Index = index;
+    piece.Grade = 1;
+    piece.MainAbility = level;
+    save._Equipment.Add(key, piece);
+  };
+  own("a", 1001, 3);
+  own("b", 1001, 1);
+  own("c", 2001, 1);  // another piece: no material for a same-piece merge
+  EXPECT_FALSE(AlertManager::IsAlertActive(eAlert::Character_EquipMerge));
+  own("d", 1001, 2);  // levelled: no material either
+  EXPECT_FALSE(AlertManager::IsAlertActive(eAlert::Character_EquipMerge));
+  own("e", 1001, 1);
+  EXPECT_TRUE(AlertManager::IsAlertActive(eAlert::Character_EquipMerge));
+  grade1.MergeCostType = eEquipmentMerge::NotMerge;
+  EXPECT_FALSE(AlertManager::IsAlertActive(eAlert::Character_EquipMerge));
+}
+
 }  // namespace
 }  // namespace pellido
