@@ -54,13 +54,14 @@ TEST(Gallery, SharedDialogs) {
   game.ui.ReturnAddedPanel();
   game.Settle();
 
-  game.ui.ShowErrorMessage(Tr("System/Popup_Money_NotEnough"));
-  game.RunFor(0.35f);
-  SnapPanel(game, ePanelId::Error);
-
   game.ui.OpenPanelImmediate(ePanelId::Loading);
   game.RunFor(0.3f);
   SnapPanel(game, ePanelId::Loading);
+  game.ui.ClosePanelImmediate(ePanelId::Loading);
+
+  game.ui.ShowErrorMessage(Tr("System/Popup_Money_NotEnough"));
+  game.RunFor(0.3f);
+  SnapPanel(game, ePanelId::Error);
 }
 
 TEST(Gallery, Rewards) {
