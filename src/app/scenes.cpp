@@ -1,22 +1,34 @@
 #include "app/scenes.h"
 
+#include "app/local_clients.h"
+#include "foundation/save/daily_time_manager.h"
 #include "foundation/scene_ids.h"
+#include "foundation/sound/sound_manager.h"
 #include "foundation/startup/splash.h"
 #include "foundation/ui/ui_screens.h"
+#include "services/preferences/preference_store.h"
 
 namespace pellido {
 namespace {
 
-void BuildSplashScene(Node& root) { root.AddChild("Splash").Add<Splash>(); }
+void BuildSplashScene(Node& root) {
+  root.AddChild("Splash").Add<Splash>();
+  root.AddChild("SoundManager").Add<SoundManager>();  // kept across scenes; a restart's copy goes away
+}
 
-void BuildStartupScene(Node& root) { root.AddCanvas("LoadingManager").Add<Image>("brand/splash"); }
+void BuildStartupScene(Node& root) {
+  root.AddCanvas("LoadingManager").Add<Image>("brand/splash");
+  root.AddChild("DailyTimeManager").Add<DailyTimeManager>();
+}
 
 // The lobby and the runs: the screen framework, to which each area adds its screens.
 void BuildMainScene(Node& root) { AddScreenFramework(root); }
 
 }  // namespace
 
-void AssembleGame(const std::filesystem::path& /*dataFolder*/) {
+void AssembleGame(const std::filesystem::path& dataFolder) {
+  services::OpenPreferences(dataFolder / "preferences.db");
+  services::Platform() = LocalClients(dataFolder);
   Scenes().Register("0_Splash", BuildSplashScene);
   Scenes().Register("1_Loading", BuildStartupScene);
   Scenes().Register(std::string(kMainSceneName), BuildMainScene);

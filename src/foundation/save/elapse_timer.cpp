@@ -1,41 +1,55 @@
 #include "foundation/save/elapse_timer.h"
 
-#include <map>
-#include <string>
+#include <limits>
 
-#include "foundation/engine.h"
+#include "foundation/save/daily_time_manager.h"
+#include "services/preferences/preference_store.h"
 
-namespace pellido::ElapseTimer {
+namespace pellido {
 namespace {
 
-using Starts = std::map<std::string, DateTime, std::less<>>;
+using services::HashedPrefs;
 
-Starts& TimerStarts() { return AppState<Starts>(); }
+std::optional<DateTime> StartOf(const std::string& name) {
+  const std::string text = HashedPrefs().GetString(ElapseTimer::GetTimerKeyString(name));
+  if (text.empty()) return std::nullopt;
+  return DateTime::Parse(text, ElapseTimer::kTimerPattern).value_or(DateTime{});
+}
 
-// The device clock until the backend corrects it by the measured gap to server time.
-DateTime Now() { return DeviceClock().Now(); }
+void SetStart(const std::string& name, DateTime start) {
+  HashedPrefs().SetString(ElapseTimer::GetTimerKeyString(name), start.ToString(ElapseTimer::kTimerPattern));
+}
+
+DateTime WholeSeconds(DateTime time) { return {time.ticks - time.ticks % TimeSpan::kSecond}; }
 
 }  // namespace
 
-bool HasTimer(std::string_view name) { return TimerStarts().contains(name); }
+void ElapseTimer::Add(const std::string& name) { SetStart(name, ServerNow()); }
 
-double GetPassedSeconds(std::string_view name) {
-  const auto found = TimerStarts().find(name);
-  return found == TimerStarts().end() ? 0 : (Now() - found->second).TotalSeconds();
+void ElapseTimer::Remove(const std::string& name) { HashedPrefs().DeleteKey(GetTimerKeyString(name)); }
+
+bool ElapseTimer::HasKey(const std::string& name) { return HashedPrefs().HasKey(GetTimerKeyString(name)); }
+
+int ElapseTimer::GetPassedSeconds(const std::string& name) {
+  if (!HasKey(name)) return 0;
+  // An unreadable start counts from the first day of the calendar, which is more seconds than an int holds.
+  const double seconds = CalculatePassedSeconds(HashedPrefs().GetString(GetTimerKeyString(name))).TotalSeconds();
+  constexpr double kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+  return static_cast<int>(std::clamp(std::trunc(seconds), kLeast, kMost));
 }
 
-void SetPassedSeconds(std::string_view name, double seconds) {
-  TimerStarts().insert_or_assign(std::string(name), Now().AddSeconds(-seconds));
+void ElapseTimer::SetPassedSeconds(const std::string& name, int sec) {
+  SetStart(name, WholeSeconds(ServerNow()) - TimeSpan{sec * TimeSpan::kSecond});
 }
 
-void AddPassedSeconds(std::string_view name, double seconds) {
-  const auto found = TimerStarts().find(name);
-  if (found != TimerStarts().end()) found->second = found->second.AddSeconds(-seconds);
+void ElapseTimer::AddPassedSeconds(const std::string& name, int sec) {
+  const DateTime start = StartOf(name).value_or(ServerNow());
+  SetStart(name, start - TimeSpan{sec * TimeSpan::kSecond});
 }
 
-void DeleteTimer(std::string_view name) {
-  const auto found = TimerStarts().find(name);
-  if (found != TimerStarts().end()) TimerStarts().erase(found);
+TimeSpan ElapseTimer::CalculatePassedSeconds(const std::string& startTimeStr) {
+  const DateTime start = DateTime::Parse(startTimeStr, kTimerPattern).value_or(DateTime{});
+  return ServerNow() - start;
 }
 
-}  // namespace pellido::ElapseTimer
+}  // namespace pellido

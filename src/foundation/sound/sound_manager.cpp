@@ -7,28 +7,37 @@ namespace pellido {
 namespace {
 
 constexpr float kQuietestVolume = 0.0001f;  // -80 dB
+constexpr std::string_view kSourceKind = "SoundSource";
 
-std::string VolumeParameter(eAudioMixer group) { return group == eAudioMixer::Sfx ? "Volume_Sfx" : "Volume_Bgm"; }
-
-std::string_view KeyOf(SoundManager::eBgm bgm) {
+std::string_view NameOf(SoundManager::eBgm bgm) {
   using enum SoundManager::eBgm;
-  return bgm == Home ? "bgm_home" : bgm == Game ? "bgm_game" : "bgm_none";
+  return bgm == Home ? "Home" : bgm == Game ? "Game" : "None";
 }
+
+// The engine names a group by its volume parameter.
+std::string VolumeParameter(const Mixer& mixer) { return "Volume_" + mixer._MixerGroup; }
 
 }  // namespace
 
-SoundManager::SoundManager(SoundSettings settings) { Register(settings); }
+SoundManager::SoundManager(SoundSettings settings)
+    : _MixerList(std::move(settings.mixers)),
+      _ChannelList(std::move(settings.channels)),
+      _AudioSegment(std::move(settings.segment)) {
+  Register();
+}
 
-void SoundManager::Register(const SoundSettings& settings) {
-  std::map<std::string, AudioElement> elements;
-  for (const Audio& each : settings.segment.AudioElements) {
+void SoundManager::Register() {
+  std::map<std::string, AudioElement, std::less<>> elements;
+  for (const Audio& each : _AudioSegment.AudioElements) {
     if (!elements.emplace(each.AudioKey, each.AudioElement).second)
       throw FatalError("The sound " + each.AudioKey + " has two settings");
   }
-  for (const Channel& channel : settings.channels) {
+  for (const Mixer& mixer : _MixerList) _DicMixer.emplace(mixer._Mixer, mixer);
+  for (const Channel& channel : _ChannelList) {
     (_DicChannel[channel._Channel] = channel)._Parent = &node().AddChild("Channel");
     for (const std::string& key : channel._AudipClips) {
-      const AudioElement& element = elements.contains(key) ? elements[key] : settings.segment.GlobalElement;
+      const auto own = elements.find(key);
+      const AudioElement& element = own != elements.end() ? own->second : _AudioSegment.GlobalElement;
       _DicAudios.try_emplace(key, Audio{key, element, &AudioClip::Get(key), channel._Channel});
     }
   }
@@ -37,9 +46,11 @@ void SoundManager::Register(const SoundSettings& settings) {
 void SoundManager::OnCreated() {
   SingletonPersistent::OnCreated();
   if (IsDestroyQueued()) return;
+  _AwakeTime = Time().unscaledNow;
   engine::Audio().onDeviceChanged.Connect(*this, [this] { OnDeviceChanged(); });
 }
 
+// The engine has already moved every source to the new output; the music starts over, as after any change.
 void SoundManager::OnDeviceChanged() {
   Log::Info("Device was changed");
   const eBgm playing = _BgmType;
@@ -47,23 +58,30 @@ void SoundManager::OnDeviceChanged() {
   PlayBgm(playing);
 }
 
+double SoundManager::Now() const { return (Time().unscaledNow - _AwakeTime) * 1000; }
+
 int SoundManager::Play(std::string_view audioKey) {
   const Audio* audio = GetAudio(audioKey);
-  if (!audio || IsSkipped(*audio)) return 0;
+  const double now = Now();
+  if (!audio || IsSkipped(*audio, now)) return 0;
 
+  // Counted before it starts: a source that cannot start gives itself back at once, and that must not leave the
+  // key counted for good.
   AudioPlayback& playback = _DicPlaybacks[audio->AudioKey];
-  playback.AudioStartTime = Time().unscaledNow;
+  playback.AudioKey = audio->AudioKey;
+  playback.AudioStartTime = now;
   ++playback.AudioPlaybackCount;
 
+  SoundSource& source = AddSource(audio->AudioChannel);
+  const int id = GetSourceId(source);
+  _DicSources.Add(id, &source);
   const Channel& channel = _DicChannel.at(audio->AudioChannel);
-  auto& source = Spawn<SoundSource>(*channel._Parent, "SoundSource");
-  _DicSources.Add(source._AudioId, &source);
-  source.Set(VolumeParameter(channel._MixerGroup), *audio);
+  source.Set(id, audio->AudioKey, VolumeParameter(_DicMixer.at(channel._MixerGroup)), *audio);
   source.Play();
-  return source._AudioId;
+  return id;
 }
 
-bool SoundManager::IsSkipped(const Audio& audio) const {
+bool SoundManager::IsSkipped(const Audio& audio, double now) const {
   if (audio.AudioChannel == eAudioChannel::Bgm) return false;
   const Channel& channel = _DicChannel.at(audio.AudioChannel);
   const AudioElement& element = audio.AudioElement;
@@ -72,11 +90,17 @@ bool SoundManager::IsSkipped(const Audio& audio) const {
     const AudioPlayback& playback = found->second;
     const bool isCapped = element.MaxPlaybackCount != AudioElement::kNoCap;
     if (isCapped && playback.AudioPlaybackCount >= element.MaxPlaybackCount) return true;
-    if (Time().unscaledNow - playback.AudioStartTime < element.PlayInterval) return true;
+    if (now - playback.AudioStartTime < element.PlayInterval * 1000) return true;
   }
   // The draw can be exactly 1, which must not silence a sound that always plays.
   return element.PlayProbability < 1 && EffectRng().Value() >= element.PlayProbability;
 }
+
+SoundSource& SoundManager::AddSource(eAudioChannel channel) {
+  return Spawn<SoundSource>(*_DicChannel.at(channel)._Parent, kSourceKind);
+}
+
+int SoundManager::GetSourceId(const SoundSource& source) { return source.identity(); }
 
 void SoundManager::Stop(int sourceId) {
   if (SoundSource* source = GetSource(sourceId)) source->Stop();
@@ -108,11 +132,17 @@ std::vector<SoundSource*> SoundManager::LiveEffects() const {
   return effects;
 }
 
+std::string SoundManager::BgmKey(eBgm bgm) {
+  std::string key = fmt::format("BGM_{0}", NameOf(bgm));
+  std::ranges::transform(key, key.begin(), [](unsigned char letter) { return std::tolower(letter); });
+  return key;
+}
+
 void SoundManager::PlayBgm(eBgm bgm) {
   if (bgm == _BgmType && _BgmAudioId != 0) return;
   Stop(_BgmAudioId);
   _BgmType = bgm;
-  _BgmAudioId = Play(KeyOf(bgm));
+  _BgmAudioId = Play(BgmKey(bgm));
 }
 
 void SoundManager::StopBgm() {
@@ -123,8 +153,9 @@ void SoundManager::StopBgm() {
 }
 
 void SoundManager::SetAudioMixer(eAudioMixer type, float value) {
-  engine::Audio().SetDecibels(VolumeParameter(type), 20 * std::log10(Clamp(value, kQuietestVolume, 1.f)));
-  volumes_[static_cast<size_t>(type)] = value;
+  Mixer& mixer = _DicMixer.at(type);
+  engine::Audio().SetDecibels(VolumeParameter(mixer), 20 * std::log10(Clamp(value, kQuietestVolume, 1.f)));
+  mixer._Volume = value;
 }
 
 eAudioChannel SoundManager::GetChannel(std::string_view audioKey) const {

@@ -7,13 +7,13 @@ namespace {
 
 constexpr float kSemitone = 1.0594631f;
 
-struct SourceIds {
+struct SourceIdentities {
   int last = 0;
 };
 
 }  // namespace
 
-SoundSource::SoundSource() : _AudioId(++AppState<SourceIds>().last), output_(node().Add<AudioSource>()) {}
+SoundSource::SoundSource() : identity_(++AppState<SourceIdentities>().last), output_(node().Add<AudioSource>()) {}
 
 float SoundSource::GetRandomVolume(float lowest) { return lowest == 1 ? 1 : EffectRng().Range(lowest, 1.f); }
 
@@ -21,9 +21,10 @@ float SoundSource::GetRandomPitch(float semitones) {
   return semitones == 0 ? 1 : std::pow(kSemitone, EffectRng().Range(-semitones, semitones));
 }
 
-void SoundSource::Set(const std::string& mixerGroup, const Audio& audio) {
+void SoundSource::Set(int id, const std::string& key, const std::string& mixerGroup, const Audio& audio) {
   const AudioElement& element = audio.AudioElement;
-  node().name = _AudioKey = audio.AudioKey;
+  _AudioId = id;
+  node().name = _AudioKey = key;
   clip_ = audio.Clip;
   output_.volume = _AudioVolume = GetRandomVolume(element.RandomVolume);
   output_.pitch = _AudioPitch = GetRandomPitch(element.RandomPitch);
@@ -32,7 +33,7 @@ void SoundSource::Set(const std::string& mixerGroup, const Audio& audio) {
   _StartOffset = element.StartOffset;
   _FadeInTime = element.FadeInTime;
   _FadeOutTime = element.FadeOutTime;
-  _IsFade = _IsPause = false;
+  _IsFade = _IsPause = isStopping_ = false;
 }
 
 void SoundSource::Play() {
@@ -40,16 +41,19 @@ void SoundSource::Play() {
   Start(PlayRoutine());
 }
 
+// A second stop would restart the fade from full volume, a jump that the ear catches.
 void SoundSource::Stop() {
+  if (isStopping_) return;
+  isStopping_ = true;
   StopAllRoutines();
   Start(StopRoutine());
 }
 
 void SoundSource::Pause(bool pause) {
   if (_IsPause == pause) return;
-  _IsPause = pause;
   output_.volume = pause ? 0 : _AudioVolume;
   pause ? output_.Pause() : output_.Resume();
+  _IsPause = pause;
 }
 
 void SoundSource::Despawn() { engine::Despawn(node()); }
@@ -63,26 +67,37 @@ void SoundSource::OnHidden() {
 Routine SoundSource::PlayRoutine() {
   if (_StartOffset > 0) co_await Seconds(_StartOffset);
   output_.Play(*clip_);
-  if (_IsPause) output_.Pause();
-  if (_FadeInTime > 0) co_await Fade(0, _AudioVolume, _FadeInTime);
+  if (_IsPause) output_.Pause();  // paused while it waited to start
+  if (_FadeInTime > 0) {
+    output_.volume = 0;
+    _IsFade = true;
+    for (float t = 0;;) {
+      co_await NextFrame();
+      t += Time().unscaledDelta;
+      if (t >= _FadeInTime) break;
+      output_.volume = t * _AudioVolume / _FadeInTime;
+    }
+    _IsFade = false;
+    output_.volume = _IsPause ? 0 : _AudioVolume;
+  }
   while (output_.IsPlaying() || output_.IsPaused()) co_await NextFrame();
   Despawn();
 }
 
 Routine SoundSource::StopRoutine() {
-  if (_FadeOutTime > 0) co_await Fade(_AudioVolume, 0, _FadeOutTime);
+  if (_FadeOutTime > 0) {
+    _IsFade = true;
+    output_.volume = _AudioVolume;
+    for (float t = _FadeOutTime;;) {
+      co_await NextFrame();
+      t -= Time().unscaledDelta;
+      if (t <= 0) break;
+      output_.volume = t * _AudioVolume / _FadeOutTime;
+    }
+    output_.volume = 0;
+  }
   output_.Stop();
   Despawn();
-}
-
-Routine SoundSource::Fade(float from, float to, float seconds) {
-  _IsFade = true;
-  for (float elapsed = 0; elapsed < seconds; elapsed += Time().unscaledDelta) {
-    output_.volume = Lerp(from, to, elapsed / seconds);
-    co_await NextFrame();
-  }
-  output_.volume = to;
-  _IsFade = false;
 }
 
 }  // namespace pellido

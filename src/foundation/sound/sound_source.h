@@ -10,7 +10,7 @@ class SoundSource : public Component {
  public:
   SoundSource();
 
-  const int _AudioId;  // never 0, and kept from one use to the next
+  int _AudioId = 0;
   std::string _AudioKey;
   float _AudioVolume = 1;
   float _AudioPitch = 1;
@@ -20,12 +20,16 @@ class SoundSource : public Component {
   bool _IsFade = false;
   bool _IsPause = false;
 
-  void Set(const std::string& mixerGroup, const Audio& audio);
+  void Set(int id, const std::string& key, const std::string& mixerGroup, const Audio& audio);
   void Play();
+  // Fades out first when the key has a fade-out. Stopping a source that is already on its way out changes nothing.
   void Stop();
   void Pause(bool pause);
   void Despawn();
 
+  // The pooled object's own number: never 0, and kept from one use to the next.
+  int identity() const { return identity_; }
+  bool IsStopping() const { return isStopping_; }
   const AudioSource& output() const { return output_; }
 
   static float GetRandomVolume(float lowest);
@@ -35,10 +39,11 @@ class SoundSource : public Component {
   void OnHidden() override;
   Routine PlayRoutine();
   Routine StopRoutine();
-  Routine Fade(float from, float to, float seconds);
 
+  const int identity_;
   AudioSource& output_;
   const AudioClip* clip_ = nullptr;
+  bool isStopping_ = false;
 };
 
 }  // namespace pellido

@@ -2,9 +2,10 @@
 
 namespace pellido {
 
-void UIAnimatorSound::OnCreated() {
+void UIAnimatorSound::Listen() {
   Animator* animator = node().Get<Animator>();
-  if (!animator) return;
+  if (isListening_ || !animator) return;
+  isListening_ = true;
   animator->onEvent.Connect(*this, [this](const ClipEvent& event) {
     if (event.name == "PlayAudio") PlayAudio(event.text);
     if (event.name == "PlayBgm") PlayBgm(static_cast<SoundManager::eBgm>(event.number));

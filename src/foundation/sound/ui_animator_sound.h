@@ -13,7 +13,12 @@ class UIAnimatorSound : public Component {
   void StopBgm() const { SoundManager::getInstance().StopBgm(); }
 
  private:
-  void OnCreated() override;
+  // The Animator may be added after this component, so the second chance comes before the first frame's clips.
+  void OnCreated() override { Listen(); }
+  void OnFirstRun() override { Listen(); }
+  void Listen();
+
+  bool isListening_ = false;
 };
 
 }  // namespace pellido

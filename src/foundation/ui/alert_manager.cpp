@@ -2,12 +2,13 @@
 
 #include "backend/backend_manager.h"
 #include "foundation/data/data_manager.h"
+#include "foundation/save/daily_time_manager.h"
 #include "foundation/save/game_data_manager.h"
 
 namespace pellido {
 namespace {
 
-DateTime Now() { return DeviceClock().Now(); }
+DateTime Now() { return ServerNow(); }
 
 // A box's advert is ready once more than its cool-down has passed since the last advert draw.
 bool EquipBoxAds(int serial) {
@@ -36,7 +37,8 @@ bool Growth(int place) {
   return affordable && !locked;
 }
 
-bool Claimable(const OrderedMap<int, MissionSaveData>& missions) {
+template <class Kind>
+bool Claimable(const OrderedMap<Kind, MissionSaveData>& missions) {
   return std::ranges::any_of(missions, [](const auto& entry) {
     const MissionSaveData& mission = entry.second;
     return !mission.IsAchieve && mission.AchieveValue >= mission.AchieveCondition;

@@ -19,54 +19,6 @@ bool IsSignedIn() {
 
 bool IsFading(const UIPanel* panel) { return panel && panel->_IsSequence; }
 
-constexpr std::array kParts{eEquipmentPart::Hair, eEquipmentPart::Weapon, eEquipmentPart::Accessory,
-                            eEquipmentPart::Top,  eEquipmentPart::Pants,  eEquipmentPart::Shoes};
-
-// One normal piece of the part at the grade, or nothing when the tables have none.
-std::optional<Item> RandomPiece(eEquipmentPart part, int grade) {
-  const std::vector<const EquipmentData*> rows =
-      DataManager::getInstance().GetEquipmentData(part, grade, eEquipmentType::Normal);
-  if (rows.empty()) return std::nullopt;
-  return Item(eItem::Equipment, 1, rows[Rng().Range(0, static_cast<int>(rows.size()))]->Index, grade);
-}
-
-// The concrete items of a random grant, one per unit; any other item comes back as it is.
-std::vector<Item> GetRandomItems(const Item& item) {
-  if (item.Amount <= 0) return {};
-  const bool isBox = item.Type >= eItem::EquipmentHairPart && item.Type <= eItem::EquipmentRandomPart;
-  if (!isBox && item.Type != eItem::ScrollRandomPart) return {item};
-  std::vector<Item> items;
-  for (int unit = 0; unit < item.Amount; ++unit) {
-    const int drawn = Rng().Range(0, static_cast<int>(kParts.size()));
-    if (item.Type == eItem::ScrollRandomPart) {
-      items.emplace_back(static_cast<eItem>(static_cast<int>(eItem::ScrollHairPart) + drawn), 1, 0, 1);
-      continue;
-    }
-    const eEquipmentPart part =
-        item.Type == eItem::EquipmentRandomPart
-            ? kParts[drawn]
-            : static_cast<eEquipmentPart>(static_cast<int>(item.Type) - static_cast<int>(eItem::EquipmentHairPart) + 1);
-    if (const std::optional<Item> piece = RandomPiece(part, item.Grade)) items.push_back(*piece);
-  }
-  return items;
-}
-
-// Equal kinds, rows and grades become one entry with the summed amount, in first-seen order.
-std::vector<Item> GetDuplicateItems(const std::vector<Item>& items) {
-  std::vector<Item> merged;
-  for (const Item& item : items) {
-    const auto same = std::ranges::find_if(merged, [&](const Item& each) {
-      return each.Type == item.Type && each.Index == item.Index && each.Grade == item.Grade;
-    });
-    if (same == merged.end()) {
-      merged.push_back(item);
-    } else {
-      same->Amount += item.Amount;
-    }
-  }
-  return merged;
-}
-
 // Fully hidden, or on its way out.
 bool IsClosing(const UIPanel& panel) { return panel._IsActive == panel._IsSequence; }
 
@@ -264,12 +216,12 @@ void UIManager::ProductGiveOpenRewardPanel(const std::vector<Item>& rewards, eGA
   std::vector<Item> items;
   GameDataManager& wallet = GameDataManager::getInstance();
   for (const Item& reward : rewards) {
-    for (const Item& item : GetRandomItems(reward)) {
+    for (const Item& item : Item::GetRandomItems(reward)) {
       items.push_back(item);
       wallet.AddItem(item, id);
     }
   }
-  if (isDuplicateCheck) items = GetDuplicateItems(items);
+  if (isDuplicateCheck) items = Item::GetDuplicateItems(items);
   if (!GetUIPanel<UIRewardPanel>(ePanelId::Reward)) return;
   pendingHandOuts_.push_back({std::move(items), text});
   if (!handOutRoutine_.IsRunning()) handOutRoutine_ = Start(ShowHandOuts());

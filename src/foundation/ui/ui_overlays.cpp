@@ -114,22 +114,23 @@ Routine UIOverlayResourceAP::Refill() {
   const int maxAp = config.MaxAp;
   const double chargeTime = config.ApChargeTime;
   GameDataManager& wallet = GameDataManager::getInstance();
+  const std::string key(AP_KEY);
   while (true) {
     const int ap = wallet.GetElement(eItem::Ap);
-    if (ap < maxAp && ElapseTimer::HasTimer(AP_KEY)) {
-      const double passed = ElapseTimer::GetPassedSeconds(AP_KEY);
+    if (ap < maxAp && ElapseTimer::HasKey(key)) {
+      const double passed = ElapseTimer::GetPassedSeconds(key);
       // Time away can run past a whole charge; the catch-up below takes it back, so never show less than nothing.
       const int remaining = static_cast<int>(std::ceil(std::max(0.0, chargeTime - passed)));
       _TimerText.SetLiteral(Format("{0:00}:{1:00}", remaining / 60, remaining % 60));
       if (passed > chargeTime) {
-        ElapseTimer::AddPassedSeconds(AP_KEY, -chargeTime);
+        ElapseTimer::AddPassedSeconds(key, -static_cast<int>(chargeTime));
         wallet.AddItem(eItem::Ap, 1, eGAEventId::ApCharge);
       }
     } else if (ap < maxAp) {
-      ElapseTimer::SetPassedSeconds(AP_KEY, 0);
+      ElapseTimer::SetPassedSeconds(key, 0);
     } else {
       _TimerText.SetLiteral({});
-      ElapseTimer::DeleteTimer(AP_KEY);
+      ElapseTimer::Remove(key);
     }
     co_await NextFrame();
   }

@@ -1,10 +1,13 @@
 #include "foundation/data/data_manager.h"
+#include "foundation/save/daily_time_manager.h"
 #include "foundation/ui/kit.h"
 #include "foundation/ui/ui_alert.h"
 #include "support/screen_stage.h"
 
 namespace pellido {
 namespace {
+
+constexpr eDailyMission kMission = eDailyMission::UseGold;
 
 struct Alerts : testing::Test {
   Driver driver;
@@ -53,14 +56,14 @@ TEST_F(Alerts, ARefreshReachesOnlyShownBadgesAndRunsNoRuleWithoutSubscribers) {
 
   auto& badge = AddBadge<UIAlert_Home_QuestTapDaily>();
   driver.Step(2);
-  save._DailyMissions.Add(1, {1, 1, 3, 3, false});
+  save._DailyMissions.Add(kMission, MissionSaveData(eMissionType::DailyMission, 1003001, 3, 3));
   badge.node().Hide();
   alerts.RefreshListener(eAlert::Home_QuestTapDaily);
   EXPECT_FALSE(badge._IsActive());  // hidden badges keep their dot
   badge.node().Show();
   alerts.RefreshListener(eAlert::Home_QuestTapDaily);
   EXPECT_TRUE(badge._IsActive());
-  save._DailyMissions.At(1).IsAchieve = true;  // claimed: never again
+  save._DailyMissions.At(kMission).IsAchieve = true;  // claimed: never again
   alerts.RefreshListener(eAlert::Home_QuestTapDaily);
   EXPECT_FALSE(badge._IsActive());
 }
@@ -87,7 +90,10 @@ TEST_F(Alerts, TheShopTabLightsOnTheFirstFrameAfterTheCoolDown) {
   box.Serial = 1;
   box.RaffleAdCoolTime = 4;
   const auto justDrawn = [&] {
-    save._FreeGemAdsTime = save._ShopEquipmentBoxAdsTime[1] = save._ShopEquipmentBoxAdsTime[2] = DeviceClock().Now();
+    const DateTime now = ServerNow();
+    save.SetFreeGemAdsTime(now);
+    save.SetShopEquipmentBoxAdsTime(1, now);
+    save.SetShopEquipmentBoxAdsTime(2, now);
   };
   justDrawn();
   FinishPrologue();
@@ -95,7 +101,9 @@ TEST_F(Alerts, TheShopTabLightsOnTheFirstFrameAfterTheCoolDown) {
   driver.Step(2);
   EXPECT_FALSE(tab._IsActive());
   justDrawn();
-  driver.clock().Advance(TimeSpan::FromHours(4) - TimeSpan::FromSeconds(kPhysicsStep));
+  // Saved times keep whole seconds: count the cool-down from the one that was kept.
+  const DateTime coolDownEnds = save.GetShopEquipmentBoxAdsTime(1) + TimeSpan::FromHours(4);
+  driver.clock().Advance(coolDownEnds - ServerNow() - TimeSpan::FromSeconds(kPhysicsStep));
   driver.Step();
   EXPECT_FALSE(tab._IsActive());  // exactly the cool-down is not more than it
   driver.Step();

@@ -225,7 +225,7 @@ TEST_F(TopBar, EnergyRefillsOnePerChargeAndTheTimerCountsDown) {
   EXPECT_EQ(stage.wallet.GetElement(eItem::Ap), 30);
   driver.Step();
   EXPECT_EQ(Timer(), "");
-  EXPECT_FALSE(ElapseTimer::HasTimer("AP"));
+  EXPECT_FALSE(ElapseTimer::HasKey("AP"));
 }
 
 TEST_F(TopBar, TimeAwayIsCaughtUpOneEnergyPerFrameAndTheTimerNeverGoesNegative) {

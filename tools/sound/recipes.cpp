@@ -1,0 +1,14 @@
+#include "sound/recipes.h"
+
+namespace soundgen {
+
+const std::vector<Recipe>& Recipes() {
+  static const std::vector<Recipe> all = [] {
+    std::vector<Recipe> recipes = LobbyEffects();
+    for (auto part : {BattleEffects(), Tunes()}) recipes.insert(recipes.end(), part.begin(), part.end());
+    return recipes;
+  }();
+  return all;
+}
+
+}  // namespace soundgen
