@@ -21,10 +21,9 @@ void BuildStartupScene(Node& root) {
   root.AddChild("DailyTimeManager").Add<DailyTimeManager>();
 }
 
-// The lobby and the runs: the screen framework, to which each area adds its screens.
-void BuildMainScene(Node& root) { AddScreenFramework(root); }
-
 }  // namespace
+
+void BuildMainScene(Node& root) { AddScreenFramework(root); }
 
 void AssembleGame(const std::filesystem::path& dataFolder) {
   services::OpenPreferences(dataFolder / "preferences.db");

@@ -1,9 +1,9 @@
 #include "support/screen_stage.h"
 
+#include "app/scenes.h"
 #include "backend/user_manager.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/ui/kit.h"
-#include "foundation/ui/ui_screens.h"
 
 namespace pellido {
 namespace {
@@ -38,9 +38,15 @@ ScreenStage::ScreenStage(Driver& driverToUse, const std::function<void(UIManager
       ui([&]() -> UIManager& {
         UIManager* made = nullptr;
         Scenes().Register(std::string(kStageScene), [&made, &addScreens](Node& root) {
-          made = &AddScreenFramework(root);
-          StandInPanel& lobby = made->AddScreen<StandInPanel>(ePanelId::Lobby, UIPanel::ePanelType::Panel);
-          lobby._IsAwakeActive = true;
+          BuildMainScene(root);
+          made = root.GetAll<UIManager>().front();
+          const std::vector<UIPanel*> panels = made->node().GetAll<UIPanel>();
+          const bool hasLobby =
+              std::ranges::any_of(panels, [](UIPanel* panel) { return panel->GetId() == ePanelId::Lobby; });
+          if (!hasLobby) {
+            StandInPanel& lobby = made->AddScreen<StandInPanel>(ePanelId::Lobby, UIPanel::ePanelType::Panel);
+            lobby._IsAwakeActive = true;
+          }
           if (addScreens) addScreens(*made);
         });
         FillSampleTables();

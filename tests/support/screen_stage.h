@@ -1,5 +1,5 @@
-// The main scene's screen framework on its own, signed in and loaded, with a stand-in lobby and a few sample tables.
-// Screen tests and gallery pages that need no other area start here; add screens in `addScreens`.
+// The main scene as the game builds it, signed in and loaded, with a few sample tables, and a stand-in lobby while the
+// real one is missing. Screen tests and gallery pages start here; add further screens in `addScreens`.
 #pragma once
 
 #include "foundation/ui/ui_manager.h"
