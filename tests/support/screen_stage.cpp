@@ -3,6 +3,7 @@
 #include "app/scenes.h"
 #include "backend/user_manager.h"
 #include "foundation/data/data_manager.h"
+#include "foundation/sound/sound_manager.h"
 #include "foundation/ui/kit.h"
 
 namespace pellido {
@@ -11,6 +12,7 @@ namespace {
 constexpr std::string_view kStageScene = "Screens";
 
 void SignIn() {
+  if (!SoundManager::FindInstance()) Scenes().PersistentRoot().AddChild("SoundManager").Add<SoundManager>();
   Scenes().PersistentRoot().AddChild("UserManager").Add<Quenda::Auth::UserManager>().IsLoggedIn = true;
   DataManager::_IsPulled() = true;
   GameDataManager::_IsPulled() = true;

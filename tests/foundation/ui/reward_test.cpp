@@ -28,6 +28,7 @@ struct Rewards : testing::Test {
 TEST_F(Rewards, CellsAppearOneByOneAndOnlyThenCanTheListClose) {
   ui.ProductGiveOpenRewardPanel(Golds(10), eGAEventId::Debug, false, "");
   EXPECT_EQ(stage.wallet.GetElement(eItem::Gold), 100);  // credited before anything is shown
+  EXPECT_THAT(driver.sounds(), testing::Contains("get_item"));
   driver.RunFor(UIPanel::FadeTime - 0.02f);
   EXPECT_EQ(Cells(), 0);
   driver.RunFor(0.05f);
@@ -40,8 +41,10 @@ TEST_F(Rewards, CellsAppearOneByOneAndOnlyThenCanTheListClose) {
   EXPECT_EQ(Cells(), 10);
   EXPECT_TRUE(driver.IsShown("Reward/Confirm"));
   EXPECT_TRUE(stage.IsOpen(ePanelId::Reward));  // the early back press was refused
+  driver.sounds().clear();
   CloseList();
   EXPECT_FALSE(stage.IsOpen(ePanelId::Reward));
+  EXPECT_THAT(driver.sounds(), testing::ElementsAre("button_click"));
 }
 
 TEST_F(Rewards, ThePanelGrowsARowAtATimeAndScrollsPastThirty) {
@@ -226,6 +229,10 @@ TEST_F(TopBar, EnergyRefillsOnePerChargeAndTheTimerCountsDown) {
   driver.Step();
   EXPECT_EQ(Timer(), "");
   EXPECT_FALSE(ElapseTimer::HasKey("AP"));
+
+  stage.wallet.AddItem(eItem::Ap, -5, eGAEventId::GameStart);  // spending from full starts a fresh timer
+  driver.Step(2);
+  EXPECT_EQ(Timer(), "05:00");
 }
 
 TEST_F(TopBar, TimeAwayIsCaughtUpOneEnergyPerFrameAndTheTimerNeverGoesNegative) {
