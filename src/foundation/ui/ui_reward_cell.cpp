@@ -27,9 +27,10 @@ bool IsEquipmentBox(eItem type) { return type >= eItem::EquipmentHairPart && typ
 UIIcon::UIIcon()
     : _MainIcon(node().AddChild("MainIcon").Fill().Add<Image>()), _SubIcon(node().AddChild("SubIcon").Add<Image>()) {
   Node& corner = _SubIcon.node();
-  corner.anchorMin = corner.anchorMax = corner.pivot = Anchor::BottomRight;
-  corner.anchorMin = {1 - kSubIconShare, 0};
-  corner.anchorMax = {1, kSubIconShare};
+  // Top right, clear of the amount in the bottom corner.
+  corner.anchorMin = {1 - kSubIconShare, 1 - kSubIconShare};
+  corner.anchorMax = Anchor::TopRight;
+  corner.position = {8, 8};
   corner.Hide();
 }
 
