@@ -4,6 +4,7 @@
 #include "foundation/data/data_manager.h"
 #include "foundation/save/daily_time_manager.h"
 #include "foundation/save/game_data_manager.h"
+#include "services/preferences/preference_store.h"
 
 namespace pellido {
 namespace {
@@ -71,6 +72,22 @@ bool EquipMerge() {
   return false;
 }
 
+// The floor that the last won run unlocked before its date; 0 when there is none.
+int ReadyUnlockFloor() { return services::HashedPrefs().GetInt(AlertManager::kReadyUnlockFloor); }
+
+// A floor that a victory unlocked early has reached its date and has not been selected yet. A marker that is
+// behind the unlocked floor is stale and goes.
+bool FloorUnlockDate() {
+  const int floor = ReadyUnlockFloor();
+  const GameDataManager& save = GameDataManager::getInstance();
+  if (floor <= 0 || save.GetSelectedFloor() >= floor ||
+      !DataManager::getInstance().IsUnlockFloorDate(floor, ServerNow()))
+    return false;
+  if (floor >= save.GetUnlockedFloor()) return true;
+  services::HashedPrefs().DeleteKey(AlertManager::kReadyUnlockFloor);
+  return false;
+}
+
 bool InboxBtn() {
   const auto* backend = AppState<InstanceOf<Quenda::Backend::BackendManager>>().instance.Get();
   return backend && !backend->FetchedMails.empty();
@@ -129,10 +146,11 @@ bool AlertManager::IsAlertActive(eAlert type) {
     case eAlert::Home_QuestTapDaily: return Claimable(save._DailyMissions);
     case eAlert::Home_QuestTapAchieve: return Claimable(save._Achievements);
     case eAlert::Character_LobbyBar: return AnyOf({eAlert::Character_EquipMerge, eAlert::Character_SkinNew});
+    case eAlert::Home_FloorUnlockDate: return FloorUnlockDate();
     case eAlert::Character_EquipMerge: return EquipMerge();
     case eAlert::Character_EquipNew: return !save._ViewEquipmentKey.empty();
     case eAlert::Character_SkinNew: return !save._ViewSkinIndex.empty();
-    default:  // the floor button never lights; the floor marker waits for the preference store
+    default:  // the floor button never lights
       return false;
   }
 }

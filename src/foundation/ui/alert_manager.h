@@ -41,6 +41,8 @@ struct Alert {
 
 class AlertManager : public Singleton<AlertManager> {
  public:
+  static constexpr std::string_view kReadyUnlockFloor = "ReadyUnlockFloor";  // a hashed preference
+
   std::map<eAlert, std::unique_ptr<Alert>> _Alerts;
 
   ListenerId AddListener(eAlert type, std::function<void(bool)> action);

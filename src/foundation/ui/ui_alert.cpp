@@ -2,7 +2,9 @@
 
 #include "backend/user_manager.h"
 #include "foundation/data/data_manager.h"
+#include "foundation/save/daily_time_manager.h"
 #include "foundation/save/game_data_manager.h"
+#include "services/preferences/preference_store.h"
 
 namespace pellido {
 namespace {
@@ -95,6 +97,12 @@ bool UIAlert_Character_EquipNew::IsActiveAlert() { return AlertManager::IsAlertA
 
 void UIAlert_Character_EquipNew::SetActiveAlert(bool isActive) {
   UIAlert::SetActiveAlert(isActive && Contains(GameDataManager::getInstance()._ViewEquipmentKey, _EquipmentKey));
+}
+
+void UIAlert_Home_FloorSelect::SetActiveAlert(bool isActive) {
+  const int floor = services::HashedPrefs().GetInt(AlertManager::kReadyUnlockFloor);
+  UIAlert::SetActiveAlert(isActive && floor > 0 && floor == _FloorIndex &&
+                          DataManager::getInstance().IsUnlockFloorDate(floor, ServerNow()));
 }
 
 bool UIAlert_Character_SkinNew::IsActiveAlert() { return AlertManager::IsAlertActive(eAlert::Character_SkinNew); }

@@ -81,6 +81,15 @@ class UIAlert_Character_SkinNew : public UIAlert {
   void SetActiveAlert(bool isActive) override;
 };
 
+// The floor list's badge: on the cell of the floor that has just opened.
+class UIAlert_Home_FloorSelect : public UIAlert {
+ public:
+  explicit UIAlert_Home_FloorSelect(Node& dot) : UIAlert(eAlert::Home_FloorUnlockDate, dot) {}
+  int _FloorIndex = 0;
+  void SetFloorIndex(int index) { _FloorIndex = index; }
+  void SetActiveAlert(bool isActive) override;
+};
+
 // The badges that hold no state: each is its kind, and its rule is the kind's rule.
 template <eAlert Kind>
 class UIAlertOf : public UIAlert {

@@ -2,6 +2,7 @@
 #include "foundation/save/daily_time_manager.h"
 #include "foundation/ui/kit.h"
 #include "foundation/ui/ui_alert.h"
+#include "services/preferences/preference_store.h"
 #include "support/screen_stage.h"
 
 namespace pellido {
@@ -132,6 +133,27 @@ TEST_F(Alerts, AMergeLightsWithEnoughUnlevelledMaterial) {
   EXPECT_TRUE(AlertManager::IsAlertActive(eAlert::Character_EquipMerge));
   grade1.MergeCostType = eEquipmentMerge::NotMerge;
   EXPECT_FALSE(AlertManager::IsAlertActive(eAlert::Character_EquipMerge));
+}
+
+TEST_F(Alerts, AFloorOpenedEarlyLightsOnItsDateAndAStaleMarkerGoes) {
+  services::PreferenceStore& prefs = services::HashedPrefs();
+  DataManager::getInstance()._DicFloorInfoData[8].UnlockDate = ServerNow().Date().AddDays(1);
+  prefs.SetInt(AlertManager::kReadyUnlockFloor, 8);
+  save._SaveData.UnlockedFloor = 8;
+  save._SaveData.SelectedFloor = 7;
+  FinishPrologue();
+  auto& cell = AddBadge<UIAlert_Home_FloorSelect>();
+  cell.SetFloorIndex(8);
+  driver.Step(2);
+  EXPECT_FALSE(cell._IsActive());  // not its date yet
+
+  driver.clock().Advance(TimeSpan::FromDays(1));
+  AlertManager::getInstance().RefreshListener(eAlert::Home_FloorUnlockDate);
+  EXPECT_TRUE(cell._IsActive());
+
+  save._SaveData.UnlockedFloor = 9;  // the marker fell behind
+  EXPECT_FALSE(AlertManager::IsAlertActive(eAlert::Home_FloorUnlockDate));
+  EXPECT_FALSE(prefs.HasKey(AlertManager::kReadyUnlockFloor));
 }
 
 }  // namespace
