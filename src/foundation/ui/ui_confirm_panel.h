@@ -7,7 +7,7 @@
 namespace pellido {
 
 class UIConfirmPanel : public UIPanel {
-  Kit::Window window_;
+  Kit::Window window_;  // built first: the fields below are parts of it
 
  public:
   UIConfirmPanel();
@@ -29,7 +29,7 @@ class UIConfirmPanel : public UIPanel {
 
 // A title and an explanation, closed by its button or a tap beside it.
 class UIInfoPanel : public UIPanel {
-  Kit::Window window_;
+  Kit::Window window_;  // built first: the fields below are parts of it
 
  public:
   UIInfoPanel();

@@ -8,7 +8,7 @@
 namespace pellido {
 
 class UICostConfirmPanel : public UIPanel {
-  Kit::Window window_;
+  Kit::Window window_;  // built first: the fields below are parts of it
   Node& area_;
 
  public:
