@@ -2,6 +2,7 @@
 #include "foundation/ui/ui_confirm_panel.h"
 #include "foundation/ui/ui_cost_not_enough_panel.h"
 #include "foundation/ui/ui_error.h"
+#include "lobby/home/ui_lobby_bar.h"
 #include "story/tutorial_manager.h"
 #include "support/screen_stage.h"
 
@@ -15,6 +16,8 @@ struct ScreenStack : testing::Test {
                       ui.AddScreen<StandInPanel>(ePanelId::Shop, UIPanel::ePanelType::Panel);
                       ui.AddScreen<StandInPanel>(ePanelId::Inventory, UIPanel::ePanelType::Popup);
                       ui.AddScreen<StandInPanel>(ePanelId::Mission, UIPanel::ePanelType::Popup);
+                      ui.AddScreen<StandInPanel>(ePanelId::Ingame, UIPanel::ePanelType::Panel);
+                      ui._LobbyBarRoot.AddChild("Tabs").Add<UILobbyBar>();
                     }};
   UIManager& ui = stage.ui;
 
@@ -81,6 +84,27 @@ TEST_F(ScreenStack, ASwitchClosesEveryPopupAtOnceAndFadesInOnlyTheNewScreen) {
   stage.Settle();
   EXPECT_TRUE(stage.IsOpen(ePanelId::Growth));
   EXPECT_TRUE(driver.IsShown("Error"));  // force-active, so left alone
+}
+
+TEST_F(ScreenStack, TheTabBarFollowsTheStackAndRunScreensLeaveItAlone) {
+  ASSERT_NE(ui._LobbyBar, nullptr);
+  EXPECT_EQ(ui._LobbyBar->_SelectIndex, 2);
+  ui.OpenPanel(ePanelId::Growth);
+  stage.Settle();
+  EXPECT_EQ(ui._LobbyBar->_SelectIndex, 1);
+  ui.AddPanel(ePanelId::Tooltip);  // a common popup has no tab
+  stage.Settle();
+  EXPECT_EQ(ui._LobbyBar->_SelectIndex, 1);
+  ui.ReturnAddedPanel();
+  stage.Settle();
+  ui.OpenPanel(ePanelId::Ingame);
+  ui.ActiveLobbyBar(false);
+  stage.Settle();
+  EXPECT_EQ(ui._LobbyBar->_SelectIndex, 1);
+  EXPECT_FALSE(ui._Resource.IsShown());
+  ui.OpenPanel(ePanelId::Lobby);
+  ui.ActiveLobbyBar(true);
+  EXPECT_EQ(ui._LobbyBar->_SelectIndex, 2);
 }
 
 TEST_F(ScreenStack, TheBlockerSwallowsTouchesForOneFade) {
