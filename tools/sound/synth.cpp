@@ -118,8 +118,9 @@ void Track::Play(float at, const Voice& voice) {
   for (int64_t i = 0; i < frames && start + i < static_cast<int64_t>(samples_.size()); ++i) {
     const double t = static_cast<double>(i) / rate_;
     const double progress = std::min(t / voice.length, 1.0);
-    const double level =
-        t < voice.length ? EnvelopeAt(envelope, t) : endLevel * std::exp(-(t - voice.length) / envelope.release);
+    // A release never rings longer than the note's own decay would.
+    const double release = endLevel * std::exp(-(t - voice.length) / envelope.release);
+    const double level = t < voice.length ? EnvelopeAt(envelope, t) : std::min(EnvelopeAt(envelope, t), release);
     double hz = Glide(voice.hz, voice.toHz, progress);
     if (voice.vibrato > 0) hz *= std::pow(2.0, voice.vibrato * std::sin(kTwoPi * voice.vibratoHz * t) / 12);
     const double step = hz / rate_;
