@@ -5,7 +5,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_packages=(
   ccache clang-16 cmake g++ mold ninja-build pkg-config
   libbenchmark-dev libboost1.81-dev libbox2d-dev libcli11-dev libfmt-dev libfontconfig-dev libgmock-dev libgtest-dev
-  libhowardhinnant-date-dev libopenal-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsndfile1-dev libspdlog-dev
+  libhowardhinnant-date-dev libimgui-dev libopenal-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsndfile1-dev libspdlog-dev
   libcurl4-openssl-dev libnotify-dev libsqlite3-dev libsqlitecpp-dev libssl-dev nlohmann-json3-dev
   fonts-noto-cjk fonts-quicksand libgl1-mesa-dri
 )

@@ -1,8 +1,11 @@
 #include "app/scenes.h"
 
+#include "app/local_clients.h"
+#include "foundation/save/daily_time_manager.h"
 #include "foundation/scene_ids.h"
 #include "foundation/sound/sound_manager.h"
 #include "foundation/startup/splash.h"
+#include "services/preferences/preference_store.h"
 
 namespace pellido {
 namespace {
@@ -12,11 +15,16 @@ void BuildSplashScene(Node& root) {
   root.AddChild("SoundManager").Add<SoundManager>();  // kept across scenes; a restart's copy goes away
 }
 
-void BuildStartupScene(Node& root) { root.AddCanvas("LoadingManager").Add<Image>("brand/splash"); }
+void BuildStartupScene(Node& root) {
+  root.AddCanvas("LoadingManager").Add<Image>("brand/splash");
+  root.AddChild("DailyTimeManager").Add<DailyTimeManager>();
+}
 
 }  // namespace
 
-void AssembleGame(const std::filesystem::path& /*dataFolder*/) {
+void AssembleGame(const std::filesystem::path& dataFolder) {
+  services::OpenPreferences(dataFolder / "preferences.db");
+  services::Platform() = LocalClients(dataFolder);
   Scenes().Register("0_Splash", BuildSplashScene);
   Scenes().Register("1_Loading", BuildStartupScene);
   Scenes().Load(kSplashScene);

@@ -7,6 +7,8 @@
 
 #include "engine/app.h"
 #include "engine/core/errors.h"
+#include "engine/debug/console_view.h"
+#include "engine/debug/debug_console.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/text_field.h"
@@ -69,6 +71,7 @@ Window::Window(const std::string& title, std::string_view iconSprite) {
 }
 
 Window::~Window() {
+  console_.reset();
   renderer_.reset();
   SDL_DestroyRenderer(gpu_);
   SDL_DestroyWindow(window_);
@@ -107,6 +110,7 @@ void Window::HandleEvent(App& app, const SDL_Event& event) {
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) app.SetPaused(false);
       return;
   }
+  if (console_ && Console().IsOpen() && console_->Take(event)) return;
   if (app.IsPaused()) return;
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
@@ -127,6 +131,7 @@ void Window::HandleEvent(App& app, const SDL_Event& event) {
 
 void Window::HandleKey(const SDL_Event& event) {
   const SDL_Keycode key = event.key.keysym.sym;
+  if (key == SDLK_F12 && !event.key.repeat) return Console().Toggle();
   if (key == SDLK_ESCAPE && !event.key.repeat) Input().Send(Key::Back);
   if (key == SDLK_BACKSPACE) Input().Send(Key::Backspace);
   if (key == SDLK_RETURN || key == SDLK_KP_ENTER) Input().Send(Key::Enter);
@@ -195,6 +200,10 @@ void Window::Present() {
     SDL_RenderGeometry(gpu_, Upload(*call.texture),
                        reinterpret_cast<const SDL_Vertex*>(&list.vertices[call.firstVertex]),
                        static_cast<int>(call.vertexCount), nullptr, 0);
+  }
+  if (Console().IsOpen()) {
+    if (!console_) console_ = std::make_unique<ConsoleView>(window_, gpu_);
+    console_->Draw();
   }
   SDL_RenderPresent(gpu_);
 }

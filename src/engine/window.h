@@ -14,6 +14,8 @@ union SDL_Event;
 
 namespace engine {
 
+class ConsoleView;
+
 class Window {
  public:
   // Throws FatalError when there is no display.
@@ -37,6 +39,7 @@ class Window {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* gpu_ = nullptr;
   std::unique_ptr<Renderer> renderer_ = std::make_unique<Renderer>();
+  std::unique_ptr<ConsoleView> console_;  // made when the debug console first opens
 };
 
 }  // namespace engine

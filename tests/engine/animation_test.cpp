@@ -67,16 +67,16 @@ TEST_F(AnimationTest, KilledAndOrphanedTweensNeverComplete) {
 TEST_F(AnimationTest, AnimatorLatchesTriggersSendsEventsAndReturnsToRest) {
   const AnimatorData data = AnimatorData::Parse(Json::parse(R"({
     "states": {"Intro": {"duration": 0.5, "next": "Idle"}, "Idle": {},
-               "Hop": {"keys": {"": {"y": [[0, 0], [1, 5]]}}, "events": [[0, "up"], [1, "down"]], "next": "Idle"}},
+               "Hop": {"keys": {"": {"y": [[0, 0], [1, 5]]}}, "events": [[0, "up", 2], [1, "down", "left"]], "next": "Idle"}},
     "transitions": [{"from": "Idle", "trigger": "Hop", "to": "Hop"}]})"));
   auto& animator = node.Add<Animator>(data);
-  animator.onEvent.Connect([&](const ClipEvent& event) { log += event.name; });
+  animator.onEvent.Connect([&](const ClipEvent& event) { log += event.name + event.text; });
   animator.SetTrigger("Unknown");
   animator.SetTrigger("Hop");
   driver.RunFor(0.4f);
   EXPECT_EQ(animator.state(), "Intro");
   driver.RunFor(2);
-  EXPECT_EQ(log, "updown");
+  EXPECT_EQ(log, "up2downleft");
   EXPECT_EQ(node.position.y, 0.7f);
 
   animator.SetTrigger("Hop");
@@ -84,7 +84,7 @@ TEST_F(AnimationTest, AnimatorLatchesTriggersSendsEventsAndReturnsToRest) {
   animator.JumpToEnd();
   EXPECT_EQ(node.position.y, 5.7f);
   driver.RunFor(2);
-  EXPECT_EQ(log, "updownup");
+  EXPECT_EQ(log, "up2downleftup2");
 }
 
 TEST_F(AnimationTest, SkeletonTracksQueueOverrideClearAndChangeSkin) {

@@ -55,6 +55,17 @@ TEST_F(AudioTest, PausedSourcesHoldAndHiddenOnesStop) {
   EXPECT_TRUE(Audio().sources().empty());
 }
 
+TEST_F(AudioTest, AFadeIsLinearAndRunsInAFrozenGame) {
+  AudioSource& music = Play(1, true);
+  Time().scale = 1e-8f;
+  FadeVolume(music, 0, 1);
+  driver.RunFor(0.5f);
+  EXPECT_NEAR(music.volume, 0.5f, 1e-3f);
+  driver.RunFor(0.5f);
+  EXPECT_EQ(music.volume, 0);
+  EXPECT_TRUE(music.IsPlaying());
+}
+
 TEST_F(AudioTest, GroupsKeepTheirLevelInDecibels) {
   EXPECT_EQ(Audio().Decibels("Sfx"), 0);
   Audio().SetDecibels("Sfx", -12.5f);

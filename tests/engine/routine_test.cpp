@@ -100,11 +100,18 @@ TEST_F(RoutineTest, AnExceptionEndsOnlyItsOwnRoutine) {
 }
 
 TEST_F(RoutineTest, PausesAndStallsAreNotPlayed) {
+  std::vector<bool> notices;
+  driver.app().onPause.Connect([&](bool paused) { notices.push_back(paused); });
+  actor.Start(actor.Say("real", RealSeconds(1)));
+  driver.app().SetPaused(true);
   driver.app().SetPaused(true);
   driver.RunFor(10);
   driver.app().SetPaused(false);
   driver.Step(1, 5);
   EXPECT_FLOAT_EQ(Time().now, kMaxFrameTime);
+  EXPECT_FLOAT_EQ(Time().unscaledNow, kMaxFrameTime);
+  EXPECT_THAT(notices, ElementsAre(true, false));
+  EXPECT_TRUE(actor.said.empty());
 }
 
 }  // namespace

@@ -48,6 +48,24 @@ TEST_F(SceneTest, AReusedObjectIsNotReachedThroughOldHandles) {
   EXPECT_EQ(first.node().scale.x, 1);
 }
 
+TEST_F(SceneTest, ChildrenKeepTheirOrderAndSiblingIndexesAreClamped) {
+  const auto names = [&] {
+    std::string joined;
+    for (const Node* child : root.Children()) joined += child->name;
+    return joined;
+  };
+  for (const char* name : {"a", "b", "c"}) root.AddChild(name);
+  root.Child(1).Hide();
+  EXPECT_EQ(root.ChildCount(), 3) << "hidden children count";
+  root.Child(0).SetSiblingIndex(3);
+  EXPECT_EQ(names(), "bca");
+  root.Child(2).SetSiblingIndex(-5);
+  EXPECT_EQ(names(), "abc");
+  root.Child(0).MoveToFront();
+  EXPECT_EQ(names(), "bca");
+  EXPECT_EQ(root.Child(2).SiblingIndex(), 2);
+}
+
 TEST_F(SceneTest, ReparentingKeepsTheWorldPose) {
   Node& boss = root.AddChild("Boss", {3, 4}).Scaled(2);
   boss.rotation = 90;

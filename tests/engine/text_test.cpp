@@ -35,9 +35,11 @@ TEST(TextLayoutTest, WrapsShrinksAndCuts) {
 TEST(TextLayoutTest, ReadsColourTagsAndNothingElse) {
   EXPECT_EQ(Lines("a<color=#FF0000>b > c</color><b>" + EscapeMarkup("<color=#00ff00>"), {}),
             "ab > c<b><color=#00ff00>");
-  const TextLayout layout = LayOutText("a<color=#ff0000>b", {}, "en");
+  const TextLayout layout = LayOutText("a<Color=#ff0000>b</COLOR>c<color=#00ff00>unclosed", {}, "en");
   EXPECT_FALSE(layout.glyphs[0].color);
   EXPECT_EQ(layout.glyphs[1].color, Color::Hex(0xFF0000));
+  EXPECT_FALSE(layout.glyphs[2].color);
+  EXPECT_EQ(layout.glyphs.back().color, Color::Hex(0x00FF00));
   EXPECT_EQ(DecodeUtf8("a\xE3\x81z\xC0\x80"), U"a\uFFFDz\uFFFD");
   EXPECT_EQ(Utf16Length("가😀"), 3);
 }

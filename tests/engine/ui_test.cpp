@@ -34,6 +34,16 @@ TEST_F(UiTest, OnlyTheTopmostLiveControlIsClicked) {
   group.sortingOrder = 1;
   driver.TapAt({-50, 0});
   EXPECT_EQ(clicks, 2);
+
+  // A group that does not block lets the finger through to what lies below it, in its children too.
+  Node& glass = canvas.AddChild("Glass").Fill();
+  glass.sortingOrder = 2;
+  glass.AddChild("Pane").Fill().Add<Blocker>();
+  driver.TapAt({-50, 0});
+  EXPECT_EQ(clicks, 2);
+  glass.blocksInput = false;
+  driver.TapAt({-50, 0});
+  EXPECT_EQ(clicks, 3);
 }
 
 TEST_F(UiTest, AClickMayDespawnOrDestroyItsOwnCell) {
@@ -112,6 +122,20 @@ TEST_F(UiTest, AReleasedJoystickNeedsANewPress) {
   stick.Release();
   driver.Move({0, 0});
   EXPECT_FALSE(stick.IsDragging());
+}
+
+TEST_F(UiTest, AReleaseIsSeenByEveryoneForOneFrameAndItsPressIsTimedInRealTime) {
+  AddButton(canvas);
+  Time().scale = 1e-8f;
+  driver.Press({});
+  driver.RunFor(0.4f);
+  driver.Release();
+  EXPECT_TRUE(Input().WasReleased());
+  EXPECT_EQ(clicks, 1);
+  EXPECT_NEAR(Input().HeldSeconds(), 0.4f + kPhysicsStep, 1e-3f);
+  driver.RunFor(1);
+  EXPECT_FALSE(Input().WasReleased());
+  EXPECT_NEAR(Input().HeldSeconds(), 0.4f + kPhysicsStep, 1e-3f);
 }
 
 TEST_F(UiTest, DrawsInOrderWithGroupAlphaAndClippingInOneBatch) {

@@ -5,7 +5,10 @@ namespace pellido {
 namespace {
 
 struct Bound : Singleton<Bound> {};
-struct Kept : SingletonPersistent<Kept> {};
+struct Kept : SingletonPersistent<Kept> {
+  // The names under which copies went away.
+  void OnDestroyed() override { AppState<std::vector<std::string>>().push_back(node().name); }
+};
 struct Renewed : SingletonPersistent<Renewed> {
   Renewed() { _isDestroyInSplash = true; }
 };
@@ -32,6 +35,21 @@ TEST(SingletonTest, ARestartKeepsPersistentManagersAndReplacesFlaggedOnes) {
   EXPECT_TRUE(Renewed::FindInstance());
   EXPECT_EQ(Scenes().FindAll<Kept>().size(), 1u);
   EXPECT_EQ(Scenes().FindAll<Service>().size(), 1u);
+}
+
+TEST(SingletonTest, LaterCopiesInOneSceneRemoveThemselvesAtOnce) {
+  Driver driver;
+  Scenes().Register("Startup", [](Node& root) {
+    for (const char* name : {"First", "Second"}) root.AddChild(name).Add<Kept>();
+    for (const char* name : {"One", "Two", "Three"}) root.AddChild(name).Add<Service>();
+  });
+  Scenes().Load(0);
+  driver.Step();
+  EXPECT_EQ(Kept::getInstance().node().name, "First");
+  EXPECT_EQ(Service::Instance()->node().name, "One");
+  EXPECT_EQ(Scenes().FindAll<Kept>().size(), 1u);
+  EXPECT_EQ(Scenes().FindAll<Service>().size(), 1u);
+  EXPECT_THAT(AppState<std::vector<std::string>>(), testing::ElementsAre("ManagerDestroying"));
 }
 
 TEST(SingletonTest, AccessorsCreateOnceAndNeverAfterQuitting) {

@@ -41,6 +41,14 @@ TEST(Gallery, Toolkit) {
   auto& mask = canvas.AddChild("Mask", {0, -700}, {1080, 400}).Add<CutoutMask>(kInk.WithAlpha(0.7f));
   mask.SetSprite(Shapes::Rounded);
   mask.hole = canvas.AddChild("Hole", {0, -700}, {500, 200});
+  // Cut-out figures on a canvas, the second in another skin and tinted.
+  for (const float x : {-120.f, 120.f}) {
+    auto& figure = canvas.AddChild("Figure", {x, -790}).Add<Skeleton>("pellido", 0.45f);
+    figure.Play(0, "Pellido_Idle_00", true);
+    if (x < 0) continue;
+    figure.SetSkin("1003");
+    figure.color = Color::Hex(0xFF6B6B);
+  }
   driver.RunFor(0.35f);
   Snap(driver, "Toolkit");
 }

@@ -35,7 +35,10 @@ Channel::Key ParseKey(const Json& json, Property property) {
 ClipEvent ParseEvent(const Json& json) {
   ClipEvent event{json.at(0), json.at(1), {}, 0};
   if (json.size() > 2 && json[2].is_string()) event.text = json[2];
-  if (json.size() > 2 && json[2].is_number()) event.number = json[2];
+  if (json.size() > 2 && json[2].is_number()) {
+    event.number = json[2];
+    event.text = std::to_string(event.number);
+  }
   return event;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/node.h"
+#include "engine/tween/tween.h"
 
 namespace engine {
 
@@ -37,5 +38,10 @@ class AudioSource : public Component {
   float time_ = 0;
   bool isPaused_ = false;
 };
+
+// A straight slide of the volume, as the ear expects of a fade; on real time, so that it finishes in a frozen run.
+inline Tween FadeVolume(AudioSource& source, float volume, float seconds) {
+  return TweenField(source, source.volume, volume, seconds).Eased(Ease::Linear).Unscaled();
+}
 
 }  // namespace engine

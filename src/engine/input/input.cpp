@@ -3,6 +3,7 @@
 #include "engine/core/app_state.h"
 #include "engine/core/errors.h"
 #include "engine/scene/scene_walk.h"
+#include "engine/time/time.h"
 #include "engine/ui/text_field.h"
 
 namespace engine {
@@ -34,6 +35,10 @@ Touchable* InputState::HitTest(Vec2 point) {
   return nullptr;
 }
 
+float InputState::HeldSeconds() const {
+  return static_cast<float>((isDown_ ? Time().unscaledNow : releasedAt_) - pressedAt_);
+}
+
 void InputState::Dispatch() {
   wasPressed_ = wasReleased_ = wasBackPressed_ = false;
   for (const InputEvent& event : std::exchange(queue_, {})) {
@@ -45,6 +50,7 @@ void InputState::On(PointerPressed event) {
   On(PointerCancelled{});
   pointer_ = pressPoint_ = event.point;
   isDown_ = wasPressed_ = true;
+  pressedAt_ = Time().unscaledNow;
   Touchable* hit = HitTest(pointer_);
   if (focusedField && focusedField.Get() != hit) focusedField->Blur();
   if (!hit) return;
@@ -77,6 +83,7 @@ void InputState::On(PointerReleased event) {
   if (!isDown_) return;
   if (event.point != pointer_) On(PointerMoved{event.point});
   wasReleased_ = true;
+  releasedAt_ = Time().unscaledNow;
   const Handle<Touchable> clicked = !dragged_ && pressed_.Get() == HitTest(pointer_) ? pressed_ : Handle<Touchable>();
   On(PointerCancelled{});
   if (clicked && clicked->Reacts()) clicked->OnClick();

@@ -46,6 +46,8 @@ class InputState {
   bool WasPressed() const { return wasPressed_; }
   bool WasReleased() const { return wasReleased_; }
   bool WasBackPressed() const { return wasBackPressed_; }
+  // Real seconds from the last press to now, or to its release once released: tells a tap from a long press.
+  float HeldSeconds() const;
 
   // The topmost control at a point.
   static Touchable* HitTest(Vec2 point);
@@ -69,6 +71,7 @@ class InputState {
 
   std::vector<InputEvent> queue_;
   Vec2 pointer_, pressPoint_;
+  double pressedAt_ = 0, releasedAt_ = 0;
   Handle<Node> touched_;
   Handle<Touchable> pressed_, dragged_;
   bool isDown_ = false;

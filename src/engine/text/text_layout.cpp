@@ -21,9 +21,21 @@ struct LineSpan {
   float width;
 };
 
+// Tag names, like the hex digits, are read in either case.
+bool StartsWithWord(std::u32string_view text, std::u32string_view word) {
+  if (text.size() < word.size()) return false;
+  for (size_t i = 0; i < word.size(); ++i) {
+    const char32_t c = text[i] >= U'A' && text[i] <= U'Z' ? text[i] - U'A' + U'a' : text[i];
+    if (c != word[i]) return false;
+  }
+  return true;
+}
+
+bool IsClosingColorTag(std::u32string_view tag) { return tag.size() == 8 && StartsWithWord(tag, U"</color>"); }
+
 std::optional<Color> ParseColorTag(std::u32string_view tag) {
   constexpr std::u32string_view kStart = U"<color=#";
-  if (!tag.starts_with(kStart)) return std::nullopt;
+  if (!StartsWithWord(tag, kStart)) return std::nullopt;
   const std::string hex = EncodeUtf8(tag.substr(kStart.size(), tag.size() - kStart.size() - 1));
   if ((hex.size() != 6 && hex.size() != 8) || hex.find_first_not_of("0123456789abcdefABCDEF") != hex.npos)
     return std::nullopt;
@@ -41,7 +53,7 @@ std::vector<Glyph> Parse(std::string_view source, bool hasMarkup) {
     if (const auto color = ParseColorTag(tag)) {
       colors.push_back(color);
       at = close;
-    } else if (tag == U"</color>") {
+    } else if (IsClosingColorTag(tag)) {
       if (colors.size() > 1) colors.pop_back();
       at = close;
     } else if (text[at] != '\r') {

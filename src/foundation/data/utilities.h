@@ -25,16 +25,19 @@ class Utilities {
   // both ends included, picks the first running sum that reaches it. No items give the default value.
   template <class T>
   static T GetRandomItem(const std::vector<T>& itemList, const std::vector<float>& percentageList) {
-    std::vector<RandomItem<T>> pairs;
     float total = 0;
-    for (size_t i = 0; i < itemList.size() && i < percentageList.size(); ++i) {
+    for (size_t i = 0; i < itemList.size() && i < percentageList.size(); ++i) total += percentageList[i];
+    return GetRandomItemAt(itemList, percentageList, Rng().Range(0.f, total));
+  }
+  // The same pick for a given draw.
+  template <class T>
+  static T GetRandomItemAt(const std::vector<T>& itemList, const std::vector<float>& percentageList, float draw) {
+    std::vector<RandomItem<T>> pairs;
+    for (size_t i = 0; i < itemList.size() && i < percentageList.size(); ++i)
       pairs.push_back({percentageList[i], itemList[i]});
-      total += percentageList[i];
-    }
     // Stable, so that a seed always replays the same draws.
     std::stable_sort(pairs.begin(), pairs.end(),
                      [](const auto& a, const auto& b) { return a.Percentage > b.Percentage; });
-    const float draw = Rng().Range(0.f, total);
     float sum = 0;
     for (const RandomItem<T>& pair : pairs) {
       sum += pair.Percentage;

@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <string>
+#include <vector>
 
 namespace pellido {
 
@@ -58,6 +59,13 @@ struct Item {
   std::string GetName() const;
 
   bool operator==(const Item&) const = default;
+
+  // The concrete items of a grant: a part box or a random part box becomes one piece of equipment per unit, a
+  // random part scroll one scroll of a drawn part per unit; anything else stays as it is. Nothing for no amount.
+  static std::vector<Item> GetRandomItems(const Item& item);
+  // Equal kind, index and grade merged in first-seen order. The result holds copies: the items passed in are
+  // often a table row's cached rewards, which must not grow with each grant.
+  static std::vector<Item> GetDuplicateItems(const std::vector<Item>& items);
 };
 BOOST_DESCRIBE_STRUCT(Item, (), (Type, Amount, Index, Grade))
 

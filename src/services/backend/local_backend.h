@@ -49,9 +49,9 @@ class LocalBackend final : public BackendClient {
   using TokenVerifier = std::function<std::optional<std::string>(const std::string& token)>;
 
   // The service file and the device file are made inside `dataFolder` when missing; a first start seeds the service
-  // from the assets.
+  // from the assets, with its texts in `seedLanguage`.
   LocalBackend(std::filesystem::path dataFolder, std::shared_ptr<const engine::Clock> deviceClock,
-               TokenVerifier verifier);
+               TokenVerifier verifier, const std::string& seedLanguage = "English");
   ~LocalBackend() override;
 
   BackendStore& store() { return *store_; }

@@ -1,0 +1,13 @@
+// The services of this machine, standing in for a phone's and its vendors'. They keep what they need in the data
+// folder, and nothing leaves the machine unless the settings name a web address.
+#pragma once
+
+#include <filesystem>
+
+#include "services/platform.h"
+
+namespace pellido {
+
+services::Clients LocalClients(const std::filesystem::path& dataFolder);
+
+}  // namespace pellido

@@ -1,0 +1,243 @@
+// The floors: waves with their enemies and bosses, what enemies drop, the items that appear by themselves, the story
+// scenes, the floor select rows and the reward chests; and the enemy kinds they name.
+#include <cmath>
+#include <fmt/format.h>
+#include <vector>
+
+#include "tools/tables/table_maker.h"
+
+namespace pellido::tables {
+namespace {
+
+// Floor 0 is the battle tutorial: five short waves. Every other floor has twelve waves of 30 s, a mid boss at wave
+// 6 (wave 7 is the calm after it) and the final boss at wave 12.
+struct FloorShape {
+  int waves, midBossWave, finalBossWave, secondsPerWave;
+};
+FloorShape ShapeOf(int floor) { return floor == 0 ? FloorShape{5, 3, 5, 20} : FloorShape{12, 6, 12, 30}; }
+
+constexpr float kZoomBasic = 6.5f, kZoomBoss = 7.5f;
+
+// Enemies get 30% tougher a floor and 15% tougher a wave; their hits 20% harder a floor.
+double EnemyHp(int floor, int wave) { return 20 * std::pow(1.3, std::max(floor - 1, 0)) * (1 + 0.15 * (wave - 1)); }
+double EnemyPower(int floor, int wave) { return 4 * std::pow(1.2, std::max(floor - 1, 0)) * (1 + 0.05 * (wave - 1)); }
+constexpr double kMidBossHp = 60, kFinalBossHp = 120, kBossPower = 3;
+
+// Each floor adds one enemy kind to the pool; a wave fields three of them.
+int KindsOnFloor(int floor) { return std::min(kEnemyKinds, 3 + floor); }
+std::vector<int> WaveKinds(int floor, int wave) {
+  const int pool = KindsOnFloor(floor);
+  std::vector<int> kinds;
+  for (int j = 0; j < 3 && j < pool; ++j) kinds.push_back(kFirstEnemy + (wave + j * 2 + floor) % pool);
+  std::sort(kinds.begin(), kinds.end());
+  kinds.erase(std::unique(kinds.begin(), kinds.end()), kinds.end());
+  return kinds;
+}
+const int kSpawnWeights[] = {50, 30, 20};
+int MovementOf(int kind) { return 1 + (kind - kFirstEnemy) % 4; }
+double SpeedOf(int kind) { return 1 + 0.1 * ((kind - kFirstEnemy) % 3); }
+double MassOf(int kind) { return (kind - kFirstEnemy) % 5 == 4 ? 2 : 1; }
+int MidBossOf(int floor) { return kFirstEnemy + (floor * 2) % kEnemyKinds; }
+int FinalBossOf(int floor) { return kFirstEnemy + (floor * 2 + 1) % kEnemyKinds; }
+
+std::string Joined(const std::vector<std::string>& pieces) {
+  std::string text;
+  for (const std::string& piece : pieces) text += (text.empty() ? "" : "#") + piece;
+  return text;
+}
+std::string Number(double value) { return fmt::format("{}", static_cast<float>(value)); }
+
+Json WaveRow(int floor, int wave) {
+  const FloorShape shape = ShapeOf(floor);
+  const bool midBoss = wave == shape.midBossWave, finalBoss = wave == shape.finalBossWave;
+  const char* type = finalBoss ? "FinalBoss" : midBoss ? "MidBoss" : wave == shape.midBossWave + 1 ? "MidOver" : "Basic";
+  std::vector<std::string> dex, speed, movement, weight, percentage;
+  const std::vector<int> kinds = WaveKinds(floor, wave);
+  for (size_t i = 0; i < kinds.size(); ++i) {
+    dex.push_back(std::to_string(kinds[i]));
+    speed.push_back(Number(SpeedOf(kinds[i])));
+    movement.push_back(std::to_string(MovementOf(kinds[i])));
+    weight.push_back(Number(MassOf(kinds[i])));
+    percentage.push_back(std::to_string(kSpawnWeights[i]));
+  }
+  Json row{{"Index", floor * 1000 + wave},
+           {"Status", 1},
+           {"Floor", floor},
+           {"Wave", wave},
+           {"Timer", (wave - 1) * shape.secondsPerWave},
+           {"Type", type},
+           {"Zoom", midBoss || finalBoss ? kZoomBoss : kZoomBasic},
+           {"Exp", 3 + floor},
+           {"EnemySpawnMinTime", midBoss || finalBoss ? 4 : 2},
+           {"EnemySpawnMaxTime", midBoss || finalBoss ? 6 : 4},
+           {"EnemySpawnMinCount", 3 + wave / 4},
+           {"EnemySpawnMaxCount", 5 + wave / 3},
+           {"EnemySpawnMinGroup", 1},
+           {"EnemySpawnMaxGroup", wave >= 8 ? 3 : 2},
+           {"EnemyDex", Joined(dex)},
+           {"EnemyMoveSpeed", Joined(speed)},
+           {"EnemyMovement", Joined(movement)},
+           {"EnemyWeight", Joined(weight)},
+           {"EnemyDexPercentage", Joined(percentage)},
+           {"EnemyHp", Rounded(EnemyHp(floor, wave))},
+           {"EnemyPower", Rounded(EnemyPower(floor, wave))},
+           {"EnemyDivide", floor >= 4 && wave >= 9 ? 1 : 0}};
+  const int boss = midBoss ? MidBossOf(floor) : finalBoss ? FinalBossOf(floor) : 0;
+  row["BossDex"] = boss ? std::to_string(boss) : "";
+  row["BossMoveSpeed"] = boss ? "0.8" : "";
+  row["BossMovement"] = boss ? "1" : "";
+  row["BossWeight"] = boss ? "5" : "";
+  row["BossDexPercentage"] = boss ? "100" : "";
+  row["BossHp"] = boss ? Rounded(EnemyHp(floor, wave) * (finalBoss ? kFinalBossHp : kMidBossHp), 10) : 0;
+  row["BossPower"] = boss ? Rounded(EnemyPower(floor, wave) * kBossPower) : 0;
+  row["BossSkill"] = finalBoss ? 3 : midBoss ? 1 : 0;
+  return row;
+}
+
+Json DropRow(int index, int floor, int wave, int enemy, const std::string& drop, double param, int percentage) {
+  return Json{{"Index", index},   {"Status", 1},       {"Floor", floor},          {"Wave", wave},
+              {"EnemyIndex", enemy}, {"DropType", drop}, {"DropParam", param},     {"ItemType", ""},
+              {"ItemMinAmount", 0}, {"ItemMaxAmount", 0}, {"ItemIndex", 0},         {"ItemGrade", 1},
+              {"Percentage", percentage}};
+}
+Json ItemDrop(Json row, const std::string& item, int minAmount, int maxAmount) {
+  row["DropType"] = "GetItem";
+  row["ItemType"] = item;
+  row["ItemMinAmount"] = minAmount;
+  row["ItemMaxAmount"] = maxAmount;
+  return row;
+}
+
+// Every germ leaves experience and sometimes gold; bosses pay gold, gems, a scroll, big experience and a token.
+void AddDrops(Json& drops, int floor, int wave) {
+  const FloorShape shape = ShapeOf(floor);
+  const int base = floor * 100000 + wave * 1000;
+  int slot = 0;
+  for (const int kind : WaveKinds(floor, wave)) {
+    const int at = base + (slot++) * 10;
+    drops.push_back(DropRow(at + 1, floor, wave, kind, "PerformanceExp_Small", 1 + floor / 3, 80));
+    drops.push_back(ItemDrop(DropRow(at + 2, floor, wave, kind, "", 0, 15), "Gold", 1, 2 + floor / 3));
+  }
+  const bool finalBoss = wave == shape.finalBossWave;
+  if (wave != shape.midBossWave && !finalBoss) return;
+  const int boss = finalBoss ? FinalBossOf(floor) : MidBossOf(floor);
+  const int at = base + 900;
+  drops.push_back(DropRow(at + 1, floor, wave, boss, finalBoss ? "PerformanceExp_Large" : "PerformanceExp_Medium",
+                          finalBoss ? 20 : 10, 100));
+  drops.push_back(ItemDrop(DropRow(at + 2, floor, wave, boss, "", 0, 100), "Gold", 30 + 10 * floor, 60 + 20 * floor));
+  drops.push_back(ItemDrop(DropRow(at + 3, floor, wave, boss, "", 0, 50), "Gem", 3, 6));
+  drops.push_back(ItemDrop(DropRow(at + 4, floor, wave, boss, "", 0, finalBoss ? 100 : 40), "ScrollRandomPart", 1, 3));
+  drops.push_back(DropRow(at + 5, floor, wave, boss, "PerformanceToken", 1, 100));
+}
+
+struct FieldItem {
+  const char* drop;
+  double param;
+  int minTime, maxTime, percentage, limit;
+};
+// A heal every minute or so, and rarer helpers.
+const FieldItem kFieldItems[] = {{"HealPack", 30, 40, 60, 60, 3},
+                                 {"Magnet", 0, 90, 120, 50, 1},
+                                 {"Bomb", 0, 100, 140, 40, 1},
+                                 {"Invincible", 5, 120, 160, 30, 1}};
+
+}  // namespace
+
+void AddFloorTables(Tables& tables) {
+  Json floors = Json::array(), drops = Json::array(), fieldItems = Json::array(), infos = Json::array(),
+       rewards = Json::array(), scenarios = Json::array();
+  for (int floor = 0; floor <= kLastOpenFloor; ++floor) {
+    for (int wave = 1; wave <= ShapeOf(floor).waves; ++wave) {
+      floors.push_back(WaveRow(floor, wave));
+      AddDrops(drops, floor, wave);
+    }
+    int n = 1;
+    for (const FieldItem& item : kFieldItems) {
+      fieldItems.push_back({{"Index", floor * 100 + n++},
+                            {"Status", 1},
+                            {"Floor", floor},
+                            {"SpawnMinTime", item.minTime},
+                            {"SpawnMaxTime", item.maxTime},
+                            {"DropType", item.drop},
+                            {"DropParam", item.param},
+                            {"ItemType", ""},
+                            {"ItemMinAmount", 0},
+                            {"ItemMaxAmount", 0},
+                            {"ItemIndex", 0},
+                            {"ItemGrade", 1},
+                            {"Percentage", item.percentage},
+                            {"Limit", item.limit}});
+    }
+    const std::string f = std::to_string(floor);
+    infos.push_back({{"Floor", floor},
+                     {"Status", 1},
+                     {"UnlockDate", ""},
+                     {"Background", floor % 5},
+                     {"LocalKey_Title", "Floor/Title_" + f},
+                     {"LocalKey_Exp", "Floor/Exp_" + f},
+                     {"LocalKey_MidBoss", "Floor/MidBoss_" + f},
+                     {"LocalKey_FinalBoss", "Floor/FinalBoss_" + f},
+                     {"LocalKey_Start", "Floor/Start_" + f},
+                     {"LocalKey_MidClear", "Floor/Boss_" + f},
+                     {"LocalKey_FinalStart", "Floor/Boss_" + f},
+                     {"SpriteIndex", floor}});
+    if (floor == 0) continue;
+    // Chests at the third wave, the mid boss and the final boss.
+    Json early{{"Index", floor * 100 + 1}, {"Floor", floor}, {"Wave", 3}, {"IsBoss", 0}};
+    Json mid{{"Index", floor * 100 + 2}, {"Floor", floor}, {"Wave", 6}, {"IsBoss", 1}};
+    Json last{{"Index", floor * 100 + 3}, {"Floor", floor}, {"Wave", 12}, {"IsBoss", 1}};
+    const auto reward = [](Json& row, int slot, const char* type, int amount) {
+      row["Type_" + std::to_string(slot)] = type;
+      row["Amount_" + std::to_string(slot)] = amount;
+      row["Index_" + std::to_string(slot)] = 0;
+    };
+    reward(early, 0, "Gold", 500 + 200 * floor);
+    reward(early, 1, "", 0);
+    reward(mid, 0, "Gem", 20 + 5 * floor);
+    reward(mid, 1, "NormalEquipmentTicket", 1);
+    reward(last, 0, "Gem", 50 + 10 * floor);
+    reward(last, 1, "SpecialEquipmentTicket", 1);
+    rewards.push_back(early);
+    rewards.push_back(mid);
+    rewards.push_back(last);
+  }
+  // Scene 0 is the prologue; floors 1 to 7 have a scene before and after.
+  scenarios.push_back({{"Index", 0}, {"Status", 1}, {"Floor", 0}, {"ScenarioType", "Prologue"}});
+  for (int floor = 1; floor <= 7; ++floor) {
+    scenarios.push_back({{"Index", floor * 2 - 1}, {"Status", 1}, {"Floor", floor}, {"ScenarioType", "BeforeFloor"}});
+    scenarios.push_back({{"Index", floor * 2}, {"Status", 1}, {"Floor", floor}, {"ScenarioType", "AfterFloor"}});
+  }
+  tables["Floor"] = floors;
+  tables["Floor_DropItem"] = drops;
+  tables["Floor_FieldItem"] = fieldItems;
+  tables["Floor_Scenario"] = scenarios;
+  tables["Floor_Info"] = infos;
+  tables["Floor_Reward"] = rewards;
+
+  // The enemy kinds: the first four charge, the rest shoot on a timer. As bosses, every kind rotates three skills.
+  Json enemies = Json::array();
+  for (int kind = kFirstEnemy; kind < kFirstEnemy + kEnemyKinds; ++kind) {
+    const int n = kind - kFirstEnemy;
+    const bool shooter = n >= 4;
+    Json row{{"Index", kind},
+             {"Status", 1},
+             {"LocalKey", ""},
+             {"BossSkillCount", 3},
+             {"PowerMultiply", 1},
+             {"BulletPowerMultiply", shooter ? 0.8 : 0},
+             {"FireDelay", shooter ? 3 + 0.25 * (n % 4) : 0},
+             {"MoveSpeed", shooter ? 0.8 : 1},
+             {"Param01", shooter ? 4 + n % 3 : 0},
+             {"Param02", shooter ? 5 : 0},
+             {"BossPowerMultiply", 1},
+             {"BossFireDelay", 2.5},
+             {"BossMoveSpeed", 0.8}};
+    // Shots per volley, shot speed, spread, warning seconds, then the kind's own values.
+    const double bossParams[] = {8.0 + n % 4, 5, 30, 1, 3, 0.5, 2, 1, 0, 0};
+    for (int p = 0; p < 10; ++p) row[fmt::format("BossParam{:02}", p + 1)] = bossParams[p];
+    enemies.push_back(row);
+  }
+  tables["Enemy"] = enemies;
+}
+
+}  // namespace pellido::tables
