@@ -1,7 +1,8 @@
 // The floors: waves with their enemies and bosses, what enemies drop, the items that appear by themselves, the story
 // scenes, the floor select rows and the reward chests; and the enemy kinds they name.
-#include <cmath>
 #include <fmt/format.h>
+
+#include <cmath>
 #include <vector>
 
 #include "tools/tables/table_maker.h"
@@ -50,7 +51,10 @@ std::string Number(double value) { return fmt::format("{}", static_cast<float>(v
 Json WaveRow(int floor, int wave) {
   const FloorShape shape = ShapeOf(floor);
   const bool midBoss = wave == shape.midBossWave, finalBoss = wave == shape.finalBossWave;
-  const char* type = finalBoss ? "FinalBoss" : midBoss ? "MidBoss" : wave == shape.midBossWave + 1 ? "MidOver" : "Basic";
+  const char* type = finalBoss                       ? "FinalBoss"
+                     : midBoss                       ? "MidBoss"
+                     : wave == shape.midBossWave + 1 ? "MidOver"
+                                                     : "Basic";
   std::vector<std::string> dex, speed, movement, weight, percentage;
   const std::vector<int> kinds = WaveKinds(floor, wave);
   for (size_t i = 0; i < kinds.size(); ++i) {
@@ -95,9 +99,9 @@ Json WaveRow(int floor, int wave) {
 }
 
 Json DropRow(int index, int floor, int wave, int enemy, const std::string& drop, double param, int percentage) {
-  return Json{{"Index", index},   {"Status", 1},       {"Floor", floor},          {"Wave", wave},
-              {"EnemyIndex", enemy}, {"DropType", drop}, {"DropParam", param},     {"ItemType", ""},
-              {"ItemMinAmount", 0}, {"ItemMaxAmount", 0}, {"ItemIndex", 0},         {"ItemGrade", 1},
+  return Json{{"Index", index},          {"Status", 1},        {"Floor", floor},     {"Wave", wave},
+              {"EnemyIndex", enemy},     {"DropType", drop},   {"DropParam", param}, {"ItemType", ""},
+              {"ItemMinAmount", 0},      {"ItemMaxAmount", 0}, {"ItemIndex", 0},     {"ItemGrade", 1},
               {"Percentage", percentage}};
 }
 Json ItemDrop(Json row, const std::string& item, int minAmount, int maxAmount) {

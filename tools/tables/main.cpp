@@ -1,6 +1,7 @@
 // Writes every game table into the folder given, as DataTables/<name>.json.
-#include <filesystem>
 #include <fmt/format.h>
+
+#include <filesystem>
 #include <fstream>
 
 #include "tools/tables/table_maker.h"
