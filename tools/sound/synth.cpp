@@ -124,7 +124,8 @@ void Track::Play(float at, const Voice& voice) {
     double hz = Glide(voice.hz, voice.toHz, progress);
     if (voice.vibrato > 0) hz *= std::pow(2.0, voice.vibrato * std::sin(kTwoPi * voice.vibratoHz * t) / 12);
     const double step = hz / rate_;
-    const double bend = voice.fmIndex > 0 ? voice.fmIndex * level * std::sin(kTwoPi * modulator) : 0;
+    // The index is in radians and the phase in cycles.
+    const double bend = voice.fmIndex > 0 ? voice.fmIndex * level * std::sin(kTwoPi * modulator) / kTwoPi : 0;
 
     double value = Oscillate(voice, phase + bend, step, noise);
     if (voice.detune != 0) value = 0.5 * (value + Oscillate(voice, detuned + bend, step * detune, noise));
