@@ -556,6 +556,8 @@ void ContentCheck::CheckEvent() {
   }
   for (const auto& [key, row] : store_._DicEventSurgeryMissionData) {
     RequireItem("Event_Surgery_Mission", key, "Type_0", row.Reward_0());
+    RequireText("Event_Surgery_Mission", key, "Index",
+                fmt::format("Mission/EventMission_{}", 300000 + row.GetIndexType() * 1000), 2);
     if (row.GetIndexType() == 8 && !store_._DicEquipmentData.Contains(row.Condition))
       Fail("Event_Surgery_Mission", key, "Condition", "not an equipment index");
     if (row.GetIndexType() == 9 && !store_._DicSkinData.Contains(row.Condition))
