@@ -36,6 +36,24 @@ std::vector<int> Keys(const TableOf<Row>& table) {
   return keys;
 }
 
+// The icon of an item, as art/item names them: the kind in snake case, one per part for the random pieces, and a
+// picture of its own for a skin, a tool or a catalogue item.
+std::string ItemPicture(const Item& item) {
+  std::string kind;
+  for (const char c : NameOf(item.Type)) {
+    if (std::isupper(static_cast<unsigned char>(c)) && !kind.empty()) kind += '_';
+    kind += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  if (item.Type >= eItem::EquipmentHairPart && item.Type <= eItem::EquipmentRandomPart) {
+    const std::string part = kind.substr(std::string("equipment_").size());
+    return "item/part_" + part.substr(0, part.size() - std::string("_part").size());
+  }
+  if (item.Type == eItem::Equipment) return fmt::format("equipment/{}", item.Index);
+  if (item.Type == eItem::Skin) return fmt::format("skin/{}", item.Index);
+  if (item.Type == eItem::EventUseItem) return fmt::format("item/event_use_item_{}", item.Index);
+  return "item/" + kind;
+}
+
 }  // namespace
 
 void ContentCheck::CheckAll() {
@@ -90,6 +108,7 @@ void ContentCheck::RequireItem(std::string_view table, int key, std::string_view
     Fail(table, key, column,
          fmt::format("grade {} of a {} must be 1, or it will not merge", item.Grade, NameOf(item.Type)));
   if (item.Amount <= 0) Fail(table, key, column, "an amount of " + std::to_string(item.Amount));
+  RequirePicture(table, key, column, ItemPicture(item));
   if (IsEquipmentKind(item.Type) && !store_._DicEquipmentLevelData.Contains(item.Grade))
     Fail(table, key, column, fmt::format("grade {} has no Equipment_Level row", item.Grade));
   switch (item.Type) {
@@ -256,6 +275,9 @@ void ContentCheck::CheckFloors() {
       Fail("Floor_FieldItem", key, "SpawnMinTime", "the delay range is empty");
   }
   for (const auto& [key, row] : store_._DicFloorInfoData) {
+    // The floor select card shows the floor's ailment; a beaten floor shows the one cure picture, floor/0.
+    if (key >= 1 && key <= lastFloor)
+      RequirePicture("Floor_Info", key, "SpriteIndex", fmt::format("floor/{}", row.SpriteIndex));
     const std::pair<const char*, const std::string*> keys[] = {
         {"LocalKey_Title", &row.LocalKey_Title},          {"LocalKey_Exp", &row.LocalKey_Exp},
         {"LocalKey_MidBoss", &row.LocalKey_MidBoss},      {"LocalKey_FinalBoss", &row.LocalKey_FinalBoss},
@@ -556,6 +578,8 @@ void ContentCheck::CheckEvent() {
   }
   for (const auto& [key, row] : store_._DicEventSurgeryMissionData) {
     RequireItem("Event_Surgery_Mission", key, "Type_0", row.Reward_0());
+    RequireText("Event_Surgery_Mission", key, "Index",
+                fmt::format("Mission/EventMission_{}", 300000 + row.GetIndexType() * 1000), 2);
     if (row.GetIndexType() == 8 && !store_._DicEquipmentData.Contains(row.Condition))
       Fail("Event_Surgery_Mission", key, "Condition", "not an equipment index");
     if (row.GetIndexType() == 9 && !store_._DicSkinData.Contains(row.Condition))
