@@ -1,6 +1,7 @@
 // The saved state as a player meets it: through the start-up, a minimised window and a killed process.
 #include "foundation/save/game_data_manager.h"
 #include "foundation/ui/ui_manager.h"
+#include "support/fake_services.h"
 #include "support/game.h"
 
 namespace pellido {
@@ -35,6 +36,21 @@ TEST(SavedStatePlayTest, ProgressSurvivesAMinimisedWindowAndAKilledProcess) {
   EXPECT_EQ(again._SaveData.Gold, 500);
   EXPECT_THAT(again._UnlockedSkins, testing::Contains(1002));
   EXPECT_EQ(again._TutorialData.FirstStart, 1);
+}
+
+TEST(SavedStatePlayTest, AFirstStartAndEveryChangeOfGoldOrGemsAreReported) {
+  Game game;
+  fakes::Services& fakes = fakes::InstallFakeServices();
+  SignInAsGuest(game);
+  EXPECT_TRUE(fakes.gameAnalytics->Has("FirstStart"));
+  GameDataManager& data = GameDataManager::getInstance();
+  fakes.gameAnalytics->resourceEvents.clear();
+  data.AddItem(eItem::Gold, 300, eGAEventId::FloorReward);
+  data.AddItem(eItem::Gem, -1, eGAEventId::ShopPurchase);
+  data.AddItem(eItem::ScrollTopPart, 2, eGAEventId::FloorReward);
+  data.AddItem(Item(eItem::Skin, 1, 1002, 1), eGAEventId::ShopPurchase);
+  EXPECT_EQ(fakes.gameAnalytics->resourceEvents.size(), 2u);
+  EXPECT_TRUE(fakes.gameAnalytics->Has("Skin:Unlock:1002"));
 }
 
 TEST(SavedStatePlayTest, TheFirstDailyUpdateBeforeTheMainSceneMakesNoScreenManager) {
