@@ -122,7 +122,7 @@ void LocalIdentity::ClosePicker() {
 
 void LocalIdentity::OpenPicker() {
   using namespace system_ui;
-  Node& overlay = OpenOverlay("IdentityPicker");
+  Node& overlay = OpenOverlay("IdentityPicker", [this] { Cancel(); });
   picker_ = &overlay;
 
   // The newest accounts are the likeliest.
