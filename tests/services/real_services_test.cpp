@@ -1,0 +1,126 @@
+#include "backend/backend_callback_state.h"
+#include "backend/backend_manager.h"
+#include "backend/user_manager.h"
+#include "foundation/data/event_data.h"
+#include "foundation/data/meta_data.h"
+#include "services/backend/local_backend.h"
+#include "services/identity/local_identity.h"
+#include "services/platform.h"
+#include "services/service_fixture.h"
+#include "support/game.h"
+
+namespace pellido {
+namespace {
+
+using Quenda::Backend::BackendCallbackState;
+using Quenda::Backend::BackendManager;
+using Quenda::Backend::NoticePayload;
+using services::FederationType;
+
+bool InMainScene() { return Scenes().Active().name == kMainSceneName; }
+
+// What the game's classifiers make of what the embedded service really answers.
+TEST(RealServicesTest, TheServiceFailsInWordsThatTheGameClassifies) {
+  ServiceDriver game;
+  auto& backend = game.backend();
+  auto& store = backend.store();
+  ASSERT_TRUE(backend.Initialize().isSuccess);
+
+  EXPECT_EQ(Quenda::Backend::ClassifyFederatedLogin(
+                backend.AuthorizeFederation("forged.token", FederationType::Identity, "etc")),
+            BackendCallbackState::BadRefreshToken);
+  EXPECT_EQ(Quenda::Backend::ClassifyAccountChange(
+                backend.ChangeGuestToFederation(game.TokenFor("Ann"), FederationType::Identity)),
+            BackendCallbackState::CustomLoginRequired);
+
+  game.SignInGuest("Guest");
+  EXPECT_EQ(Quenda::Backend::ClassifyAccountChange(backend.ChangeGuestToFederation("forged", FederationType::Identity)),
+            BackendCallbackState::TokenNotValid);
+  ASSERT_TRUE(backend.Logout().isSuccess);
+  ASSERT_TRUE(backend.AuthorizeFederation(game.TokenFor("Ann"), FederationType::Identity, "etc").isSuccess);
+  ASSERT_TRUE(backend.Logout().isSuccess);
+  ASSERT_TRUE(backend.GuestLogin().isSuccess);
+  EXPECT_EQ(Quenda::Backend::ClassifyAccountChange(
+                backend.ChangeGuestToFederation(game.TokenFor("Ann"), FederationType::Identity)),
+            BackendCallbackState::DuplicatedFederationId);
+  ASSERT_TRUE(backend.ChangeGuestToFederation(game.TokenFor("Bo"), FederationType::Identity).isSuccess);
+  EXPECT_EQ(Quenda::Backend::ClassifyAccountChange(
+                backend.ChangeGuestToFederation(game.TokenFor("Cy"), FederationType::Identity)),
+            BackendCallbackState::AlreadyChangedToFederation);
+  ASSERT_TRUE(backend.Logout().isSuccess);
+
+  store.SetAccountBlocked("Guest", true);
+  EXPECT_EQ(Quenda::Backend::ClassifyFederatedLogin(
+                backend.AuthorizeFederation(game.TokenFor("Bo"), FederationType::Identity, "")),
+            BackendCallbackState::BlockedUser);
+  store.SetAccountBlocked("Guest", false);
+  store.SetDeviceBlocked(backend.deviceId(), true);
+  EXPECT_EQ(Quenda::Backend::ClassifyGuestLogin(backend.GuestLogin()), BackendCallbackState::BlockedDevice);
+  store.SetDeviceBlocked(backend.deviceId(), false);
+
+  backend.SetServerClockOffset(TimeSpan::FromMinutes(20));
+  EXPECT_EQ(Quenda::Backend::ClassifyFederatedLogin(
+                backend.AuthorizeFederation(game.TokenFor("Bo"), FederationType::Identity, "")),
+            BackendCallbackState::DeviceTimeManipulated);
+  backend.SetServerClockOffset({});
+
+  store.SetMaintenance(true);
+  EXPECT_EQ(Quenda::Backend::ClassifyCommon(backend.GetServerTime()), BackendCallbackState::ServerClosed);
+  store.SetMaintenance(false);
+  backend.SetReachable(false);
+  EXPECT_EQ(Quenda::Backend::ClassifyCommon(backend.GetServerTime()), BackendCallbackState::ClientRequestFailed);
+}
+
+// The whole start of a fresh game on the services of this machine: the seeded mail, notices and tables arrive.
+TEST(RealServicesTest, AFirstGuestReceivesTheSeededMailNoticesAndTables) {
+  Game game;
+  game.RunUntil([&] { return game.CanTap("GuestLogin"); });
+  game.Tap("GuestLogin");
+  game.RunUntil([&] { return game.CanTap("Confirm/Ok"); });
+  game.Tap("Confirm/Ok");
+  game.RunUntil(InMainScene);
+  BackendManager& manager = *BackendManager::Instance();
+  game.RunUntil([&] { return manager.FetchedNotices.size() == 4; });
+
+  ASSERT_EQ(manager.FetchedMails.size(), 3u);
+  EXPECT_EQ(manager.FetchedMails[0]->Title, "Welcome to the clinic!");
+  ASSERT_TRUE(manager.FetchedMails[0]->Rewards);
+  EXPECT_EQ(manager.FetchedMails[0]->Rewards->size(), 3u);
+  EXPECT_FALSE(manager.FetchedMails[2]->Rewards) << "a letter";
+  EXPECT_TRUE(std::any_of(manager.FetchedNotices.begin(), manager.FetchedNotices.end(),
+                          [](const NoticePayload& notice) { return notice.Texture && notice.Texture->width > 0; }))
+      << "the picture came from the uploads";
+  ASSERT_TRUE(manager.DueDateRewardData && manager.EventSurgerySeason);
+  EXPECT_TRUE(manager.EventSurgerySeason->Find(1)->IsActiveSeason(kTestStart));
+  EXPECT_EQ(manager.DueDateRewardData->Find(1)->OS, "AOS");
+
+  // The next start signs the same guest in without asking.
+  const std::string nickname = Quenda::Auth::UserManager::Instance()->MemberID;
+  game.Relaunch();
+  game.RunUntil(InMainScene);
+  EXPECT_EQ(Quenda::Auth::UserManager::Instance()->MemberID, nickname);
+}
+
+// An identity chosen in the picker gets its own account, and is remembered.
+TEST(RealServicesTest, AFederatedPlayerSignsInThroughThePicker) {
+  Game game;
+  game.RunUntil([&] { return game.CanTap("FederatedLogin"); });
+  game.Tap("FederatedLogin");
+  game.RunUntil([&] { return game.CanTap("IdentityPicker/Card/Add"); });
+  game.Tap("IdentityPicker/Card/NewAccount");
+  game.Type("Dr Ada");
+  game.Tap("IdentityPicker/Card/Add");
+  game.RunUntil(InMainScene);
+  const auto& users = *Quenda::Auth::UserManager::Instance();
+  EXPECT_FALSE(users.IsGuest());
+  const std::string nickname = users.MemberID;
+  ASSERT_FALSE(nickname.empty());
+
+  game.Relaunch();
+  game.RunUntil(InMainScene);
+  EXPECT_FALSE(game.IsShown("IdentityPicker")) << "a silent sign-in";
+  EXPECT_EQ(Quenda::Auth::UserManager::Instance()->MemberID, nickname);
+}
+
+}  // namespace
+}  // namespace pellido
