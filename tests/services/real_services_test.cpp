@@ -1,8 +1,10 @@
 #include "backend/backend_callback_state.h"
 #include "backend/backend_manager.h"
+#include "backend/sdk_manager.h"
 #include "backend/user_manager.h"
 #include "foundation/data/event_data.h"
 #include "foundation/data/meta_data.h"
+#include "services/adverts/local_adverts.h"
 #include "services/backend/local_backend.h"
 #include "services/identity/local_identity.h"
 #include "services/platform.h"
@@ -71,14 +73,19 @@ TEST(RealServicesTest, TheServiceFailsInWordsThatTheGameClassifies) {
   EXPECT_EQ(Quenda::Backend::ClassifyCommon(backend.GetServerTime()), BackendCallbackState::ClientRequestFailed);
 }
 
-// The whole start of a fresh game on the services of this machine: the seeded mail, notices and tables arrive.
-TEST(RealServicesTest, AFirstGuestReceivesTheSeededMailNoticesAndTables) {
-  Game game;
+// A fresh game's first guest, as far as the main scene.
+void StartAsGuest(Game& game) {
   game.RunUntil([&] { return game.CanTap("GuestLogin"); });
   game.Tap("GuestLogin");
   game.RunUntil([&] { return game.CanTap("Confirm/Ok"); });
   game.Tap("Confirm/Ok");
   game.RunUntil(InMainScene);
+}
+
+// The whole start of a fresh game on the services of this machine: the seeded mail, notices and tables arrive.
+TEST(RealServicesTest, AFirstGuestReceivesTheSeededMailNoticesAndTables) {
+  Game game;
+  StartAsGuest(game);
   BackendManager& manager = *BackendManager::Instance();
   game.RunUntil([&] { return manager.FetchedNotices.size() == 4; });
 
@@ -120,6 +127,33 @@ TEST(RealServicesTest, AFederatedPlayerSignsInThroughThePicker) {
   game.RunUntil(InMainScene);
   EXPECT_FALSE(game.IsShown("IdentityPicker")) << "a silent sign-in";
   EXPECT_EQ(Quenda::Auth::UserManager::Instance()->MemberID, nickname);
+}
+
+// The house advert behind the game's advert request: watched to the end it pays, closed early it does not.
+TEST(RealServicesTest, TheHouseAdvertPaysOnlyWhenWatchedToTheEnd) {
+  Game game;
+  StartAsGuest(game);
+  std::vector<std::string> calls;
+  const auto show = [&] {
+    SDKManager::getInstance().ShowVideo([&] { calls.push_back("success"); }, [&] { calls.push_back("fail"); },
+                                        [&] { calls.push_back("ended"); });
+    game.Step();
+  };
+
+  show();
+  ASSERT_TRUE(game.IsShown("Advert"));
+  game.RunFor(services::LocalAdverts::kPlaySeconds + 0.1f);
+  game.Tap("Advert/Close");
+  game.Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"success", "ended"}));
+
+  calls.clear();
+  show();
+  game.RunFor(1);
+  game.Tap("Advert/Close");
+  game.Step();
+  EXPECT_EQ(calls, std::vector<std::string>{"ended"});
+  EXPECT_FALSE(game.IsShown("Advert"));
 }
 
 }  // namespace
