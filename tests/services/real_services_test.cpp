@@ -1,12 +1,16 @@
 #include "backend/backend_callback_state.h"
 #include "backend/backend_manager.h"
+#include "backend/crash_report_manager.h"
+#include "backend/notification_manager.h"
 #include "backend/sdk_manager.h"
 #include "backend/user_manager.h"
 #include "foundation/data/event_data.h"
 #include "foundation/data/meta_data.h"
 #include "services/adverts/local_adverts.h"
+#include "services/analytics/local_sinks.h"
 #include "services/backend/local_backend.h"
 #include "services/identity/local_identity.h"
+#include "services/notifications/local_notifications.h"
 #include "services/platform.h"
 #include "services/service_fixture.h"
 #include "support/game.h"
@@ -127,6 +131,39 @@ TEST(RealServicesTest, AFederatedPlayerSignsInThroughThePicker) {
   game.RunUntil(InMainScene);
   EXPECT_FALSE(game.IsShown("IdentityPicker")) << "a silent sign-in";
   EXPECT_EQ(Quenda::Auth::UserManager::Instance()->MemberID, nickname);
+}
+
+// What the start reports lands in the data folder's logs, and each category keeps one pending reminder.
+TEST(RealServicesTest, TheStartIsRecordedLocallyAndRemindersReplaceEachOther) {
+  Game game;
+  StartAsGuest(game);
+  auto& analytics = static_cast<services::LocalGameAnalytics&>(*services::Platform().gameAnalytics);
+  EXPECT_TRUE(analytics.IsInitialized());
+  EXPECT_TRUE(std::any_of(analytics.log.records().begin(), analytics.log.records().end(), [](const std::string& line) {
+    return Json::parse(line).value("id", "") == "Loading:Start";
+  }));
+  EXPECT_TRUE(std::filesystem::file_size(game.dataFolder() / "game_analytics.jsonl") > 0);
+  EXPECT_TRUE(CrashReportManager::getInstance().IsInitialized());
+  EXPECT_EQ(static_cast<services::LocalCrashReporter&>(*services::Platform().crash).userId(),
+            Quenda::Auth::UserManager::Instance()->MemberID);
+
+  auto& reminders = static_cast<services::LocalNotifications&>(*services::Platform().notifications);
+  reminders.showsOnDesktop = false;
+  NotificationManager::getInstance().RegisterEnergyNotification(600);
+  game.Step(2);
+  NotificationManager::getInstance().RegisterEnergyNotification(300);
+  game.Step(2);
+  const auto energy = [&] {
+    std::vector<services::PendingNotification> found;
+    for (const auto& each : reminders.pending())
+      if (each.content.categoryId == "notification.category.energy.full") found.push_back(each);
+    return found;
+  };
+  ASSERT_EQ(energy().size(), 1u);
+  EXPECT_EQ(energy()[0].content.smallIcon, "ic_pellido");
+  game.RunFor(301);
+  EXPECT_TRUE(energy().empty());
+  EXPECT_EQ(reminders.log.Count("delivered"), 1);
 }
 
 // The house advert behind the game's advert request: watched to the end it pays, closed early it does not.
