@@ -3,6 +3,7 @@
 #include "backend/crash_report_manager.h"
 #include "backend/notification_manager.h"
 #include "backend/sdk_manager.h"
+#include "backend/store_review_manager.h"
 #include "backend/user_manager.h"
 #include "foundation/data/event_data.h"
 #include "foundation/data/meta_data.h"
@@ -12,6 +13,7 @@
 #include "services/identity/local_identity.h"
 #include "services/notifications/local_notifications.h"
 #include "services/platform.h"
+#include "services/review/local_review.h"
 #include "services/service_fixture.h"
 #include "support/game.h"
 
@@ -164,6 +166,20 @@ TEST(RealServicesTest, TheStartIsRecordedLocallyAndRemindersReplaceEachOther) {
   game.RunFor(301);
   EXPECT_TRUE(energy().empty());
   EXPECT_EQ(reminders.log.Count("delivered"), 1);
+}
+
+// The store's review prompt over the lobby: one request, one prompt, and the rating stays with the store.
+TEST(RealServicesTest, TheReviewPromptOpensOverTheGameAndCloses) {
+  Game game;
+  StartAsGuest(game);
+  StoreReviewManager::getInstance().RequestReview();
+  game.RunUntil([&] { return game.CanTap("ReviewPrompt/Card/Stars/Star5"); });
+  game.Tap("ReviewPrompt/Card/Stars/Star5");
+  game.Tap("ReviewPrompt/Card/Submit");
+  game.Step(3);
+  EXPECT_FALSE(game.IsShown("ReviewPrompt"));
+  const auto& review = static_cast<services::LocalReview&>(*services::Platform().review);
+  EXPECT_EQ(Json::parse(review.log.records().back())["stars"], 5);
 }
 
 // The house advert behind the game's advert request: watched to the end it pays, closed early it does not.
