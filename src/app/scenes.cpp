@@ -17,6 +17,7 @@
 #include "foundation/sound/sound_manager.h"
 #include "foundation/startup/loading_manager.h"
 #include "foundation/startup/splash.h"
+#include "foundation/ui/ui_screens.h"
 #include "services/preferences/preference_store.h"
 
 namespace pellido {
@@ -54,6 +55,8 @@ void BuildStartupScene(Node& root) {
 void BuildMainScene(Node& root) { root.AddCanvas("Ingame"); }
 
 }  // namespace
+
+void BuildMainScene(Node& root) { AddScreenFramework(root); }
 
 void AssembleGame(const std::filesystem::path& dataFolder) {
   services::OpenPreferences(dataFolder / "preferences.db");
