@@ -52,8 +52,6 @@ void BuildStartupScene(Node& root) {
   root.AddChild("DailyTimeManager").Add<DailyTimeManager>();
 }
 
-void BuildMainScene(Node& root) { root.AddCanvas("Ingame"); }
-
 }  // namespace
 
 void BuildMainScene(Node& root) { AddScreenFramework(root); }

@@ -36,8 +36,19 @@ void BackendManager::OnClickFederationLoginButton(std::function<void(bool)> onCo
     isAnswered = true;
     if (isSuccess) return linkWithoutSaving();
     Report("Save failed(BeforeLoginOnDemand):" + message);
-    Game::OpenConfirmDouble(Tr("System/Warning"), Tr("System/Logout_Save_Fail"), linkWithoutSaving,
-                            IfAlive(*this, [onComplete] { onComplete(false); }));
+    // The question must be answerable, so the network cover steps aside for it; either answer closes it.
+    Game::CloseNetworkCover();
+    Game::OpenConfirmDouble(
+        Tr("System/Warning"), Tr("System/Logout_Save_Fail"),
+        [linkWithoutSaving] {
+          Game::CloseConfirm();
+          Game::OpenNetworkCover();
+          linkWithoutSaving();
+        },
+        IfAlive(*this, [onComplete] {
+          Game::CloseConfirm();
+          onComplete(false);
+        }));
   };
   SaveLoadHelper::Save(true, false, afterSave);
   // A save that broke off answers nothing; it counts as a failed one.

@@ -36,7 +36,9 @@ void CrashReportManager::OnCreated() {
   });
 }
 
-void CrashReportManager::OnFirstRun() { Start(ReportCheck()); }
+void CrashReportManager::OnFirstRun() {
+  if (readiness_) Start(ReportCheck());
+}
 
 Routine CrashReportManager::ReportCheck() {
   const std::shared_ptr<Readiness> readiness = readiness_;
