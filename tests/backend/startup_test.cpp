@@ -12,6 +12,8 @@
 #include "foundation/data/localization.h"
 #include "foundation/data/meta_data.h"
 #include "foundation/save/game_data_manager.h"
+#include "foundation/ui/ui_manager.h"
+#include "services/preferences/preference_store.h"
 #include "foundation/startup/loading_manager.h"
 #include "services/settings.h"
 #include "support/fake_services.h"
@@ -346,6 +348,27 @@ TEST(LoadingTest, TheBarEndsAtEightTenthsAndTheTimesAreReported) {
   EXPECT_EQ(reminders[0].content.body, Tr("System/Push_Alarm_00_Exp", GameDataManager::getInstance().GetNickname()));
   EXPECT_EQ(game.fakes.notifications->delays.at(reminders[0].id),
             TimeSpan::FromMinutes(DataManager::getInstance()._GlobalConfigData.LoginAlarmCount));
+}
+
+}  // namespace
+}  // namespace pellido
+
+namespace pellido {
+namespace {
+
+TEST(ServiceEventTest, AMaintenanceInTheLobbyKeepsTheDevicesProgressAndQuitsAfterOneDialog) {
+  Startup game;
+  game.ChooseGuest();
+  game.RunUntil([] { return InMainScene() && UIManager::FindInstance() && UIManager::FindInstance()->_IsPulled(); });
+  GameDataManager::getInstance()._SaveData.Gold = 777;
+  game.backend.RaiseServiceEvent(services::ServiceEvent::Maintenance);
+  game.backend.RaiseServiceEvent(services::ServiceEvent::TooManyRequests);
+  game.RunUntil([&] { return game.CanTap("Confirm/Confirm"); });
+  EXPECT_EQ(game.TextOf("Confirm/Title"), Tr("System/Server_Closed"));
+  EXPECT_EQ(game.TextOf("Confirm/Info"), Tr("System/Quit_Restart"));
+  EXPECT_THAT(services::PlayerPrefs().GetString("SaveData"), testing::HasSubstr("\"Gold\":777"));
+  game.Tap("Confirm/Confirm");
+  EXPECT_TRUE(game.app().IsQuitRequested());
 }
 
 }  // namespace
