@@ -2,6 +2,7 @@
 // own, then keep the data or restart into that account's row.
 #include "backend/backend_manager.h"
 #include "backend/crash_report_manager.h"
+#include "backend/game_links.h"
 #include "backend/save_load_helper.h"
 #include "backend/server_manager.h"
 #include "backend/user_manager.h"
