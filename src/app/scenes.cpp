@@ -54,7 +54,12 @@ void BuildStartupScene(Node& root) {
 
 }  // namespace
 
-void BuildMainScene(Node& root) { AddScreenFramework(root); }
+void BuildMainScene(Node& root) {
+  UIManager& ui = AddScreenFramework(root);
+  // An empty home until the lobby's own screen takes this place.
+  UIPanel& lobby = ui.AddScreen<UIPanel>(ePanelId::Lobby, UIPanel::ePanelType::Panel);
+  lobby._IsAwakeActive = true;
+}
 
 void AssembleGame(const std::filesystem::path& dataFolder) {
   services::OpenPreferences(dataFolder / "preferences.db");
