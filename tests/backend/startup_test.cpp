@@ -284,6 +284,24 @@ TEST(AccountLinkTest, AnIdentityWithAnEmptyAccountSignsInToItAndUploads) {
   EXPECT_EQ(existing.rows.size(), 1u);
 }
 
+TEST(AccountLinkTest, AFailedBackupAsksOverTheNetworkCoverAndEitherAnswerClosesTheQuestion) {
+  Link game;
+  game.RunUntil([] { return UIManager::getInstance()._IsPulled(); });
+  for (const char* answer : {"Confirm/Cancel", "Confirm/Confirm"}) {
+    // The settings screen covers the screen while the link runs.
+    UIManager::getInstance().OpenPanelImmediate(ePanelId::Loading);
+    game.backend.FailNext("UpdateRow", Reply::Failure("500", "ServerErrorException", "down"));
+    std::optional<bool> keepsData;
+    BackendManager::Instance()->OnClickFederationLoginButton([&](bool keeps) { keepsData = keeps; });
+    game.RunUntil([&] { return game.CanTap(answer); });
+    EXPECT_EQ(game.TextOf("Confirm/Info"), Tr("System/Logout_Save_Fail"));
+    game.Tap(answer);
+    game.RunUntil([&] { return keepsData.has_value() && !game.IsShown("Confirm/Info"); });
+    EXPECT_EQ(*keepsData, std::string(answer) == "Confirm/Confirm");
+  }
+  EXPECT_EQ(game.backend.SignedIn()->identity, "ana");
+}
+
 TEST(AccountLinkTest, ABusySaveOrACancelledSignInChangesNothing) {
   Link game;
   Quenda::Backend::SaveLoadHelper::Save(true, true);
