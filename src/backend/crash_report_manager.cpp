@@ -34,6 +34,10 @@ void CrashReportManager::OnCreated() {
     readiness->status = status;
     readiness->isChecked = true;
   });
+  // What no boundary of the game could handle is a crash of its own.
+  App::Current().onException.Connect(*this, [this](const std::string& message) {
+    if (IsInitialized()) Crash().RecordException("Unhandled", message);
+  });
 }
 
 void CrashReportManager::OnFirstRun() {
