@@ -167,6 +167,25 @@ TEST(StartupTest, ACancelledRememberedSignInSignsOutAndRestarts) {
   game.RunUntil([&] { return game.CanTap("GuestLogin"); });
 }
 
+TEST(StartupTest, AnotherIdentityOnTheDeviceBringsInItsOwnRow) {
+  Startup game;
+  Game::SetPreference("GOOGLE_ID", std::string("ana"));
+  services::PlayerPrefs().SetString("SaveData", R"({"Gold":5,"Level":9,"PlayTime":1000})");
+  fakes::Backend::Account& bob = game.backend.AddAccount("bob", "Bob");
+  game.fakes.identity->signedInUser = "bob";
+  services::Columns row;
+  for (const char* column : GameDataManager::RemoteGameDataColumns) row[column] = "{}";
+  row["SaveData"] = R"({"Gold":42,"Level":1,"PlayTime":0})";
+  row["inDate"] = "bob-row";
+  row["updatedAt"] = "2030-05-15T11:00:00.000Z";
+  bob.rows.push_back(row);
+  game.RunUntil(InMainScene);
+  EXPECT_EQ(GameDataManager::getInstance()._SaveData.Gold, 42);
+  EXPECT_EQ(Quenda::Auth::FederatedSignInManager::Instance()->UserId(), "bob");
+  EXPECT_FALSE(UserManager::Instance()->IsGuest());
+  EXPECT_THAT(bob.rows[0].At("SaveData"), testing::HasSubstr("\"Gold\":42"));
+}
+
 TEST(StartupTest, AServiceEventShowsOneFinalDialogThatQuits) {
   Startup game;
   game.RunUntil([&] { return game.CanTap("GuestLogin"); });
