@@ -2,7 +2,7 @@
 // nickname may not hold.
 #include "tools/tables/table_maker.h"
 
-namespace pellido::tables {
+namespace pellido::tablegen {
 
 void AddConfigTables(Tables& tables) {
   tables["Global"] = Json::array({
@@ -79,4 +79,4 @@ void AddConfigTables(Tables& tables) {
   tables["Forbid"] = forbid;
 }
 
-}  // namespace pellido::tables
+}  // namespace pellido::tablegen

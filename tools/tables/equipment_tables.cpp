@@ -7,7 +7,7 @@
 
 #include "tools/tables/table_maker.h"
 
-namespace pellido::tables {
+namespace pellido::tablegen {
 namespace {
 
 const char* const kParts[] = {"Hair", "Weapon", "Accessory", "Top", "Pants", "Shoes"};
@@ -233,4 +233,4 @@ void AddEquipmentTables(Tables& tables) {
   tables["Shop_EquipmentBox_Rate"] = rates;
 }
 
-}  // namespace pellido::tables
+}  // namespace pellido::tablegen

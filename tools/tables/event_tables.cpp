@@ -3,7 +3,7 @@
 
 #include "tools/tables/table_maker.h"
 
-namespace pellido::tables {
+namespace pellido::tablegen {
 namespace {
 
 // Two seasons of six stages; a stage opens a day after the one before and is one level harder.
@@ -102,4 +102,4 @@ void AddEventTables(Tables& tables) {
   tables["Event_Surgery_Mission"] = missions;
 }
 
-}  // namespace pellido::tables
+}  // namespace pellido::tablegen

@@ -7,15 +7,15 @@
 
 #include "tools/tables/table_maker.h"
 
-namespace pellido::tables {
+namespace pellido::tablegen {
 namespace {
 
-// Floor 0 is the battle tutorial: five short waves. Every other floor has twelve waves of 30 s, a mid boss at wave
-// 6 (wave 7 is the calm after it) and the final boss at wave 12.
+// Floor 0 is the battle tutorial, which spawns by script: two waves of the first germ and a final boss. Every other
+// floor has twelve waves of 30 s, a mid boss at wave 6 (wave 7 is the calm after it) and the final boss at wave 12.
 struct FloorShape {
   int waves, midBossWave, finalBossWave, secondsPerWave;
 };
-FloorShape ShapeOf(int floor) { return floor == 0 ? FloorShape{5, 3, 5, 20} : FloorShape{12, 6, 12, 30}; }
+FloorShape ShapeOf(int floor) { return floor == 0 ? FloorShape{3, 0, 3, 20} : FloorShape{12, 6, 12, 30}; }
 
 constexpr float kZoomBasic = 6.5f, kZoomBoss = 7.5f;
 
@@ -51,10 +51,10 @@ std::string Number(double value) { return fmt::format("{}", static_cast<float>(v
 Json WaveRow(int floor, int wave) {
   const FloorShape shape = ShapeOf(floor);
   const bool midBoss = wave == shape.midBossWave, finalBoss = wave == shape.finalBossWave;
-  const char* type = finalBoss                       ? "FinalBoss"
-                     : midBoss                       ? "MidBoss"
-                     : wave == shape.midBossWave + 1 ? "MidOver"
-                                                     : "Basic";
+  const char* type = finalBoss                                                ? "FinalBoss"
+                     : midBoss                                                ? "MidBoss"
+                     : shape.midBossWave > 0 && wave == shape.midBossWave + 1 ? "MidOver"
+                                                                              : "Basic";
   std::vector<std::string> dex, speed, movement, weight, percentage;
   const std::vector<int> kinds = WaveKinds(floor, wave);
   for (size_t i = 0; i < kinds.size(); ++i) {
@@ -244,4 +244,4 @@ void AddFloorTables(Tables& tables) {
   tables["Enemy"] = enemies;
 }
 
-}  // namespace pellido::tables
+}  // namespace pellido::tablegen

@@ -4,7 +4,7 @@
 
 #include "tools/tables/table_maker.h"
 
-namespace pellido::tables {
+namespace pellido::tablegen {
 namespace {
 
 // Growth line 1 is special: five strong steps paid with gold and skill-up scrolls. Lines 2 to 5 raise one stat a
@@ -106,11 +106,12 @@ struct Skin {
   const char* param;
   double amount;
 };
-// Skin 1001 is the one every player owns.
+// Skin 1001 is the one every player owns. The nurse is sturdier, the cat quicker, the astronaut hits harder and
+// the king lands more critical hits.
 const Skin kSkins[] = {{1001, "Pellido_Idle_00", "", "", 0},
-                       {1002, "Pellido_Skin_1002", "IncreaseStatusPercentage", "BulletPower", 5},
+                       {1002, "Pellido_Skin_1002", "IncreaseStatusPercentage", "Hp", 10},
                        {1003, "Pellido_Skin_1003", "IncreaseStatusPercentage", "MoveSpeed", 5},
-                       {1004, "Pellido_Skin_1004", "IncreaseStatusPercentage", "Hp", 10},
+                       {1004, "Pellido_Skin_1004", "IncreaseStatusPercentage", "BulletPower", 5},
                        {1005, "Pellido_Skin_1005", "IncreaseStatusStatic", "CriticalPercentage", 5}};
 
 Json Skins() {
@@ -259,4 +260,4 @@ void AddMetaTables(Tables& tables) {
   tables["Mission"] = Missions();
 }
 
-}  // namespace pellido::tables
+}  // namespace pellido::tablegen

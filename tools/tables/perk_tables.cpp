@@ -5,7 +5,7 @@
 
 #include "tools/tables/table_maker.h"
 
-namespace pellido::tables {
+namespace pellido::tablegen {
 namespace {
 
 // Active perks (101xxx) are weapons; the first four belong to a weapon item, the rest join any run. Passive perks
@@ -179,4 +179,4 @@ void AddPerkTables(Tables& tables) {
   tables["Level"] = levels;
 }
 
-}  // namespace pellido::tables
+}  // namespace pellido::tablegen

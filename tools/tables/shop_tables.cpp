@@ -4,7 +4,7 @@
 
 #include "tools/tables/table_maker.h"
 
-namespace pellido::tables {
+namespace pellido::tablegen {
 namespace {
 
 struct Reward {
@@ -90,4 +90,4 @@ void AddShopTables(Tables& tables) {
   tables["Shop"] = shop;
 }
 
-}  // namespace pellido::tables
+}  // namespace pellido::tablegen
