@@ -31,7 +31,9 @@ void SnapPanel(Driver& game, ePanelId id, std::string_view state) {
 }
 
 GalleryGame::GalleryGame()
-    : stage((Terms().SetLanguage(LanguageCode(language)), *this)), ui(stage.ui), wallet(stage.wallet) {
+    : stage((Terms().SetLanguage(LanguageCode(language)), *this), {}, ScreenStage::eTables::Shipped),
+      ui(stage.ui),
+      wallet(stage.wallet) {
   SaveData& save = wallet._SaveData;
   save.Nickname = "Mira";
   save.Level = 12;

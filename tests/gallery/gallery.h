@@ -23,8 +23,8 @@ void Snap(Driver& game, const std::string& name);
 // The same, named after the panel's id, with "_" and the state when one is given.
 void SnapPanel(Driver& game, ePanelId id, std::string_view state = {});
 
-// The main scene's screens, signed in and loaded, in the gallery's language, with a player who has played a while.
-// Until the start-up flow reaches the lobby on its own, the screen framework stands here with sample tables.
+// The main scene's screens, signed in, with the shipped tables, in the gallery's language, and a player who has
+// played a while. Until the start-up flow reaches the lobby on its own, the main scene is built here directly.
 class GalleryGame : public Driver {
  public:
   GalleryGame();

@@ -35,7 +35,7 @@ bool StandInPanel::DeviceBack() {
   return UIPanel::DeviceBack();
 }
 
-ScreenStage::ScreenStage(Driver& driverToUse, const std::function<void(UIManager&)>& addScreens)
+ScreenStage::ScreenStage(Driver& driverToUse, const std::function<void(UIManager&)>& addScreens, eTables tables)
     : driver(driverToUse),
       ui([&]() -> UIManager& {
         UIManager* made = nullptr;
@@ -51,7 +51,11 @@ ScreenStage::ScreenStage(Driver& driverToUse, const std::function<void(UIManager
           }
           if (addScreens) addScreens(*made);
         });
-        FillSampleTables();
+        if (tables == eTables::Shipped) {
+          Scenes().PersistentRoot().AddChild("DataManager").Add<DataManager>().LoadTables();
+        } else {
+          FillSampleTables();
+        }
         SignIn();
         Scenes().Load(kStageScene);
         driver.Step();

@@ -17,7 +17,11 @@ class StandInPanel : public UIPanel {
 };
 
 struct ScreenStage {
-  explicit ScreenStage(Driver& driver, const std::function<void(UIManager&)>& addScreens = {});
+  // Sample tables hold round numbers that tests can reason about; the shipped ones are what a player meets.
+  enum class eTables { Sample, Shipped };
+
+  explicit ScreenStage(Driver& driver, const std::function<void(UIManager&)>& addScreens = {},
+                       eTables tables = eTables::Sample);
 
   Driver& driver;
   UIManager& ui;
