@@ -25,6 +25,11 @@ bool IsSignedIn() {
   return user && user->IsLoggedIn;
 }
 
+// Written every frame, laid out again only when it changed.
+void Show(Text& label, std::string text) {
+  if (label.text() != text) label.SetLiteral(std::move(text));
+}
+
 bool IsLoaded() { return IsSignedIn() && DataManager::_IsPulled() && GameDataManager::_IsPulled(); }
 
 struct Pill {
@@ -86,7 +91,7 @@ Routine UIOverlayResource::Count() {
 }
 
 void UIOverlayResource::WriteText() {
-  _ElementText.SetLiteral(Format(_Format, GameDataManager::ToText(_ElementType, shown_)));
+  Show(_ElementText, Format(_Format, GameDataManager::ToText(_ElementType, shown_)));
 }
 
 UIOverlayResourceAP::UIOverlayResourceAP(Text& text, UIButton& purchaseButton, Text& timerText)
@@ -121,7 +126,7 @@ Routine UIOverlayResourceAP::Refill() {
       const double passed = ElapseTimer::GetPassedSeconds(key);
       // Time away can run past a whole charge; the catch-up below takes it back, so never show less than nothing.
       const int remaining = static_cast<int>(std::ceil(std::max(0.0, chargeTime - passed)));
-      _TimerText.SetLiteral(Format("{0:00}:{1:00}", remaining / 60, remaining % 60));
+      Show(_TimerText, Format("{0:00}:{1:00}", remaining / 60, remaining % 60));
       if (passed > chargeTime) {
         ElapseTimer::AddPassedSeconds(key, -static_cast<int>(chargeTime));
         wallet.AddItem(eItem::Ap, 1, eGAEventId::ApCharge);
@@ -129,7 +134,7 @@ Routine UIOverlayResourceAP::Refill() {
     } else if (ap < maxAp) {
       ElapseTimer::SetPassedSeconds(key, 0);
     } else {
-      _TimerText.SetLiteral({});
+      Show(_TimerText, {});
       ElapseTimer::Remove(key);
     }
     co_await NextFrame();
@@ -173,7 +178,7 @@ Routine UIOverlayInfo::Animate() {
       target = 0;
       shownExp_ = 0;
     }
-    _LevelText.SetLiteral(Format("{0}", _CurLv));
+    Show(_LevelText, Format("{0}", _CurLv));
     _ExpSlider.SetValue(shownExp_ / need);
     co_await NextFrame();
   }
