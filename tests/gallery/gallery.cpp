@@ -13,6 +13,8 @@ std::string LanguageCode(std::string_view name) {
   return "en";
 }
 
+UIManager& SignInAsGuest(Game& game);
+
 }  // namespace
 
 const std::string& GalleryLanguage() { return language; }
@@ -30,10 +32,25 @@ void SnapPanel(Driver& game, ePanelId id, std::string_view state) {
   Snap(game, name);
 }
 
-GalleryGame::GalleryGame()
-    : stage((Terms().SetLanguage(LanguageCode(language)), *this), {}, ScreenStage::eTables::Shipped),
-      ui(stage.ui),
-      wallet(stage.wallet) {
+namespace {
+
+// The language is set once the start-up has picked the device's, which it does first.
+UIManager& SignInAsGuest(Game& game) {
+  game.RunUntil([&] { return game.CanTap("GuestLogin"); });
+  game.Tap("GuestLogin");
+  game.RunUntil([&] { return game.CanTap("Confirm/Ok"); });
+  game.Tap("Confirm/Ok");
+  game.RunUntil([] {
+    const UIManager* ui = UIManager::FindInstance();
+    return ui && ui->_IsPulled();
+  });
+  Terms().SetLanguage(LanguageCode(language));
+  return *UIManager::FindInstance();
+}
+
+}  // namespace
+
+GalleryGame::GalleryGame() : ui(SignInAsGuest(*this)), wallet(GameDataManager::getInstance()) {
   SaveData& save = wallet._SaveData;
   save.Nickname = "Mira";
   save.Level = 12;
@@ -49,7 +66,12 @@ GalleryGame::GalleryGame()
 
 void GalleryGame::Settle(float atLeast) {
   RunFor(atLeast);
-  stage.Settle();
+  RunUntil([this] {
+    for (const auto& [id, panel] : ui._DicPanel) {
+      if (panel->_IsSequence) return false;
+    }
+    return !ui._BlockScreen.IsShownSelf();
+  });
 }
 
 }  // namespace pellido

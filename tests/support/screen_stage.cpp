@@ -35,27 +35,16 @@ bool StandInPanel::DeviceBack() {
   return UIPanel::DeviceBack();
 }
 
-ScreenStage::ScreenStage(Driver& driverToUse, const std::function<void(UIManager&)>& addScreens, eTables tables)
+ScreenStage::ScreenStage(Driver& driverToUse, const std::function<void(UIManager&)>& addScreens)
     : driver(driverToUse),
       ui([&]() -> UIManager& {
         UIManager* made = nullptr;
         Scenes().Register(std::string(kStageScene), [&made, &addScreens](Node& root) {
           BuildMainScene(root);
           made = root.GetAll<UIManager>().front();
-          const std::vector<UIPanel*> panels = made->node().GetAll<UIPanel>();
-          const bool hasLobby =
-              std::ranges::any_of(panels, [](UIPanel* panel) { return panel->GetId() == ePanelId::Lobby; });
-          if (!hasLobby) {
-            StandInPanel& lobby = made->AddScreen<StandInPanel>(ePanelId::Lobby, UIPanel::ePanelType::Panel);
-            lobby._IsAwakeActive = true;
-          }
           if (addScreens) addScreens(*made);
         });
-        if (tables == eTables::Shipped) {
-          Scenes().PersistentRoot().AddChild("DataManager").Add<DataManager>().LoadTables();
-        } else {
-          FillSampleTables();
-        }
+        FillSampleTables();
         SignIn();
         Scenes().Load(kStageScene);
         driver.Step();

@@ -1,5 +1,5 @@
-// The main scene as the game builds it, signed in and loaded, with a few sample tables, and a stand-in lobby while the
-// real one is missing. Screen tests and gallery pages start here; add further screens in `addScreens`.
+// The main scene as the game builds it, signed in and loaded at once, with sample tables whose round numbers tests can
+// reason about. Screen tests start here; add further screens in `addScreens`. The gallery plays the whole start-up.
 #pragma once
 
 #include "foundation/ui/ui_manager.h"
@@ -17,11 +17,7 @@ class StandInPanel : public UIPanel {
 };
 
 struct ScreenStage {
-  // Sample tables hold round numbers that tests can reason about; the shipped ones are what a player meets.
-  enum class eTables { Sample, Shipped };
-
-  explicit ScreenStage(Driver& driver, const std::function<void(UIManager&)>& addScreens = {},
-                       eTables tables = eTables::Sample);
+  explicit ScreenStage(Driver& driver, const std::function<void(UIManager&)>& addScreens = {});
 
   Driver& driver;
   UIManager& ui;
