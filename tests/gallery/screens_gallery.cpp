@@ -30,7 +30,7 @@ TEST(Gallery, SharedDialogs) {
   GalleryGame game;
   auto& confirm = *game.ui.GetUIPanel<UIConfirmPanel>(ePanelId::Confirm);
   confirm.OpenPanelDouble(
-      Tr("Lobby/Exit_Title"), Tr("System/Event_Item_Return"), [] {}, nullptr);
+      Tr("UI/CostConfirm_Title"), Tr("UI/CostConfirm_Info"), [] {}, nullptr);
   game.Settle();
   SnapPanel(game, ePanelId::Confirm);
   game.ui.ReturnAddedPanel();
