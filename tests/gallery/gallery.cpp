@@ -1,5 +1,7 @@
 #include "gallery/gallery.h"
 
+#include "support/screen_stage.h"
+
 namespace pellido {
 namespace {
 
@@ -36,16 +38,9 @@ namespace {
 
 // The language is set once the start-up has picked the device's, which it does first.
 UIManager& SignInAsGuest(Game& game) {
-  game.RunUntil([&] { return game.CanTap("GuestLogin"); });
-  game.Tap("GuestLogin");
-  game.RunUntil([&] { return game.CanTap("Confirm/Ok"); });
-  game.Tap("Confirm/Ok");
-  game.RunUntil([] {
-    const UIManager* ui = UIManager::FindInstance();
-    return ui && ui->_IsPulled();
-  });
+  UIManager& ui = PlayToTheLobby(game);
   Terms().SetLanguage(LanguageCode(language));
-  return *UIManager::FindInstance();
+  return ui;
 }
 
 }  // namespace

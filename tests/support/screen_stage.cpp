@@ -70,6 +70,18 @@ bool ScreenStage::IsOpen(ePanelId id) const {
   return panel && panel->_IsActive;
 }
 
+UIManager& PlayToTheLobby(Driver& game) {
+  game.RunUntil([&] { return game.CanTap("GuestLogin"); });
+  game.Tap("GuestLogin");
+  game.RunUntil([&] { return game.CanTap("Confirm/Ok"); });
+  game.Tap("Confirm/Ok");
+  game.RunUntil([] {
+    const UIManager* ui = UIManager::FindInstance();
+    return ui && ui->_IsPulled();
+  });
+  return *UIManager::FindInstance();
+}
+
 void FillSampleTables() {
   DataManager& tables = DataManager::FindInstance()
                             ? DataManager::getInstance()

@@ -28,6 +28,9 @@ struct ScreenStage {
   bool IsOpen(ePanelId id) const;
 };
 
+// Plays a fresh game's start-up as a new guest, up to a screen manager that takes input.
+UIManager& PlayToTheLobby(Driver& game);
+
 // Gold bundles, levels, skins and equipment rows such as the shipped tables hold.
 void FillSampleTables();
 void AddGoldBundle(int product, int gold, int gemPrice, int status = 1);
