@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include "app/local_clients.h"
+#include "foundation/data/data_manager.h"
 #include "foundation/save/daily_time_manager.h"
 #include "foundation/scene_ids.h"
 #include "foundation/sound/sound_manager.h"
@@ -18,6 +19,7 @@ void BuildSplashScene(Node& root) {
 void BuildStartupScene(Node& root) {
   root.AddCanvas("LoadingManager").Add<Image>("brand/splash");
   root.AddChild("DailyTimeManager").Add<DailyTimeManager>();
+  root.AddChild("DataManager").Add<DataManager>();
 }
 
 }  // namespace

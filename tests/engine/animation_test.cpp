@@ -32,6 +32,23 @@ TEST_F(AnimationTest, TweensEndOnExactValuesAndOnTime) {
   EXPECT_EQ(node.position, rest);
 }
 
+TEST_F(AnimationTest, PunchesSwingBackToRestAndPathsEndOnTheirLastPoint) {
+  const Vec2 rest = node.scale;
+  float widest = 0, narrowest = 2;
+  PunchScale(node, {0.5f, 0.5f}, 0.5f).OnUpdate([&] {
+    widest = std::max(widest, node.scale.x);
+    narrowest = std::min(narrowest, node.scale.x);
+  });
+  MoveAlong(node, {{2, 0}, {4, 0}, {5, -3}}, 0.5f).Eased(Ease::InOutSine);
+  driver.RunFor(0.25f);
+  EXPECT_GT(Distance(node.position, {0.1f, 0.7f}), 1) << "under way";
+  driver.RunFor(0.25f);
+  EXPECT_EQ(node.scale, rest);
+  EXPECT_GT(widest, 1.3f);
+  EXPECT_LT(narrowest, 0.8f) << "swings past rest the other way";
+  EXPECT_EQ(node.position, Vec2(5, -3));
+}
+
 TEST_F(AnimationTest, ASequenceRunsInOrderAndCompletingItSkipsNothing) {
   Sequence sequence(node);
   sequence.Append(MoveXTo(node, 10, 1))

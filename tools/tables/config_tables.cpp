@@ -2,7 +2,7 @@
 // nickname may not hold.
 #include "tools/tables/table_maker.h"
 
-namespace pellido::tables {
+namespace pellido::tablegen {
 
 void AddConfigTables(Tables& tables) {
   tables["Global"] = Json::array({
@@ -70,13 +70,13 @@ void AddConfigTables(Tables& tables) {
   });
 
   // Case-sensitive substrings; each language's usual suspects.
-  const char* words[] = {"admin", "Admin", "ADMIN", "moderator", "Moderator", "fuck", "Fuck", "shit", "Shit",
-                         "운영자", "관리자", "개발자", "시발", "씨발", "병신", "運営", "管理者", "開発者", "管理員",
-                         "客服", "幹你", "操你"};
+  const char* words[] = {"admin",  "Admin",  "ADMIN",  "moderator", "Moderator", "fuck", "Fuck", "shit",
+                         "Shit",   "운영자", "관리자", "개발자",    "시발",      "씨발", "병신", "運営",
+                         "管理者", "開発者", "管理員", "客服",      "幹你",      "操你"};
   Json forbid = Json::array();
   int index = 1;
   for (const char* word : words) forbid.push_back({{"Index", index++}, {"Forbid", word}});
   tables["Forbid"] = forbid;
 }
 
-}  // namespace pellido::tables
+}  // namespace pellido::tablegen

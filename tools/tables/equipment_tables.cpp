@@ -1,12 +1,13 @@
 // Equipment: the catalogue, the grades, each part's main ability by grade with the price of every level, the
 // sub-abilities that new items roll, and the two boxes that hand items out.
-#include <cmath>
 #include <fmt/format.h>
+
+#include <cmath>
 #include <vector>
 
 #include "tools/tables/table_maker.h"
 
-namespace pellido::tables {
+namespace pellido::tablegen {
 namespace {
 
 const char* const kParts[] = {"Hair", "Weapon", "Accessory", "Top", "Pants", "Shoes"};
@@ -92,8 +93,11 @@ const SubAbility kSubAbilities[] = {
 };
 
 Json SubAbilityRow(int index, const SubAbility& sub) {
-  Json row{{"Index", index},           {"Status", 1},         {"LocalKey", "SubAbility_" + std::to_string(index)},
-           {"AbilityDuration", sub.duration}, {"AbilityOverlap", sub.overlap}};
+  Json row{{"Index", index},
+           {"Status", 1},
+           {"LocalKey", "SubAbility_" + std::to_string(index)},
+           {"AbilityDuration", sub.duration},
+           {"AbilityOverlap", sub.overlap}};
   for (int effect = 1; effect <= 3; ++effect) {
     const bool used = effect == 1;
     row[fmt::format("AbilityType{:02}", effect)] = used ? sub.type : "";
@@ -106,9 +110,15 @@ Json SubAbilityRow(int index, const SubAbility& sub) {
     row[fmt::format("ConditionType{:02}", trigger)] = trigger == 1 ? sub.condition : "";
     row[fmt::format("ConditionParam{:02}", trigger)] = trigger == 1 ? sub.conditionParam : 0;
   }
-  row.update(Json{{"ResetType", sub.reset}, {"ResetParam", sub.resetParam}, {"AttackMultiply", 0},
-                  {"AttackDuration", 0}, {"AttackSize", 0}, {"BulletCount", 0}, {"BulletSpeed", 0},
-                  {"DotMultiply", 0}, {"DotTimeTerm", 0}});
+  row.update(Json{{"ResetType", sub.reset},
+                  {"ResetParam", sub.resetParam},
+                  {"AttackMultiply", 0},
+                  {"AttackDuration", 0},
+                  {"AttackSize", 0},
+                  {"BulletCount", 0},
+                  {"BulletSpeed", 0},
+                  {"DotMultiply", 0},
+                  {"DotTimeTerm", 0}});
   return row;
 }
 
@@ -187,19 +197,31 @@ void AddEquipmentTables(Tables& tables) {
 
   Json boxes = Json::array(), rates = Json::array();
   for (const Box& box : kBoxes) {
-    boxes.push_back({{"Serial", box.serial}, {"Status", 1}, {"RaffleAd", box.adCoolTime > 0 ? 1 : 0},
-                     {"RaffleAdCoolTime", box.adCoolTime}, {"RafflePriceOne", box.priceOne},
-                     {"RafflePriceTen", box.priceTen}, {"Normal_1", box.normal[0]}, {"Normal_2", box.normal[1]},
-                     {"Normal_3", box.normal[2]}, {"Normal_4", box.normal[3]}, {"Special_4", box.special4},
-                     {"Pity_Normal_4", box.pityNormal4}, {"Pity_Special_4", box.pitySpecial4}});
+    boxes.push_back({{"Serial", box.serial},
+                     {"Status", 1},
+                     {"RaffleAd", box.adCoolTime > 0 ? 1 : 0},
+                     {"RaffleAdCoolTime", box.adCoolTime},
+                     {"RafflePriceOne", box.priceOne},
+                     {"RafflePriceTen", box.priceTen},
+                     {"Normal_1", box.normal[0]},
+                     {"Normal_2", box.normal[1]},
+                     {"Normal_3", box.normal[2]},
+                     {"Normal_4", box.normal[3]},
+                     {"Special_4", box.special4},
+                     {"Pity_Normal_4", box.pityNormal4},
+                     {"Pity_Special_4", box.pitySpecial4}});
     // Every item that can exist at an outcome's grade is one equally likely prize of it.
     int n = 1;
     const auto addRates = [&](bool special, int grade) {
       for (const Item& item : catalogue) {
         if (item.special != special || item.startGrade > grade) continue;
-        rates.push_back({{"Index", box.serial * 1000 + n++}, {"Status", 1}, {"Serial", box.serial},
-                         {"Equipment_Type", special ? "Special" : "Normal"}, {"Equipment_Index", item.index},
-                         {"Equipment_Grade", grade}, {"Equipment_Amount", 1}});
+        rates.push_back({{"Index", box.serial * 1000 + n++},
+                         {"Status", 1},
+                         {"Serial", box.serial},
+                         {"Equipment_Type", special ? "Special" : "Normal"},
+                         {"Equipment_Index", item.index},
+                         {"Equipment_Grade", grade},
+                         {"Equipment_Amount", 1}});
       }
     };
     for (int grade = 1; grade <= 4; ++grade) {
@@ -211,4 +233,4 @@ void AddEquipmentTables(Tables& tables) {
   tables["Shop_EquipmentBox_Rate"] = rates;
 }
 
-}  // namespace pellido::tables
+}  // namespace pellido::tablegen

@@ -3,7 +3,7 @@
 
 #include "tools/tables/table_maker.h"
 
-namespace pellido::tables {
+namespace pellido::tablegen {
 namespace {
 
 // Two seasons of six stages; a stage opens a day after the one before and is one level harder.
@@ -46,17 +46,19 @@ struct PoolEntry {
   double percentage;
   int limit;
 };
-const PoolEntry kPool[] = {{"Gold", 500, 0, 50, 5},  {"Gem", 10, 0, 25, 3},      {"EventUseItem", 2, 1, 15, 2},
-                           {"EventUseItem", 1, 2, 7, 1}, {"NormalEquipmentTicket", 1, 0, 3, 1}};
+const PoolEntry kPool[] = {{"Gold", 500, 0, 50, 5},
+                           {"Gem", 10, 0, 25, 3},
+                           {"EventUseItem", 2, 1, 15, 2},
+                           {"EventUseItem", 1, 2, 7, 1},
+                           {"NormalEquipmentTicket", 1, 0, 3, 1}};
 
 struct EventMission {
   int kind, condition;
   int tool, tools;
 };
 // Kind 8 names an equipment item and kind 9 a skin as its condition.
-const EventMission kEventMissions[] = {{1, 2, 0, 3},     {2, 20, 0, 3},   {3, 300, 0, 5},
-                                       {4, 1, 0, 2},     {5, 2, 1, 2},    {6, 1, 1, 2},
-                                       {7, 3, 1, 1},     {8, 10201, 2, 1}, {9, 1001, 0, 3}};
+const EventMission kEventMissions[] = {{1, 2, 0, 3}, {2, 20, 0, 3}, {3, 300, 0, 5},   {4, 1, 0, 2},   {5, 2, 1, 2},
+                                       {6, 1, 1, 2}, {7, 3, 1, 1},  {8, 10201, 2, 1}, {9, 1001, 0, 3}};
 
 }  // namespace
 
@@ -100,4 +102,4 @@ void AddEventTables(Tables& tables) {
   tables["Event_Surgery_Mission"] = missions;
 }
 
-}  // namespace pellido::tables
+}  // namespace pellido::tablegen

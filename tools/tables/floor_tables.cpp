@@ -1,20 +1,21 @@
 // The floors: waves with their enemies and bosses, what enemies drop, the items that appear by themselves, the story
 // scenes, the floor select rows and the reward chests; and the enemy kinds they name.
-#include <cmath>
 #include <fmt/format.h>
+
+#include <cmath>
 #include <vector>
 
 #include "tools/tables/table_maker.h"
 
-namespace pellido::tables {
+namespace pellido::tablegen {
 namespace {
 
-// Floor 0 is the battle tutorial: five short waves. Every other floor has twelve waves of 30 s, a mid boss at wave
-// 6 (wave 7 is the calm after it) and the final boss at wave 12.
+// Floor 0 is the battle tutorial, which spawns by script: two waves of the first germ and a final boss. Every other
+// floor has twelve waves of 30 s, a mid boss at wave 6 (wave 7 is the calm after it) and the final boss at wave 12.
 struct FloorShape {
   int waves, midBossWave, finalBossWave, secondsPerWave;
 };
-FloorShape ShapeOf(int floor) { return floor == 0 ? FloorShape{5, 3, 5, 20} : FloorShape{12, 6, 12, 30}; }
+FloorShape ShapeOf(int floor) { return floor == 0 ? FloorShape{3, 0, 3, 20} : FloorShape{12, 6, 12, 30}; }
 
 constexpr float kZoomBasic = 6.5f, kZoomBoss = 7.5f;
 
@@ -50,7 +51,10 @@ std::string Number(double value) { return fmt::format("{}", static_cast<float>(v
 Json WaveRow(int floor, int wave) {
   const FloorShape shape = ShapeOf(floor);
   const bool midBoss = wave == shape.midBossWave, finalBoss = wave == shape.finalBossWave;
-  const char* type = finalBoss ? "FinalBoss" : midBoss ? "MidBoss" : wave == shape.midBossWave + 1 ? "MidOver" : "Basic";
+  const char* type = finalBoss                                                ? "FinalBoss"
+                     : midBoss                                                ? "MidBoss"
+                     : shape.midBossWave > 0 && wave == shape.midBossWave + 1 ? "MidOver"
+                                                                              : "Basic";
   std::vector<std::string> dex, speed, movement, weight, percentage;
   const std::vector<int> kinds = WaveKinds(floor, wave);
   for (size_t i = 0; i < kinds.size(); ++i) {
@@ -95,9 +99,9 @@ Json WaveRow(int floor, int wave) {
 }
 
 Json DropRow(int index, int floor, int wave, int enemy, const std::string& drop, double param, int percentage) {
-  return Json{{"Index", index},   {"Status", 1},       {"Floor", floor},          {"Wave", wave},
-              {"EnemyIndex", enemy}, {"DropType", drop}, {"DropParam", param},     {"ItemType", ""},
-              {"ItemMinAmount", 0}, {"ItemMaxAmount", 0}, {"ItemIndex", 0},         {"ItemGrade", 1},
+  return Json{{"Index", index},          {"Status", 1},        {"Floor", floor},     {"Wave", wave},
+              {"EnemyIndex", enemy},     {"DropType", drop},   {"DropParam", param}, {"ItemType", ""},
+              {"ItemMinAmount", 0},      {"ItemMaxAmount", 0}, {"ItemIndex", 0},     {"ItemGrade", 1},
               {"Percentage", percentage}};
 }
 Json ItemDrop(Json row, const std::string& item, int minAmount, int maxAmount) {
@@ -240,4 +244,4 @@ void AddFloorTables(Tables& tables) {
   tables["Enemy"] = enemies;
 }
 
-}  // namespace pellido::tables
+}  // namespace pellido::tablegen

@@ -1,6 +1,7 @@
 // Writes every game table into the folder given, as DataTables/<name>.json.
-#include <filesystem>
 #include <fmt/format.h>
+
+#include <filesystem>
 #include <fstream>
 
 #include "tools/tables/table_maker.h"
@@ -12,7 +13,7 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path folder = argv[1];
   std::filesystem::create_directories(folder);
-  for (const auto& [name, rows] : pellido::tables::MakeTables()) {
-    std::ofstream(folder / (name + ".json"), std::ios::binary) << pellido::tables::TableText(rows);
+  for (const auto& [name, rows] : pellido::tablegen::MakeTables()) {
+    std::ofstream(folder / (name + ".json"), std::ios::binary) << pellido::tablegen::TableText(rows);
   }
 }

@@ -4,7 +4,7 @@
 
 #include "tools/tables/table_maker.h"
 
-namespace pellido::tables {
+namespace pellido::tablegen {
 namespace {
 
 // Growth line 1 is special: five strong steps paid with gold and skill-up scrolls. Lines 2 to 5 raise one stat a
@@ -41,15 +41,23 @@ const SpecialStep kSpecialSteps[] = {
 };
 
 Json GrowthRow(int index, const std::string& textKey, const char* sprite, int requireLevel) {
-  return Json{{"Index", index}, {"Status", 1}, {"LocalKey", "Growth/" + textKey},
-              {"DescriptionLocalKey", "Growth/" + textKey + "_Exp"}, {"SpriteName", sprite},
+  return Json{{"Index", index},
+              {"Status", 1},
+              {"LocalKey", "Growth/" + textKey},
+              {"DescriptionLocalKey", "Growth/" + textKey + "_Exp"},
+              {"SpriteName", sprite},
               {"RequireLevel", requireLevel}};
 }
 
 void SetTriggers(Json& row, const char* condition, double conditionParam, const char* reset, double resetParam) {
-  row.update(Json{{"ConditionType01", condition}, {"ConditionType02", ""}, {"ConditionType03", ""},
-                  {"ConditionParam01", conditionParam}, {"ConditionParam02", 0}, {"ConditionParam03", 0},
-                  {"ResetType", reset}, {"ResetParam", resetParam}});
+  row.update(Json{{"ConditionType01", condition},
+                  {"ConditionType02", ""},
+                  {"ConditionType03", ""},
+                  {"ConditionParam01", conditionParam},
+                  {"ConditionParam02", 0},
+                  {"ConditionParam03", 0},
+                  {"ResetType", reset},
+                  {"ResetParam", resetParam}});
 }
 
 Json Growth() {
@@ -57,11 +65,16 @@ Json Growth() {
   for (int step = 1; step <= 5; ++step) {
     const SpecialStep& special = kSpecialSteps[step - 1];
     Json row = GrowthRow(201000 + step, "Special_" + std::to_string(step), special.sprite, step * 5);
-    row.update(Json{{"AbilityType01", special.ability}, {"AbilityParam01", special.param},
-                    {"AbilityDuration", special.duration}, {"Ability01Param01", special.amount},
-                    {"Ability01Param02", 0}, {"Ability01Param03", 0}});
+    row.update(Json{{"AbilityType01", special.ability},
+                    {"AbilityParam01", special.param},
+                    {"AbilityDuration", special.duration},
+                    {"Ability01Param01", special.amount},
+                    {"Ability01Param02", 0},
+                    {"Ability01Param03", 0}});
     SetTriggers(row, special.condition, special.conditionParam, special.reset, special.resetParam);
-    row.update(Json{{"CostType", "Gold"}, {"CostAmount", 5000 * step}, {"ScrollType", "ScrollNormalSkillUp"},
+    row.update(Json{{"CostType", "Gold"},
+                    {"CostAmount", 5000 * step},
+                    {"ScrollType", "ScrollNormalSkillUp"},
                     {"ScrollAmount", step}});
     rows.push_back(row);
   }
@@ -69,11 +82,16 @@ Json Growth() {
     const GrowthLine& line = kLines[place - 2];
     for (int step = 1; step <= kStepsPerLine; ++step) {
       Json row = GrowthRow(200000 + place * 1000 + step, "Line_" + std::to_string(place), line.sprite, step);
-      row.update(Json{{"AbilityType01", "IncreaseStatusStatic"}, {"AbilityParam01", line.stat},
-                      {"AbilityDuration", 0}, {"Ability01Param01", line.perStep}, {"Ability01Param02", 0},
+      row.update(Json{{"AbilityType01", "IncreaseStatusStatic"},
+                      {"AbilityParam01", line.stat},
+                      {"AbilityDuration", 0},
+                      {"Ability01Param01", line.perStep},
+                      {"Ability01Param02", 0},
                       {"Ability01Param03", 0}});
       SetTriggers(row, "", 0, "", 0);
-      row.update(Json{{"CostType", "Gold"}, {"CostAmount", StepGold(step, line.priceFactor)}, {"ScrollType", ""},
+      row.update(Json{{"CostType", "Gold"},
+                      {"CostAmount", StepGold(step, line.priceFactor)},
+                      {"ScrollType", ""},
                       {"ScrollAmount", 0}});
       rows.push_back(row);
     }
@@ -88,31 +106,41 @@ struct Skin {
   const char* param;
   double amount;
 };
-// Skin 1001 is the one every player owns.
+// Skin 1001 is the one every player owns. The nurse is sturdier, the cat quicker, the astronaut hits harder and
+// the king lands more critical hits.
 const Skin kSkins[] = {{1001, "Pellido_Idle_00", "", "", 0},
-                       {1002, "Pellido_Skin_1002", "IncreaseStatusPercentage", "BulletPower", 5},
+                       {1002, "Pellido_Skin_1002", "IncreaseStatusPercentage", "Hp", 10},
                        {1003, "Pellido_Skin_1003", "IncreaseStatusPercentage", "MoveSpeed", 5},
-                       {1004, "Pellido_Skin_1004", "IncreaseStatusPercentage", "Hp", 10},
+                       {1004, "Pellido_Skin_1004", "IncreaseStatusPercentage", "BulletPower", 5},
                        {1005, "Pellido_Skin_1005", "IncreaseStatusStatic", "CriticalPercentage", 5}};
 
 Json Skins() {
   Json rows = Json::array();
   for (const Skin& skin : kSkins) {
     const std::string key = "Skin_" + std::to_string(skin.index);
-    rows.push_back({{"Index", skin.index}, {"Status", 1}, {"LocalKey_Title", key}, {"LocalKey_Exp", key + "_Exp"},
-                    {"LocalKey_Unlock", key + "_Unlock"}, {"LocalKey_Ability", key},
-                    {"SpineSkinName", std::to_string(skin.index)}, {"SpineAnimation", skin.animation},
-                    {"BulletSkinName", std::to_string(skin.index)}, {"AbilityType", skin.ability},
-                    {"AbilityParam", skin.param}, {"Param", skin.amount}});
+    rows.push_back({{"Index", skin.index},
+                    {"Status", 1},
+                    {"LocalKey_Title", key},
+                    {"LocalKey_Exp", key + "_Exp"},
+                    {"LocalKey_Unlock", key + "_Unlock"},
+                    {"LocalKey_Ability", key},
+                    {"SpineSkinName", std::to_string(skin.index)},
+                    {"SpineAnimation", skin.animation},
+                    {"BulletSkinName", std::to_string(skin.index)},
+                    {"AbilityType", skin.ability},
+                    {"AbilityParam", skin.param},
+                    {"Param", skin.amount}});
   }
   return rows;
 }
 
 Json AttendanceRow(int index, int type, const char* start, const char* end, bool highlight) {
   const std::string title = "Attendance/Title_" + std::to_string(type);
-  return Json{{"Index", index},       {"Status", 1},       {"OS", "AOS"},   {"Theme", type}, {"Icon", type},
-              {"LocalKeyTitle", title}, {"StartDate", start}, {"EndDate", end}, {"Type", type},
-              {"Highlight", highlight ? 1 : 0}};
+  return Json{{"Index", index},     {"Status", 1},
+              {"OS", "AOS"},        {"Theme", type},
+              {"Icon", type},       {"LocalKeyTitle", title},
+              {"StartDate", start}, {"EndDate", end},
+              {"Type", type},       {"Highlight", highlight ? 1 : 0}};
 }
 void FillRewards(Json& row, std::vector<std::pair<const char*, int>> rewards) {
   for (int slot = 0; slot < 3; ++slot) {
@@ -141,9 +169,13 @@ Json Attendance() {
     rows.push_back(row);
   }
   // A winter campaign of seven days.
-  const std::vector<std::vector<std::pair<const char*, int>>> winter = {
-      {{"Gem", 30}},           {{"Gold", 3000}},      {{"ScrollRandomPart", 5}}, {{"Gem", 50}},
-      {{"NormalEquipmentTicket", 2}}, {{"Ap", 30}}, {{"SpecialEquipmentTicket", 2}, {"Gem", 100}}};
+  const std::vector<std::vector<std::pair<const char*, int>>> winter = {{{"Gem", 30}},
+                                                                        {{"Gold", 3000}},
+                                                                        {{"ScrollRandomPart", 5}},
+                                                                        {{"Gem", 50}},
+                                                                        {{"NormalEquipmentTicket", 2}},
+                                                                        {{"Ap", 30}},
+                                                                        {{"SpecialEquipmentTicket", 2}, {"Gem", 100}}};
   for (int day = 1; day <= 7; ++day) {
     Json row = AttendanceRow(100 + day, 1, "2026-12-20T00:00:00", "2027-01-31T23:59:59", day == 7);
     FillRewards(row, winter[day - 1]);
@@ -153,7 +185,7 @@ Json Attendance() {
 }
 
 Json MissionRow(int index, int type, int startFloor, int endFloor, int condition, const char* reward, int amount) {
-  Json row{{"Index", index},         {"Status", 1},       {"Type", type},
+  Json row{{"Index", index},           {"Status", 1},          {"Type", type},
            {"StartFloor", startFloor}, {"EndFloor", endFloor}, {"Condition", condition}};
   SetReward(row, 0, reward, amount);
   return row;
@@ -190,15 +222,15 @@ std::vector<Achievement> Achievements() {
     for (int step = 1; step <= steps; ++step) list.push_back(target(step));
     return list;
   };
-  lines.push_back({1, curve(20, [](int s) { return 5 * s; })});                          // upgrade equipment
-  lines.push_back({2, curve(kHighestGrade - 1, [](int s) { return s + 1; })});           // merge up to a grade
-  lines.push_back({3, curve(20, [](int s) { return 2 * s; })});                          // reach a level
-  lines.push_back({4, curve(4, [](int s) { return s + 1; })});                           // own skins
+  lines.push_back({1, curve(20, [](int s) { return 5 * s; })});                                 // upgrade equipment
+  lines.push_back({2, curve(kHighestGrade - 1, [](int s) { return s + 1; })});                  // merge up to a grade
+  lines.push_back({3, curve(20, [](int s) { return 2 * s; })});                                 // reach a level
+  lines.push_back({4, curve(4, [](int s) { return s + 1; })});                                  // own skins
   lines.push_back({5, curve(20, [](int s) { return Rounded(500 * std::pow(s, 1.5), 100); })});  // defeat germs
-  lines.push_back({6, curve(kLastOpenFloor, [](int s) { return s; })});                  // clear floors
-  lines.push_back({7, {1, 3, 5, 7, 10, 14, 21, 30, 45, 60, 90, 120}});                  // days played
-  lines.push_back({8, curve(20, [](int s) { return 5 * s; })});                          // growth steps
-  lines.push_back({10, curve(15, [](int s) { return s == 1 ? 1 : 5 * (s - 1); })});      // boxes opened
+  lines.push_back({6, curve(kLastOpenFloor, [](int s) { return s; })});                         // clear floors
+  lines.push_back({7, {1, 3, 5, 7, 10, 14, 21, 30, 45, 60, 90, 120}});                          // days played
+  lines.push_back({8, curve(20, [](int s) { return 5 * s; })});                                 // growth steps
+  lines.push_back({10, curve(15, [](int s) { return s == 1 ? 1 : 5 * (s - 1); })});             // boxes opened
   return lines;
 }
 
@@ -228,4 +260,4 @@ void AddMetaTables(Tables& tables) {
   tables["Mission"] = Missions();
 }
 
-}  // namespace pellido::tables
+}  // namespace pellido::tablegen

@@ -1,10 +1,11 @@
 // The perks of a run and the two level ladders: the run's perk levels and the account levels with their rewards.
-#include <cmath>
 #include <fmt/format.h>
+
+#include <cmath>
 
 #include "tools/tables/table_maker.h"
 
-namespace pellido::tables {
+namespace pellido::tablegen {
 namespace {
 
 // Active perks (101xxx) are weapons; the first four belong to a weapon item, the rest join any run. Passive perks
@@ -73,9 +74,16 @@ Json InfoRow(const Perk& perk, int level) {
   if (weapon) {
     row.update(WeaponLevel(perk, level));
   } else {
-    row.update(Json{{"AttackMultiply", 0}, {"AttackDuration", 0}, {"AttackSize", 0}, {"BulletCount", 0},
-                    {"BulletSpeed", 0}, {"DotMultiply", 0}, {"DotTimeTerm", 0},
-                    {"Param01", perk.perLevel * level}, {"Param02", 0}, {"Param03", 0}});
+    row.update(Json{{"AttackMultiply", 0},
+                    {"AttackDuration", 0},
+                    {"AttackSize", 0},
+                    {"BulletCount", 0},
+                    {"BulletSpeed", 0},
+                    {"DotMultiply", 0},
+                    {"DotTimeTerm", 0},
+                    {"Param01", perk.perLevel * level},
+                    {"Param02", 0},
+                    {"Param03", 0}});
   }
   return row;
 }
@@ -104,19 +112,45 @@ void AddPerkTables(Tables& tables) {
                           {"SpecialLevel", weapon ? kSpecialLevel : 0},
                           {"Equipment", perk.tiedToWeapon ? 1 : 0},
                           {"Floor", perk.floor}});
-    for (int level = 1; level <= (weapon ? kSpecialLevel : perk.maxLevel); ++level) infos.push_back(InfoRow(perk, level));
+    for (int level = 1; level <= (weapon ? kSpecialLevel : perk.maxLevel); ++level)
+      infos.push_back(InfoRow(perk, level));
   }
   for (const Bonus& bonus : kBonuses) {
-    conditions.push_back({{"Index", bonus.index}, {"Status", 1}, {"Type", "Bonus"}, {"Percentage", 50}, {"Set", 0},
-                          {"MaxLevel", 0}, {"Special", 0}, {"SpecialLevel", 0}, {"Equipment", 0}, {"Floor", 0}});
+    conditions.push_back({{"Index", bonus.index},
+                          {"Status", 1},
+                          {"Type", "Bonus"},
+                          {"Percentage", 50},
+                          {"Set", 0},
+                          {"MaxLevel", 0},
+                          {"Special", 0},
+                          {"SpecialLevel", 0},
+                          {"Equipment", 0},
+                          {"Floor", 0}});
     const std::string key = std::to_string(bonus.index);
-    infos.push_back({{"Index", bonus.index}, {"Status", 1}, {"Type", "Bonus"}, {"Level", 0}, {"Special", 0},
-                     {"LocalKeyTitle", "Perk_" + key}, {"LocalKeyExp", "Perk_" + key + "_Exp"},
-                     {"AbilityType", bonus.ability}, {"AbilityParam", bonus.param}, {"AbilityDuration", 0},
-                     {"ConditionType", "StartAbility"}, {"ConditionParam", 0}, {"ResetType", "None"},
-                     {"ResetParam", 0}, {"AttackMultiply", 0}, {"AttackDuration", 0}, {"AttackSize", 0},
-                     {"BulletCount", 0}, {"BulletSpeed", 0}, {"DotMultiply", 0}, {"DotTimeTerm", 0},
-                     {"Param01", bonus.amount}, {"Param02", 0}, {"Param03", 0}});
+    infos.push_back({{"Index", bonus.index},
+                     {"Status", 1},
+                     {"Type", "Bonus"},
+                     {"Level", 0},
+                     {"Special", 0},
+                     {"LocalKeyTitle", "Perk_" + key},
+                     {"LocalKeyExp", "Perk_" + key + "_Exp"},
+                     {"AbilityType", bonus.ability},
+                     {"AbilityParam", bonus.param},
+                     {"AbilityDuration", 0},
+                     {"ConditionType", "StartAbility"},
+                     {"ConditionParam", 0},
+                     {"ResetType", "None"},
+                     {"ResetParam", 0},
+                     {"AttackMultiply", 0},
+                     {"AttackDuration", 0},
+                     {"AttackSize", 0},
+                     {"BulletCount", 0},
+                     {"BulletSpeed", 0},
+                     {"DotMultiply", 0},
+                     {"DotTimeTerm", 0},
+                     {"Param01", bonus.amount},
+                     {"Param02", 0},
+                     {"Param03", 0}});
   }
   tables["Performance_Condition"] = conditions;
   tables["Performance_Info"] = infos;
@@ -145,4 +179,4 @@ void AddPerkTables(Tables& tables) {
   tables["Level"] = levels;
 }
 
-}  // namespace pellido::tables
+}  // namespace pellido::tablegen

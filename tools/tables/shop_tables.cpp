@@ -4,7 +4,7 @@
 
 #include "tools/tables/table_maker.h"
 
-namespace pellido::tables {
+namespace pellido::tablegen {
 namespace {
 
 struct Reward {
@@ -14,10 +14,14 @@ struct Reward {
 
 Json Product(int id, const std::string& title, const std::string& exp, const std::string& valuable, int buyLimit,
              const char* priceType, int price, const std::vector<Reward>& rewards) {
-  Json row{{"ProductId", id},       {"Status", 1},          {"Comment", ""},        {"LocalKeyTitle", title},
-           {"LocalKeyTitle_0", ""}, {"LocalKeyExp", exp},    {"LocalKeyExp_0", ""},  {"LocalKeyExp_1", ""},
-           {"LocalKeyExp_2", ""},   {"ValuableKey", valuable}, {"ResetType", 0},     {"BuyLimit", buyLimit},
-           {"Condition", ""},       {"EndTimer", 0},        {"StartDate", ""},      {"EndDate", ""},
+  Json row{{"ProductId", id},        {"Status", 1},
+           {"Comment", ""},          {"LocalKeyTitle", title},
+           {"LocalKeyTitle_0", ""},  {"LocalKeyExp", exp},
+           {"LocalKeyExp_0", ""},    {"LocalKeyExp_1", ""},
+           {"LocalKeyExp_2", ""},    {"ValuableKey", valuable},
+           {"ResetType", 0},         {"BuyLimit", buyLimit},
+           {"Condition", ""},        {"EndTimer", 0},
+           {"StartDate", ""},        {"EndDate", ""},
            {"PriceType", priceType}, {"PriceAmount", price}};
   for (int slot = 0; slot < 8; ++slot) {
     if (slot < static_cast<int>(rewards.size())) {
@@ -48,8 +52,8 @@ void AddShopTables(Tables& tables) {
   const char* bonus[] = {"", "+10%", "+20%", "+25%"};
   for (int n = 1; n <= 4; ++n) {
     const std::string key = "Shop/GoldBundle_" + std::to_string(n);
-    shop.push_back(Product(200000 + n, key, key + "_Exp", bonus[n - 1], 0, "Gem", goldGems[n - 1],
-                           {{"Gold", gold[n - 1]}}));
+    shop.push_back(
+        Product(200000 + n, key, key + "_Exp", bonus[n - 1], 0, "Gem", goldGems[n - 1], {{"Gold", gold[n - 1]}}));
   }
   shop.push_back(Product(300001, "Shop/Package_1", "Shop/Package_1_Exp", "x5", 1, "Gem", 200,
                          {{"Gold", 10000}, {"NormalEquipmentTicket", 5}, {"ScrollRandomPart", 10}}));
@@ -86,4 +90,4 @@ void AddShopTables(Tables& tables) {
   tables["Shop"] = shop;
 }
 
-}  // namespace pellido::tables
+}  // namespace pellido::tablegen

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace pellido::tables {
+namespace pellido::tablegen {
 
 Tables MakeTables() {
   Tables tables;
@@ -36,4 +36,4 @@ void SetReward(Json& row, int slot, const std::string& type, int amount, int ind
   row["Grade_" + n] = grade;
 }
 
-}  // namespace pellido::tables
+}  // namespace pellido::tablegen

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-namespace pellido::tables {
+namespace pellido::tablegen {
 
 using Json = nlohmann::ordered_json;
 using Tables = std::map<std::string, Json>;
@@ -30,7 +30,7 @@ void AddEventTables(Tables& tables);
 // Shared numbers that several families must agree on.
 inline constexpr int kLastOpenFloor = 10;
 inline constexpr int kHighestGrade = 12;
-inline constexpr int kFirstEnemy = 1001, kEnemyKinds = 12;
+inline constexpr int kFirstEnemy = 10001, kEnemyKinds = 12;
 
 // A whole number from a curve, rounded to a multiple of `step` so prices read cleanly.
 int Rounded(double value, int step = 1);
@@ -39,4 +39,4 @@ Json Pair(const std::string& key, const Json& value);
 // A reward in the four columns Type_n, Amount_n, Index_n and Grade_n.
 void SetReward(Json& row, int slot, const std::string& type, int amount, int index = 0, int grade = 1);
 
-}  // namespace pellido::tables
+}  // namespace pellido::tablegen

@@ -5,6 +5,7 @@
 #include "foundation/data/table_list.h"
 #include "foundation/data/table_reader.h"
 #include "foundation/data/utilities.h"
+#include "foundation/save/save_links.h"
 
 namespace pellido {
 namespace {
@@ -32,6 +33,8 @@ bool& DataManager::_IsPulled() { return AppState<Pulled>().value; }
 void DataManager::OnCreated() {
   SingletonPersistent::OnCreated();
   if (IsDestroyQueued()) return;
+  // Whatever happened since the last save should not be lost when the app closes.
+  App::Current().onQuit.Connect(*this, [] { save_links::SaveAsync(); });
 }
 
 TableSource DataManager::AssetTables() {
@@ -45,6 +48,17 @@ TableSource DataManager::AssetTables() {
 void DataManager::LoadTables(const TableSource& source) {
   // Every table is read before any member changes, so a fault leaves the store as it was.
   std::vector<std::function<void(DataManager&)>> commits;
+  try {
+    ReadEveryTable(source, commits);
+  } catch (const tables::TableError& error) {
+    // Start-up ends on this; the log keeps the line too.
+    Log::Error("{}", error.what());
+    throw;
+  }
+  for (const auto& commit : commits) commit(*this);
+}
+
+void DataManager::ReadEveryTable(const TableSource& source, std::vector<std::function<void(DataManager&)>>& commits) {
   tables::ForEachTable([&](auto table) {
     const std::optional<std::string> text = source(table.name);
     if (!text) tables::Fail({table.name}, "the table is missing (DataTables/" + std::string(table.name) + ".json)");
@@ -58,7 +72,6 @@ void DataManager::LoadTables(const TableSource& source) {
       commits.push_back([read, member = table.member](DataManager& store) { store.*member = std::move(*read); });
     }
   });
-  for (const auto& commit : commits) commit(*this);
 }
 
 void DataManager::TakeServerTables(ServerTableOf<DueDateRewardData> dueDateRewards,

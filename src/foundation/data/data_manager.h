@@ -124,6 +124,7 @@ class DataManager : public SingletonPersistent<DataManager> {
   void OnCreated() override;
 
  private:
+  void ReadEveryTable(const TableSource& source, std::vector<std::function<void(DataManager&)>>& commits);
   template <class Row>
   const Row& Required(const TableOf<Row>& table, int key, std::string_view tableName) const;
 };

@@ -76,13 +76,7 @@ const Item& FloorRewardData::Reward_1() const {
 }
 
 const std::vector<Item>& FloorRewardData::Rewards() const {
-  return rewards_.Get([this] {
-    std::vector<Item> filled;
-    for (const Item* reward : {&Reward_0(), &Reward_1()}) {
-      if (reward->Type != eItem::None) filled.push_back(*reward);
-    }
-    return filled;
-  });
+  return rewards_.Get([this] { return FilledRewards({&Reward_0(), &Reward_1()}); });
 }
 
 }  // namespace pellido

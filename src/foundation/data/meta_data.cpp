@@ -1,17 +1,6 @@
 #include "foundation/data/meta_data.h"
 
 namespace pellido {
-namespace {
-
-std::vector<Item> Filled(std::initializer_list<const Item*> rewards) {
-  std::vector<Item> filled;
-  for (const Item* reward : rewards) {
-    if (reward->Type != eItem::None) filled.push_back(*reward);
-  }
-  return filled;
-}
-
-}  // namespace
 
 const Item& AttendanceData::Reward_0() const {
   return reward0_.Get([this] { return Item(Type_0, Amount_0, Index_0, Grade_0); });
@@ -23,7 +12,7 @@ const Item& AttendanceData::Reward_2() const {
   return reward2_.Get([this] { return Item(Type_2, Amount_2, Index_2, Grade_2); });
 }
 const std::vector<Item>& AttendanceData::Rewards() const {
-  return rewards_.Get([this] { return Filled({&Reward_0(), &Reward_1(), &Reward_2()}); });
+  return rewards_.Get([this] { return FilledRewards({&Reward_0(), &Reward_1(), &Reward_2()}); });
 }
 
 const Item& MissionData::Reward_0() const {
@@ -37,7 +26,7 @@ const Item& DueDateRewardData::Reward_1() const {
   return reward1_.Get([this] { return Item(Type_1, Amount_1, Index_1, Grade_1); });
 }
 const std::vector<Item>& DueDateRewardData::Rewards() const {
-  return rewards_.Get([this] { return Filled({&Reward_0(), &Reward_1()}); });
+  return rewards_.Get([this] { return FilledRewards({&Reward_0(), &Reward_1()}); });
 }
 
 }  // namespace pellido

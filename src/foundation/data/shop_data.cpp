@@ -20,11 +20,8 @@ const Item& ShopData::Reward(int slot) const {
 
 const std::vector<Item>& ShopData::Rewards() const {
   return rewards_.Get([this] {
-    std::vector<Item> filled;
-    for (int slot = 0; slot < kRewardCount; ++slot) {
-      if (Reward(slot).Type != eItem::None) filled.push_back(Reward(slot));
-    }
-    return filled;
+    return FilledRewards(
+        {&Reward(0), &Reward(1), &Reward(2), &Reward(3), &Reward(4), &Reward(5), &Reward(6), &Reward(7)});
   });
 }
 

@@ -28,6 +28,7 @@ class TableFixture {
     return store_;
   }
   DataManager& store() { return store_; }
+  Driver& driver() { return driver_; }
 
  private:
   Driver driver_;

@@ -82,12 +82,14 @@ TEST_P(BadTableTest, NamesTheTableRowAndColumnAndChangesNothing) {
   TableFixture tables;
   tables.With("Skin", R"([{"Index": 1001}])").Load();
   tables.With("Skin", "[]").With(GetParam().table, std::string(GetParam().text));
+  tables.driver().ExpectError(std::string(GetParam().message));
   try {
     tables.Load();
     FAIL() << "loaded";
   } catch (const FatalError& error) {
     EXPECT_EQ(error.what(), GetParam().message);
   }
+  EXPECT_EQ(tables.driver().errors(), std::vector<std::string>{std::string(GetParam().message)}) << "and logged";
   EXPECT_TRUE(tables.store()._DicSkinData.Contains(1001)) << "a failed load keeps the tables it had";
   EXPECT_FALSE(DataManager::_IsPulled());
 }

@@ -1,5 +1,8 @@
 #include "foundation/data/utilities.h"
 
+#include "battle/units/unit_status.h"
+#include "foundation/data/extension_methods.h"
+#include "foundation/save/item.h"
 #include "foundation/ui/ui_cell.h"
 #include "support/driver.h"
 
@@ -42,6 +45,13 @@ TEST(UtilitiesTest, ListsColoursAndAngles) {
   const auto ints = Utilities::ToDic(std::vector<int>{5, 7}, [](int value) { return value * 10; });
   EXPECT_EQ(ints.At(70), 7);
   EXPECT_THROW(Utilities::ToDic(std::vector<int>{5, 5}, [](int value) { return value; }), std::invalid_argument);
+}
+
+TEST(UtilitiesTest, EnumNamesInCellsAreExactOrGiveTheFirstMember) {
+  EXPECT_EQ(ExtensionMethods::ToEnum<eUnitStatus>("MoveSpeed"), eUnitStatus::MoveSpeed);
+  EXPECT_EQ(ExtensionMethods::ToEnum<eItem>("ScrollTopPart"), eItem::ScrollTopPart);
+  EXPECT_EQ(ExtensionMethods::ToEnum<eItem>("gold"), eItem::None) << "letter case matters";
+  EXPECT_EQ(ExtensionMethods::ToEnum<eItem>("1"), eItem::None) << "a number is not a name";
 }
 
 TEST(UtilitiesTest, KoreanParticlesFollowTheSoundBefore) {
