@@ -1,11 +1,22 @@
 #include "app/scenes.h"
 
 #include "app/local_clients.h"
+#include "backend/attribution_manager.h"
+#include "backend/crash_report_manager.h"
+#include "backend/external_functions.h"
+#include "backend/http_methods.h"
+#include "backend/notification_manager.h"
+#include "backend/sdk_manager.h"
+#include "backend/server_manager.h"
+#include "backend/social_events_manager.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/save/daily_time_manager.h"
+#include "foundation/save/game_data_manager.h"
 #include "foundation/scene_ids.h"
 #include "foundation/sound/sound_manager.h"
+#include "foundation/startup/loading_manager.h"
 #include "foundation/startup/splash.h"
+#include "foundation/ui/ui_screens.h"
 #include "services/preferences/preference_store.h"
 
 namespace pellido {
@@ -16,19 +27,41 @@ void BuildSplashScene(Node& root) {
   root.AddChild("SoundManager").Add<SoundManager>();  // kept across scenes; a restart's copy goes away
 }
 
-void BuildStartupScene(Node& root) {
-  root.AddCanvas("LoadingManager").Add<Image>("brand/splash");
-  root.AddChild("DailyTimeManager").Add<DailyTimeManager>();
-  root.AddChild("DataManager").Add<DataManager>();
+// The managers that the whole game keeps are made here; on a restart the copies of those that exist remove themselves.
+void AddServiceManagers(Node& root) {
+  Node& managers = root.AddChild("Managers");
+  managers.AddChild("ServerManager").Add<ServerManager>();
+  managers.AddChild("SDKManager").Add<SDKManager>();
+  managers.AddChild("AttributionManager").Add<AttributionManager>();
+  managers.AddChild("SocialEventsManager").Add<SocialEventsManager>();
+  managers.AddChild("CrashReportManager").Add<CrashReportManager>();
+  managers.AddChild("ExternalFunctions").Add<Quenda::SDK::ExternalFunctions>();
+  managers.AddChild("NotificationManager").Add<NotificationManager>();
+  managers.AddChild("HTTPMethods").Add<Quenda::Utils::HTTPMethods>();
 }
 
+void BuildStartupScene(Node& root) {
+  AddServiceManagers(root);
+  // The tables and the saved state share one object, which outlives the scene.
+  Node& data = root.AddChild("DataManager");
+  data.Add<DataManager>();
+  data.Add<GameDataManager>();
+  root.AddCanvas("LoadingManager").Add<LoadingManager>();
+  root.AddChild("DailyTimeManager").Add<DailyTimeManager>();
+}
+
+void BuildMainScene(Node& root) { root.AddCanvas("Ingame"); }
+
 }  // namespace
+
+void BuildMainScene(Node& root) { AddScreenFramework(root); }
 
 void AssembleGame(const std::filesystem::path& dataFolder) {
   services::OpenPreferences(dataFolder / "preferences.db");
   services::Platform() = LocalClients(dataFolder);
   Scenes().Register("0_Splash", BuildSplashScene);
   Scenes().Register("1_Loading", BuildStartupScene);
+  Scenes().Register(std::string(kMainSceneName), BuildMainScene);
   Scenes().Load(kSplashScene);
 }
 

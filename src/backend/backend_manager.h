@@ -4,20 +4,29 @@
 #pragma once
 
 #include "backend/backend_callback_state.h"
+#include "backend/game_links.h"
 #include "backend/table_payload.h"
+#include "engine/core/json_asset.h"
 #include "engine/render/bitmap.h"
 #include "foundation/quenda_singleton.h"
+#include "foundation/save/item.h"
 #include "services/backend/backend_client.h"
 
 namespace pellido {
 struct DueDateRewardData;
 struct EventSurgerySeasonData;
-struct Item;
 }  // namespace pellido
 
 namespace pellido::Quenda::Backend {
 
-struct MailPayload;
+// One administrator mail.
+struct MailPayload {
+  std::string Title, Content;
+  std::string Indate;  // the mail's id
+  int RewardCount = 0;
+  DateTime MailExpireDate;                   // the default when the mail does not expire
+  std::optional<std::vector<Item>> Rewards;  // none when the mail carries no items
+};
 
 // One entry of the service's list of tables.
 struct ChartCard {
@@ -38,17 +47,27 @@ class BackendManager : public Utils::Singleton<BackendManager> {
   using RowHandler = std::function<void(BackendCallbackState, const std::optional<TablePayload>&)>;
   using ItemsHandler = std::function<void(bool isSuccess, const std::vector<Item>& items)>;
   using ReplyHandler = std::function<void(const Reply&)>;
-  // Shared with the table store, which keeps the one it took while a later sign-in fetches another.
+  // Rows by their key, in the service's order. Shared with the table store, which keeps the one it took while a later
+  // sign-in fetches another.
   template <class Row>
   using ServerTable = std::shared_ptr<const OrderedMap<int, Row>>;
+  struct RowChoice {
+    bool isSuccess = false;
+    std::optional<TablePayload> row;
+  };
 
   // --- Connection
   static constexpr int MAX_VALID_TIME_GAP = 900;
 
   // The game's clock: local time, corrected by the gap to the server that the last status check measured.
   static DateTime DateTimeNow();
+  // Seconds that the device's clock is ahead of the service's.
+  static int TimeGap();
   static bool IsInitialized();
   static bool IsBackendLoggedIn();
+  // The signed-in account's nickname and row id; empty while signed out.
+  static const std::string& UserNickName();
+  static const std::string& UserInDate();
   static bool IsNetworkReachable();
   // Starts the client and checks clock and version. The handler hears only of a failure.
   bool ValidateBackendStatus(const StateHandler& onComplete);
@@ -106,8 +125,8 @@ class BackendManager : public Utils::Singleton<BackendManager> {
   void OnStart() override;
   void OnDestroySingleton() override;
   Routine Poll();
+  void InstallServiceHandlers();
   void OnServiceEvent(services::ServiceEvent event);
-  Routine ShowInMainScene(ServiceDialog dialog);
 
   void StartAfterLogin(StateHandler onComplete);
   Routine AfterLogin(StateHandler onComplete);
@@ -120,6 +139,7 @@ class BackendManager : public Utils::Singleton<BackendManager> {
   Routine WriteHeadRequest(std::string& failure);
   void AnswerHeadRequest(bool isSuccess, const std::string& message);
   void LoadTable(const std::string& tableKey, RowHandler onComplete, bool isAsync);
+  static RowChoice ChooseRow(const std::string& tableKey, const Reply* reply);
 
   bool FetchServerTables();
   template <class Row>
@@ -127,9 +147,10 @@ class BackendManager : public Utils::Singleton<BackendManager> {
   void ReceiveNextMail();
   void AddNotice(NoticePayload notice, const std::string& imageKey);
 
-  Routine AskToLinkUnsaved(std::function<void(bool)> onComplete);
-  void Link(std::function<void(bool)> onComplete);
-  void OnLinked(bool accountChanged, const std::function<void(bool)>& onComplete);
+  void Link(const std::function<void(bool)>& onComplete);
+  void OnLinked(bool loginSuccess, bool accountChanged, const std::function<void(bool)>& onComplete);
+  void KeepLinkedData(const std::function<void(bool)>& onComplete);
+  void RestartIntoLinkedAccount(const std::string& title, const std::string& text);
 
   RoutineHandle afterLoginRoutine, saveWorker;
   std::deque<SaveRequest> saveRequestQueue;
@@ -139,9 +160,8 @@ class BackendManager : public Utils::Singleton<BackendManager> {
   std::map<std::string, ChartCard> chartCards;
   std::deque<ReceiveRequest> receiveRequestQueue;
   bool isMailReceiveProcessing = false;
-  bool isReceiveQueueRunning = false;
-  // A list or an image that was asked for in an earlier round belongs to an earlier account.
-  int mailRound = 0, noticeRound = 0;
+  // Replies that were asked for before the latest sign-in or sign-out belong to an earlier account.
+  int sessionRound = 0, mailRound = 0, noticeRound = 0;
 };
 
 }  // namespace pellido::Quenda::Backend

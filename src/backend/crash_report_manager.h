@@ -7,7 +7,8 @@ namespace pellido {
 
 class CrashReportManager : public SingletonPersistent<CrashReportManager> {
  public:
-  bool IsInitialized = false;
+  // Once the reporter has found what it needs to run.
+  bool IsInitialized() const;
 
   // These two do nothing until the reporter is ready.
   void LogException(const std::exception& e);
@@ -16,8 +17,13 @@ class CrashReportManager : public SingletonPersistent<CrashReportManager> {
   [[noreturn]] void ForceThrowException();
 
  private:
+  struct Readiness;
+
   void OnCreated() override;
-  void OnDependenciesChecked(const std::string& problem);
+  void OnFirstRun() override;
+  Routine ReportCheck();
+
+  std::shared_ptr<Readiness> readiness_;
 };
 
 }  // namespace pellido

@@ -9,13 +9,14 @@ class NotificationManager : public SingletonPersistent<NotificationManager> {
  public:
   static constexpr std::string_view kEnergyCategory = "notification.category.energy.full";
   static constexpr std::string_view kRetentionCategory = "notification.category.retention";
+  static constexpr std::string_view kSmallIcon = "ic_pellido";
 
   void RegisterEnergyNotification(int delaySeconds);
   // Needs the game tables.
   void ReregisterRetentionNotification();
 
  private:
-  void Replace(std::string_view category, const std::string& titleTerm, TimeSpan delay);
+  void Replace(std::string_view category, std::string_view titleTerm, double delaySeconds);
 };
 
 }  // namespace pellido

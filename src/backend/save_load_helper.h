@@ -10,6 +10,8 @@ namespace pellido::Quenda::Backend {
 class SaveLoadHelper {
  public:
   static constexpr const char* kGameDataTable = "GameData";
+  static constexpr const char* kBackupLogName = "BackupDataOnAccountChanged";
+  static constexpr int kBackupDays = 30;
 
   // Adds the play time and writes every block to the device; with `serverBackup`, to the account's row as well.
   // Never throws. With the gate open, the handler is called only for a server backup.
@@ -24,12 +26,15 @@ class SaveLoadHelper {
   static void EnableSave() { IsSavable() = true; }
   static void DisableSave() { IsSavable() = false; }
   // The game time up to which play time has been counted.
-  static float& PlayTimeChecker();
+  static double& PlayTimeChecker();
 
   static void BackupSaveDataOnBackendLog(const std::string& logName, int expirationDays,
                                          const std::optional<Param>& param);
   // Keeps the loaded blocks on the backend for a month, before another account's data replaces them.
   static void BackupBeforeAccountChange();
+
+ private:
+  static void Upload(const std::function<void(bool)>& onComplete);
 };
 
 }  // namespace pellido::Quenda::Backend

@@ -8,6 +8,9 @@ namespace pellido {
 
 enum class eItem;
 
+// The family under which analytics files a reason for a credit or a spend.
+eGAEventType EventTypeOf(eGAEventId reason);
+
 class SDKManager : public SingletonPersistent<SDKManager> {
  public:
   void StartAnalytics();

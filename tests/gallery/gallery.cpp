@@ -6,6 +6,13 @@ namespace {
 std::filesystem::path folder;
 std::string language = "English";
 
+std::string LanguageCode(std::string_view name) {
+  if (name == "Korean") return "ko";
+  if (name == "Japanese") return "ja";
+  if (name == "Traditional Chinese" || name == "Chinese") return "zh";
+  return "en";
+}
+
 }  // namespace
 
 const std::string& GalleryLanguage() { return language; }
@@ -15,6 +22,32 @@ void Snap(Driver& game, const std::string& name) {
   for (const Text* text : Scenes().FindAll<Text>()) {
     if (text->Layout().isCut) fmt::print("{}: cut short at {}: {}\n", name, text->node().Path(), text->text());
   }
+}
+
+void SnapPanel(Driver& game, ePanelId id, std::string_view state) {
+  std::string name(NameOf(id));
+  if (!state.empty()) name += "_" + std::string(state);
+  Snap(game, name);
+}
+
+GalleryGame::GalleryGame()
+    : stage((Terms().SetLanguage(LanguageCode(language)), *this)), ui(stage.ui), wallet(stage.wallet) {
+  SaveData& save = wallet._SaveData;
+  save.Nickname = "Mira";
+  save.Level = 12;
+  save.Exp = 640;
+  save.Gold = 48250;
+  save.Gem = 1340;
+  save.Ap = 23;
+  // The bar reads the saved state when it is shown: show it again over this player.
+  ui.ActiveLobbyBar(false);
+  ui.ActiveLobbyBar(true);
+  Settle(0.6f);
+}
+
+void GalleryGame::Settle(float atLeast) {
+  RunFor(atLeast);
+  stage.Settle();
 }
 
 }  // namespace pellido

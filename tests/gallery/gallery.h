@@ -1,7 +1,17 @@
 // The gallery plays the real game and saves a picture of every screen. Each TEST(Gallery, ...) adds some.
+//
+// A screen's page is a few lines: reach the screen as a player would, fill it, and snap it under its id's name.
+//   TEST(Gallery, Shop) {
+//     GalleryGame game;
+//     game.ui.OpenPanel(ePanelId::Shop);
+//     game.Settle();
+//     SnapPanel(game, ePanelId::Shop);            // Shop.png
+//     SnapPanel(game, ePanelId::Shop, "Deals");   // Shop_Deals.png, a further state
+//   }
 #pragma once
 
 #include "support/game.h"
+#include "support/screen_stage.h"
 
 namespace pellido {
 
@@ -10,5 +20,21 @@ const std::string& GalleryLanguage();
 
 // Saves the current frame as <name>.png, and reports every text in it that had to be cut short.
 void Snap(Driver& game, const std::string& name);
+// The same, named after the panel's id, with "_" and the state when one is given.
+void SnapPanel(Driver& game, ePanelId id, std::string_view state = {});
+
+// The main scene's screens, signed in and loaded, in the gallery's language, with a player who has played a while.
+// Until the start-up flow reaches the lobby on its own, the screen framework stands here with sample tables.
+class GalleryGame : public Driver {
+ public:
+  GalleryGame();
+
+  ScreenStage stage;
+  UIManager& ui;
+  GameDataManager& wallet;
+
+  // Waits out fades, reveals and the blocker.
+  void Settle(float atLeast = 0.1f);
+};
 
 }  // namespace pellido

@@ -1,6 +1,8 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sys/stat.h>
 
+#include <fstream>
+
 #include "foundation/data/event_data.h"
 #include "foundation/data/meta_data.h"
 #include "foundation/data/table_reader.h"
@@ -120,6 +122,17 @@ TEST(BackendTest, AGuestKeepsOneAccountWhoseIdStaysOutOfReachOfOthers) {
   struct stat info {};
   ASSERT_EQ(stat((game.dataFolder() / "device.json").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600) << "the guest id is the owner's alone";
+  const Json device = Json::parse(std::ifstream(game.dataFolder() / "device.json"));
+  std::string service;  // every byte that the service has written
+  for (const char* file : {"backend.sqlite", "backend.sqlite-wal"}) {
+    std::ifstream bytes(game.dataFolder() / file, std::ios::binary);
+    service.append(std::istreambuf_iterator<char>(bytes), {});
+  }
+  ASSERT_NE(service.find(backend.UserInDate()), std::string::npos);
+  for (const char* secret : {"guestId", "refreshToken"}) {
+    ASSERT_FALSE(device[secret].get<std::string>().empty());
+    EXPECT_EQ(service.find(device[secret].get<std::string>()), std::string::npos) << "the service keeps digests only";
+  }
 
   // The same device signs in to the same account.
   ASSERT_TRUE(backend.Logout().isSuccess);
@@ -141,6 +154,10 @@ TEST(BackendTest, AFederatedIdentityNeedsATokenFromTheProviderAndOwnsOneAccount)
   ServiceDriver game;
   auto& backend = game.backend();
   ASSERT_TRUE(backend.Initialize().isSuccess);
+
+  const Reply anonymous = backend.ChangeGuestToFederation("token", services::FederationType::Identity);
+  EXPECT_EQ(anonymous.errorCode, "UndefinedParameterException");
+  EXPECT_EQ(anonymous.message, "undefined access_token") << "a change needs a signed-in guest";
 
   const Reply forged = backend.AuthorizeFederation("e30.bm9wZQ", services::FederationType::Identity, "etc");
   EXPECT_EQ(forged.statusCode, "401");
@@ -254,7 +271,10 @@ TEST(BackendTest, TheSeamScriptsFailuresLostNetworkAClockGapAndServiceEvents) {
   backend.SetServerClockOffset(TimeSpan::FromSeconds(-901));
   const std::string utc = ServiceDriver::Body(backend.GetServerTime())["utcTime"];
   EXPECT_EQ(DateTime::Parse(utc, services::kServiceTimePattern), kTestStart.AddSeconds(-901));
-  EXPECT_EQ(backend.GuestLogin().message, "bad client_date");
+  const Reply lateClock = backend.GuestLogin();
+  EXPECT_EQ(lateClock.statusCode, "401");
+  EXPECT_EQ(lateClock.errorCode, "BadUnauthorizedException");
+  EXPECT_EQ(lateClock.message, "bad client_date");
   backend.SetServerClockOffset({});
 
   std::vector<services::ServiceEvent> events;

@@ -137,6 +137,10 @@ TEST(HttpTest, NoticePicturesComeOverTheLoopbackOrFromTheLocalUploads) {
   WaitFor(game, *local, 5);
   EXPECT_TRUE(local->texture);
 
+  const auto climbing = get("uploads/../../picture.png");
+  WaitFor(game, *climbing, 1);
+  EXPECT_EQ(climbing->error, "Outside the local folder");
+
   const auto other = get("ftp://127.0.0.1/picture.png");
   WaitFor(game, *other, 1);
   EXPECT_EQ(other->error, "Only http and https addresses are fetched");

@@ -15,7 +15,7 @@ using Json = nlohmann::ordered_json;
 
 class ServiceDriver : public Driver {
  public:
-  ServiceDriver() { Launch(); }
+  explicit ServiceDriver(DateTime now = kTestStart) : Driver(1, now) { Launch(); }
 
   const std::filesystem::path& dataFolder() const { return folder_.path(); }
   std::shared_ptr<const Clock> sharedClock() { return {std::shared_ptr<void>(), &clock()}; }

@@ -128,8 +128,9 @@ int main(int argc, char** argv) {
       fmt::print("{} device {}\n", undo ? "Unblocked" : "Blocked", deviceId);
     } else if (accounts) {
       for (const auto& each : store.Accounts())
-        fmt::print("{}  {:<20} {}{}\n", each.inDate, each.nickname.empty() ? "(no nickname)" : each.nickname,
-                   each.isGuest ? "guest" : "federated", each.isBlocked ? ", blocked" : "");
+        fmt::print("{}  {:<20} {:<9} device {}{}\n", each.inDate,
+                   each.nickname.empty() ? "(no nickname)" : each.nickname, each.isGuest ? "guest" : "federated",
+                   each.deviceId, each.isBlocked ? ", blocked" : "");
     }
   } catch (const std::exception& error) {
     fmt::print(stderr, "pellido-admin: {}\n", error.what());

@@ -1,7 +1,11 @@
 #include "sound/motifs.h"
 
+#include <algorithm>
+
 namespace soundgen {
 namespace {
+
+constexpr float kBrightestBellHz = 1000;
 
 // A tiny generator of its own, so that each sound's scatter depends only on its seed.
 float Scatter(unsigned& state) {
@@ -13,8 +17,9 @@ float Scatter(unsigned& state) {
 
 void Bell(Track& track, float at, float hz, float gain, float decay, float bright) {
   const Envelope ring{.attack = 0.001f, .decay = decay, .release = decay * 0.5f};
-  track.Play(
-      at, {.hz = hz, .length = decay * 3, .envelope = ring, .gain = gain, .fmRatio = 3.5f, .fmIndex = 0.8f * bright});
+  // High bells get fewer partials, which would otherwise pile up near the top of the hearing range and fold back.
+  const float index = 1.6f * bright * std::min(1.f, kBrightestBellHz / hz);
+  track.Play(at, {.hz = hz, .length = decay * 3, .envelope = ring, .gain = gain, .fmRatio = 3.5f, .fmIndex = index});
   track.Play(at, {.hz = hz * 2.76f,
                   .length = decay,
                   .envelope = {.attack = 0.001f, .decay = decay * 0.3f},

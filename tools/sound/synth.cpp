@@ -118,12 +118,14 @@ void Track::Play(float at, const Voice& voice) {
   for (int64_t i = 0; i < frames && start + i < static_cast<int64_t>(samples_.size()); ++i) {
     const double t = static_cast<double>(i) / rate_;
     const double progress = std::min(t / voice.length, 1.0);
-    const double level =
-        t < voice.length ? EnvelopeAt(envelope, t) : endLevel * std::exp(-(t - voice.length) / envelope.release);
+    // A release never rings longer than the note's own decay would.
+    const double release = endLevel * std::exp(-(t - voice.length) / envelope.release);
+    const double level = t < voice.length ? EnvelopeAt(envelope, t) : std::min(EnvelopeAt(envelope, t), release);
     double hz = Glide(voice.hz, voice.toHz, progress);
     if (voice.vibrato > 0) hz *= std::pow(2.0, voice.vibrato * std::sin(kTwoPi * voice.vibratoHz * t) / 12);
     const double step = hz / rate_;
-    const double bend = voice.fmIndex > 0 ? voice.fmIndex * level * std::sin(kTwoPi * modulator) : 0;
+    // The index is in radians and the phase in cycles.
+    const double bend = voice.fmIndex > 0 ? voice.fmIndex * level * std::sin(kTwoPi * modulator) / kTwoPi : 0;
 
     double value = Oscillate(voice, phase + bend, step, noise);
     if (voice.detune != 0) value = 0.5 * (value + Oscillate(voice, detuned + bend, step * detune, noise));

@@ -32,7 +32,7 @@ struct Voice {
   float duty = 0.25f;                // of the pulse
   float vibratoHz = 0, vibrato = 0;  // depth in semitones
   float tremoloHz = 0, tremolo = 0;  // depth from 0 to 1
-  float fmRatio = 0, fmIndex = 0;    // a sine modulator whose depth follows the envelope
+  float fmRatio = 0, fmIndex = 0;    // a sine modulator, its index in radians following the envelope
   float detune = 0;                  // cents of a second oscillator beside the first
   Filter filter = Filter::None;
   float cutoff = 2000, toCutoff = 0;  // toCutoff glides like toHz

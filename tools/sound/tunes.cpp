@@ -80,7 +80,7 @@ Track BgmHome() {
                .envelope = {.attack = 0.004f, .decay = 0.35f, .sustain = 0.25f, .release = 0.12f},
                .gain = 0.5f,
                .fmRatio = 1,
-               .fmIndex = 0.9f});
+               .fmIndex = 1.8f});
   lead.Echo(score.StepTime(3), 0.3f, 0.3f);
 
   Track keys(length, kMusicRate), pad(length, kMusicRate), bass(length, kMusicRate);

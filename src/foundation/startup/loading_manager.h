@@ -17,11 +17,13 @@ class LoadingManager : public Singleton<LoadingManager> {
 
   // Outlives the scene, and a restart.
   static eLoadingType _State();
+  // Where the progress bar heads at each step.
+  static float BarTarget(eLoadingType state);
 
   // While set, the confirm dialog keeps what it shows.
   bool _ignoreOpenConfirmPanel = false;
 
-  // The button does not close the dialog: the action decides what follows.
+  // The button does not close the dialog: the action decides what follows. The texts are translated already.
   void OpenConfirmPanel(const std::string& title, const std::string& content, Action onClick);
   void RequestLogin(Action federationLoginCallback, Action guestLoginCallback);
   void OpenForceUpdate();
@@ -36,11 +38,14 @@ class LoadingManager : public Singleton<LoadingManager> {
   void ActiveBlockScreen();
   void SetState(eLoadingType state);
 
+  const LoadingView& view() const { return *view_; }
+
  private:
   void OnFirstRun() override;
   void CheckSystemLanguage();
   Routine SignIn();
   void OnLoadGameDataDone(bool isSuccess);
+  void OpenRestartDialog();
   Routine LoadGame();
   Routine MeasureLoadingTime();
 

@@ -1,8 +1,16 @@
 #include "foundation/ui/ui_button.h"
 
+#include "foundation/save/game_data_manager.h"
+#include "foundation/sound/sound_manager.h"
+
 namespace pellido {
 
-void PlayClickFeedback(bool, bool) {}
+void PlayClickFeedback(bool sound, bool haptic) {
+  if (sound) {
+    if (SoundManager* sounds = SoundManager::FindInstance()) sounds->Play("button_click");
+  }
+  if (haptic) GameDataManager::Haptic(services::HapticPreset::MediumImpact);
+}
 
 void UIButton::Initialize() {
   if (_Button) return;
@@ -12,6 +20,7 @@ void UIButton::Initialize() {
 }
 
 void UIButton::ResetListener() {
+  Initialize();
   _Button->enabled = true;
   _Button->onClick.Clear();
   AddListener([this] { PlayButtonClick(); });

@@ -1,5 +1,9 @@
 #include "foundation/ui/ui_panel.h"
 
+#include "foundation/ui/ui_manager.h"
+#include "story/scenario_manager.h"
+#include "story/tutorial_manager.h"
+
 namespace pellido {
 
 UIPanel::UIPanel(ePanelId id, ePanelType type) : _PanelId(id), _PanelType(type) { node().Fill().Hide(); }
@@ -47,10 +51,23 @@ void UIPanel::SetPanel(bool interact, float alpha) {
   node().alpha = alpha;
 }
 
-void UIPanel::ActiveBlockScreen() {}
+// The start-up scene's panels have a blocker of their own in the loading flow.
+void UIPanel::ActiveBlockScreen() {
+  if (UIManager* manager = UIManager::FindInstance()) manager->ActiveBlockScreen();
+}
 
-bool UIPanel::IsDeviceBackAble() const { return _IsActive && _IsDeviceBack; }
+bool UIPanel::IsDeviceBackAble() const {
+  if (!_IsActive || !_IsDeviceBack) return false;
+  const ScenarioManager* story = ScenarioManager::FindInstance();
+  if (story && (!story->_IsInitialize || story->_IsAction)) return false;
+  const TutorialManager* tutorial = TutorialManager::FindInstance();
+  return !(tutorial && tutorial->_IsTutorial);
+}
 
-bool UIPanel::DeviceBack() { return false; }
+bool UIPanel::DeviceBack() {
+  if (!IsDeviceBackAble()) return false;
+  UIManager::getInstance().ReturnAddedPanel();
+  return true;
+}
 
 }  // namespace pellido

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "services/main_thread.h"
@@ -22,6 +23,12 @@ void LocalAdverts::LoadRewardedVideo() {
   isLoaded_ = hasFill_;
   PostToMainThread([this] { (isLoaded_ ? onAvailable : onUnavailable).Emit(); });
 }
+
+void LocalAdverts::ValidateIntegration() {
+  engine::Log::Info("House adverts: {}, {}", hasFill_ ? "filled" : "no fill", isLoaded_ ? "one loaded" : "none loaded");
+}
+
+void LocalAdverts::LaunchTestSuite() { engine::Log::Info("House adverts have no test suite"); }
 
 void LocalAdverts::ShowRewardedVideo(const std::string& placement) {
   if (!isLoaded_ || isShowing_) return;

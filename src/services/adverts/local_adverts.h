@@ -31,8 +31,9 @@ class LocalAdverts final : public AdvertClient {
   void LoadRewardedVideo() override;
   bool IsRewardedVideoAvailable() const override { return isLoaded_; }
   void ShowRewardedVideo(const std::string& placement) override;
-  void ValidateIntegration() override {}
-  void LaunchTestSuite() override {}
+  // Both report to the log: the house adverts need no integration and have no test devices.
+  void ValidateIntegration() override;
+  void LaunchTestSuite() override;
 
  private:
   void AnnounceOpen();

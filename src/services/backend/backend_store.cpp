@@ -24,7 +24,9 @@ BackendStore::BackendStore(const std::filesystem::path& file) {
   // Accounts, rows and logs belong to the player alone.
   if (isNew) chmod(file.c_str(), S_IRUSR | S_IWUSR);
   db_->setBusyTimeout(2000);
-  db_->exec("PRAGMA foreign_keys = ON");
+  // A write-ahead log survives a killed game and lets pellido-admin write while the game reads.
+  db_->exec("PRAGMA journal_mode = WAL");
+  db_->exec("PRAGMA synchronous = NORMAL");
   CreateTables();
 }
 
@@ -35,7 +37,8 @@ void BackendStore::CreateTables() {
     CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value TEXT NOT NULL);
     CREATE TABLE IF NOT EXISTS accounts (
       in_date TEXT PRIMARY KEY, guest_id TEXT UNIQUE, federation_id TEXT UNIQUE, nickname TEXT UNIQUE,
-      country TEXT, refresh_token TEXT UNIQUE, blocked INTEGER NOT NULL DEFAULT 0, created_at TEXT NOT NULL);
+      country TEXT, refresh_token TEXT UNIQUE, blocked INTEGER NOT NULL DEFAULT 0, created_at TEXT NOT NULL,
+      device_id TEXT);
     CREATE TABLE IF NOT EXISTS blocked_devices (device_id TEXT PRIMARY KEY);
     CREATE TABLE IF NOT EXISTS rows (
       seq INTEGER PRIMARY KEY AUTOINCREMENT, table_name TEXT NOT NULL, in_date TEXT NOT NULL UNIQUE,
@@ -60,6 +63,9 @@ void BackendStore::CreateTables() {
       seq INTEGER PRIMARY KEY AUTOINCREMENT, in_date TEXT NOT NULL UNIQUE, title TEXT NOT NULL,
       content TEXT NOT NULL, link_url TEXT NOT NULL, image_key TEXT NOT NULL, posted_at TEXT NOT NULL);
   )");
+  // Files from before devices were recorded.
+  if (!db_->execAndGet("SELECT COUNT(*) FROM pragma_table_info('accounts') WHERE name = 'device_id'").getInt())
+    db_->exec("ALTER TABLE accounts ADD COLUMN device_id TEXT");
 }
 
 bool BackendStore::IsEmpty() { return Setting("seeded_at", "").empty(); }
@@ -216,11 +222,11 @@ void BackendStore::SetDeviceBlocked(const std::string& deviceId, bool isBlocked)
 std::vector<AccountInfo> BackendStore::Accounts() {
   std::vector<AccountInfo> accounts;
   SQLite::Statement query(*db_,
-                          "SELECT in_date, IFNULL(nickname, ''), federation_id IS NULL, blocked "
-                          "FROM accounts ORDER BY created_at");
+                          "SELECT in_date, IFNULL(nickname, ''), IFNULL(device_id, ''), federation_id IS NULL, "
+                          "blocked FROM accounts ORDER BY created_at");
   while (query.executeStep())
-    accounts.push_back({query.getColumn(0).getString(), query.getColumn(1).getString(),
-                        query.getColumn(2).getInt() != 0, query.getColumn(3).getInt() != 0});
+    accounts.push_back({query.getColumn(0).getString(), query.getColumn(1).getString(), query.getColumn(2).getString(),
+                        query.getColumn(3).getInt() != 0, query.getColumn(4).getInt() != 0});
   return accounts;
 }
 

@@ -47,6 +47,7 @@ struct CouponDraft {
 
 struct AccountInfo {
   std::string inDate, nickname;
+  std::string deviceId;  // of the last sign-in
   bool isGuest = false, isBlocked = false;
 };
 

@@ -96,8 +96,9 @@ class LocalBackend::Service {
  public:
   explicit Service(BackendStore& store) : db_(store.db()), store_(store) {}
 
+  // The guest id and the session token are kept only as digests.
   struct Account {
-    std::string inDate, nickname, refreshToken;
+    std::string inDate, nickname, refreshTokenDigest;
     bool isBlocked = false, isFederated = false;
   };
 
@@ -123,11 +124,13 @@ class LocalBackend::Service {
     return *FindAccount("in_date", inDate);
   }
 
-  std::string NewSession(const std::string& account) {
+  // A new session on this device replaces the account's last one.
+  std::string NewSession(const std::string& account, const std::string& deviceId) {
     const std::string token = RandomHex(24);
-    SQLite::Statement update(db_, "UPDATE accounts SET refresh_token = ? WHERE in_date = ?");
-    update.bind(1, token);
-    update.bind(2, account);
+    SQLite::Statement update(db_, "UPDATE accounts SET refresh_token = ?, device_id = ? WHERE in_date = ?");
+    update.bind(1, Sha256Hex(token));
+    update.bind(2, deviceId);
+    update.bind(3, account);
     update.exec();
     return token;
   }
@@ -430,7 +433,12 @@ LocalBackend::~LocalBackend() = default;
 
 void LocalBackend::SaveDeviceFile() const {
   const Json device = {{"deviceId", deviceId_}, {"guestId", guestId_}, {"refreshToken", refreshToken_}};
-  WriteOwnerOnly(dataFolder_ / kDeviceFile, device.dump(2));
+  try {
+    WriteOwnerOnly(dataFolder_ / kDeviceFile, device.dump(2));
+  } catch (const std::exception& error) {
+    // The session goes on; the next start signs in anew.
+    engine::Log::Warning("Cannot keep the device's sign-in: {}", error.what());
+  }
 }
 
 DateTime LocalBackend::ServerUtcNow() const { return clock_->UtcNow() + serverAhead_; }
@@ -484,7 +492,7 @@ Reply LocalBackend::Run(BackendRequest kind, bool needsSession, const std::funct
       if (!isSignedIn) return Fail("401", "BadUnauthorizedException", "bad accessToken", Reply::Kind::BadAccessToken);
       const auto account = service_->FindAccount("in_date", userInDate_);
       if (!account) return Fail("401", "BadUnauthorizedException", "bad accessToken", Reply::Kind::BadAccessToken);
-      if (account->refreshToken != refreshToken_) {
+      if (account->refreshTokenDigest != Sha256Hex(refreshToken_)) {
         RaiseServiceEvent(ServiceEvent::OtherDeviceLogin);
         return Fail("401", "BadUnauthorizedException", "bad accessToken: signed in on another device",
                     Reply::Kind::BadAccessToken);
@@ -568,10 +576,10 @@ Reply LocalBackend::GuestLogin() {
       guestId_ = RandomHex(16);
       SaveDeviceFile();
     }
-    auto account = service_->FindAccount("guest_id", guestId_);
-    if (!account) account = service_->CreateAccount("guest_id", guestId_, ServerUtcNow());
+    auto account = service_->FindAccount("guest_id", Sha256Hex(guestId_));
+    if (!account) account = service_->CreateAccount("guest_id", Sha256Hex(guestId_), ServerUtcNow());
     if (account->isBlocked) return Fail("403", "ForbiddenException", "Forbidden blocked user");
-    return SignedIn(account->inDate, service_->NewSession(account->inDate));
+    return SignedIn(account->inDate, service_->NewSession(account->inDate, deviceId_));
   });
 }
 
@@ -590,16 +598,17 @@ Reply LocalBackend::AuthorizeFederation(const std::string& token, FederationType
     auto account = service_->FindAccount("federation_id", *federationId);
     if (!account) account = service_->CreateAccount("federation_id", *federationId, ServerUtcNow());
     if (account->isBlocked) return Fail("403", "ForbiddenException", "Forbidden blocked user");
-    return SignedIn(account->inDate, service_->NewSession(account->inDate));
+    return SignedIn(account->inDate, service_->NewSession(account->inDate, deviceId_));
   });
 }
 
 Reply LocalBackend::LoginWithBackendToken() {
   return Run(BackendRequest::TokenLogin, false, [this] {
-    const auto account = refreshToken_.empty() ? std::nullopt : service_->FindAccount("refresh_token", refreshToken_);
+    const auto account =
+        refreshToken_.empty() ? std::nullopt : service_->FindAccount("refresh_token", Sha256Hex(refreshToken_));
     if (!account) return Fail("401", "BadUnauthorizedException", "bad refreshToken");
     if (account->isBlocked) return Fail("403", "ForbiddenException", "Forbidden blocked user");
-    return SignedIn(account->inDate, service_->NewSession(account->inDate));
+    return SignedIn(account->inDate, service_->NewSession(account->inDate, deviceId_));
   });
 }
 

@@ -8,7 +8,9 @@ using Json = nlohmann::ordered_json;
 
 Json FlattenTyped(const Json& typed) {
   if (!typed.is_object() || typed.size() != 1) return nullptr;
-  const auto& [type, value] = *typed.items().begin();
+  const auto only = typed.begin();
+  const std::string& type = only.key();
+  const Json& value = only.value();
   if (type == "S") return value.is_string() ? value : Json(value.dump());
   if (type == "BOOL") return value.is_boolean() ? value : Json(false);
   if (type == "NULL") return nullptr;

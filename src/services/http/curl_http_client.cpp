@@ -30,6 +30,12 @@ size_t Collect(char* data, size_t size, size_t count, void* user) {
 
 bool IsWebAddress(const std::string& url) { return url.starts_with("http://") || url.starts_with("https://"); }
 
+// A relative name that cannot climb out of the folder.
+bool IsInsideFolder(const std::string& name) {
+  const std::filesystem::path path = std::filesystem::path(name).lexically_normal();
+  return !path.empty() && path.is_relative() && *path.begin() != ".." && name.find_first_of("?#%") == std::string::npos;
+}
+
 }  // namespace
 
 CurlHttpClient::CurlHttpClient(std::filesystem::path localFolder) : localFolder_(std::move(localFolder)) {
@@ -56,8 +62,9 @@ void CurlHttpClient::Get(const std::string& url, HttpOptions options, Handler ha
   transfer->handler = std::move(handler);
   transfer->maxBytes = options.maxBytes;
   const bool isLocal = url.find("://") == std::string::npos;
-  if (!isLocal && !IsWebAddress(url)) {
-    transfer->response.error = "Only http and https addresses are fetched";
+  const bool staysInside = !isLocal || IsInsideFolder(url);
+  if ((!isLocal && !IsWebAddress(url)) || !staysInside) {
+    transfer->response.error = staysInside ? "Only http and https addresses are fetched" : "Outside the local folder";
     PostToMainThread([transfer = std::shared_ptr<Transfer>(std::move(transfer))] {
       if (transfer->handler) transfer->handler(transfer->response);
     });

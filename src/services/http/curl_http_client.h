@@ -1,5 +1,5 @@
 // HTTP by libcurl, driven once a frame so that nothing blocks. Only http and https leave the machine; an address
-// without a scheme reads a file below the local folder.
+// without a scheme reads a file below the local folder, and never one above it.
 #pragma once
 
 #include <filesystem>

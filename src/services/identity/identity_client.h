@@ -39,7 +39,6 @@ class IdentityClient {
 
   // A silent sign-in needs a person who signed in before on this device and has not signed out.
   static constexpr int kSignInRequired = 4;
-  static constexpr int kNetworkError = 7;
 
   virtual ~IdentityClient() = default;
 

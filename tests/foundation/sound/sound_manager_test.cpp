@@ -204,6 +204,14 @@ TEST_F(SoundTest, StopByKeyTakesTheOldestEffectOfThatKey) {
   driver.Step();
   EXPECT_FALSE(IsLive(first));
   EXPECT_TRUE(IsLive(second));
+
+  sound.Pause(second, true);
+  sound.Pause(12345, true);  // not registered: nothing happens
+  EXPECT_EQ(VolumeOf(second), 0);
+  driver.RunFor(0.2f);
+  EXPECT_NE(sound.Play("get_item"), 0);
+  driver.RunFor(0.2f);
+  EXPECT_EQ(sound.Play("get_item"), 0) << "a paused sound still counts against the key's cap";
 }
 
 TEST_F(SoundTest, MixerGroupsTakeDecibels) {

@@ -1,0 +1,69 @@
+#include "backend/game_links.h"
+#include "foundation/startup/loading_manager.h"
+#include "gallery/gallery.h"
+#include "support/fake_services.h"
+
+namespace pellido {
+namespace {
+
+// The gallery's language, as the device would report it, so that the start-up picks it by itself.
+services::SystemLanguage DeviceLanguage() {
+  const std::string& name = GalleryLanguage();
+  if (name == "Korean") return services::SystemLanguage::Korean;
+  if (name == "Japanese") return services::SystemLanguage::Japanese;
+  if (name == "Traditional Chinese") return services::SystemLanguage::ChineseTraditional;
+  return services::SystemLanguage::English;
+}
+
+struct StartupPages : Game {
+  StartupPages() { fakes::InstallFakeServices().device->language = DeviceLanguage(); }
+
+  // Waits for the splash's cover to leave and the panel's fade to end.
+  void SettleOn(std::string_view control) {
+    RunUntil([&] { return !IsShown("Splash") && CanTap(control); });
+  }
+};
+
+TEST(Gallery, StartupSignIn) {
+  StartupPages game;
+  game.SettleOn("GuestLogin");
+  Snap(game, "Startup_SignIn");
+  game.Tap("GuestLogin");
+  game.SettleOn("Confirm/Ok");
+  Snap(game, "Startup_GuestWarning");
+}
+
+TEST(Gallery, StartupLoading) {
+  StartupPages game;
+  // A returning guest goes straight to the loading.
+  Quenda::Backend::Game::SetPreference("GUEST_USER", 1);
+  fakes::Backend& backend = *fakes::FakeServices().backend;
+  backend.isHoldingReplies = true;
+  game.RunUntil([&] { return !game.IsShown("Splash") && backend.PendingReplies() > 0; });
+  backend.isHoldingReplies = false;
+  game.RunUntil([] { return LoadingManager::_State() == LoadingManager::eLoadingType::IngameSceneLoad; });
+  Snap(game, "Startup_Loading");
+}
+
+TEST(Gallery, StartupFailures) {
+  StartupPages game;
+  fakes::FakeServices().backend->serverAhead = TimeSpan::FromHours(1);
+  game.SettleOn("Confirm/Ok");
+  Snap(game, "Startup_ClockDialog");
+  game.Tap("Confirm/Ok");
+  fakes::FakeServices().backend->serverAhead = {};
+  game.SettleOn("GuestLogin");
+  LoadingManager& loading = *LoadingManager::FindInstance();
+  loading.OpenForceUpdate();
+  game.SettleOn("ForceUpdate/Update");
+  Snap(game, "Startup_ForceUpdate");
+  loading.OpenForceInspection();
+  game.SettleOn("ForceInspection/Quit");
+  Snap(game, "Startup_Maintenance");
+  loading.OpenInformation();
+  game.SettleOn("Information/Ok");
+  Snap(game, "Startup_Information");
+}
+
+}  // namespace
+}  // namespace pellido

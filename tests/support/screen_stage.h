@@ -1,0 +1,35 @@
+// The main scene as the game builds it, signed in and loaded, with a few sample tables, and a stand-in lobby while the
+// real one is missing. Screen tests and gallery pages start here; add further screens in `addScreens`.
+#pragma once
+
+#include "foundation/ui/ui_manager.h"
+#include "support/driver.h"
+
+namespace pellido {
+
+// A plain screen or popup with a title, for the ids whose real panels live in other areas.
+class StandInPanel : public UIPanel {
+ public:
+  StandInPanel(ePanelId id, ePanelType type);
+
+  int backPresses = 0;
+  bool DeviceBack() override;
+};
+
+struct ScreenStage {
+  explicit ScreenStage(Driver& driver, const std::function<void(UIManager&)>& addScreens = {});
+
+  Driver& driver;
+  UIManager& ui;
+  GameDataManager& wallet;
+
+  // Runs until nothing fades and the blocker is down.
+  void Settle();
+  bool IsOpen(ePanelId id) const;
+};
+
+// Gold bundles, levels, skins and equipment rows such as the shipped tables hold.
+void FillSampleTables();
+void AddGoldBundle(int product, int gold, int gemPrice, int status = 1);
+
+}  // namespace pellido
