@@ -17,7 +17,9 @@
 #include "foundation/startup/loading_manager.h"
 #include "foundation/startup/splash.h"
 #include "foundation/ui/ui_screens.h"
+#include "lobby/home/lobby_home.h"
 #include "services/preferences/preference_store.h"
+#include "story/ui_scenario_panel.h"
 
 namespace pellido {
 namespace {
@@ -50,18 +52,24 @@ void BuildStartupScene(Node& root) {
   root.AddChild("DailyTimeManager").Add<DailyTimeManager>();
 }
 
-void BuildMainScene(Node& root) { root.AddCanvas("Ingame"); }
-
 }  // namespace
 
-void BuildMainScene(Node& root) { AddScreenFramework(root); }
+void BuildMainScene(Node& root) {
+  UIManager& ui = AddScreenFramework(root);
+  AddLobbyHome(ui, root);
+}
 
 void AssembleGame(const std::filesystem::path& dataFolder) {
   services::OpenPreferences(dataFolder / "preferences.db");
   services::Platform() = LocalClients(dataFolder);
   Scenes().Register("0_Splash", BuildSplashScene);
   Scenes().Register("1_Loading", BuildStartupScene);
-  Scenes().Register(std::string(kMainSceneName), BuildMainScene);
+  // The story's managers route the player into the main scene's screens at every start.
+  Scenes().Register(std::string(kMainSceneName), [](Node& root) {
+    BuildMainScene(root);
+    UIScenarioPanel::AddManagers(root);
+  });
+  Scenes().Register(std::string(kStorySceneName), UIScenarioPanel::BuildStage);
   Scenes().Load(kSplashScene);
 }
 
