@@ -163,7 +163,7 @@ TEST_F(Tooltips, TheTextsFollowTheItemKind) {
   EXPECT_EQ(UITooltip::GetTitle(Item(eItem::EventUseItem, 1, 2, 1)), Terms().Get("Item/EventUseItem_2"));
   EXPECT_EQ(UITooltip::GetTitle(Item(eItem::Skin, 1, 4242, 1)), "");  // no such skin row
   const std::string box = UITooltip::GetTitle(Item(eItem::EquipmentHairPart, 1, 0, 3));
-  EXPECT_EQ(box, Format(Terms().Get("Item/EquipmentHairPart"), ""));
+  EXPECT_EQ(box, Format(Terms().Get("Item/EquipmentHairPart"), Terms().Get("Equipment/Grade_3")));
 }
 
 TEST_F(Tooltips, TheBubbleOpensBesideItsTargetAndStaysOnScreen) {
