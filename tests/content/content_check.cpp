@@ -128,6 +128,14 @@ void ContentCheck::RequireItem(std::string_view table, int key, std::string_view
   }
 }
 
+void ContentCheck::RequireList(std::string_view table, int key, std::string_view column, const std::string& text) {
+  try {
+    Utilities::SplitToList(text);
+  } catch (const std::invalid_argument& error) {
+    Fail(table, key, column, error.what());
+  }
+}
+
 void ContentCheck::RequireAbilityParam(std::string_view table, int key, std::string_view column, eAbilityType type,
                                        const std::string& param) {
   using enum eAbilityType;
@@ -239,6 +247,10 @@ void ContentCheck::CheckFloors() {
           Fail("Floor", key, side, "the five lists differ in length");
       }
     };
+    const size_t before = problems_.size();
+    RequireList("Floor", key, "EnemyDexPercentage", row.EnemyDexPercentage);
+    RequireList("Floor", key, "BossDexPercentage", row.BossDexPercentage);
+    if (problems_.size() != before) continue;
     lists("EnemyDex", {row.EnemyDex, row.EnemyMoveSpeed, row.EnemyMovement, row.EnemyWeight, row.EnemyDexPercentage});
     lists("BossDex", {row.BossDex, row.BossMoveSpeed, row.BossMovement, row.BossWeight, row.BossDexPercentage});
     if (row.EnemyList().size() != row.EnemyPercentageList().size())
@@ -372,8 +384,12 @@ void ContentCheck::CheckEquipment() {
     RequireText("Equipment", key, "Index", Localization::EquipmentNameKey(key));
     RequireText("Equipment", key, "LocalKey", "Equipment/" + row.LocalKey);
     if (row.StartGrade < 1 || row.StartGrade > topGrade) Fail("Equipment", key, "StartGrade", "no such grade");
+    const std::string* slots[] = {&row.SubAbility01, &row.SubAbility02, &row.SubAbility03, &row.SubAbility04};
     for (int slot = 1; slot <= 4; ++slot) {
       const std::string column = fmt::format("SubAbility{:02}", slot);
+      const size_t before = problems_.size();
+      RequireList("Equipment", key, column, *slots[slot - 1]);
+      if (problems_.size() != before) continue;
       if (row.SubAbilityList(slot).empty()) Fail("Equipment", key, column, "a slot needs a candidate");
       for (const int sub : row.SubAbilityList(slot)) {
         if (sub % 100000 >= 1000 && sub % 100000 <= 1999)
@@ -401,9 +417,12 @@ void ContentCheck::CheckShop() {
     if (!row.LocalKeyTitle.empty()) RequireText("Shop", key, "LocalKeyTitle", row.LocalKeyTitle, 1);
     if (!row.LocalKeyExp.empty()) RequireText("Shop", key, "LocalKeyExp", row.LocalKeyExp, 3);
     RequireItem("Shop", key, "PriceType", row.Price());
+    RequireList("Shop", key, "Condition", row.Condition);
     if (row.Rewards().empty()) Fail("Shop", key, "Type_0", "sells nothing");
     for (const Item& reward : row.Rewards()) RequireItem("Shop", key, "Type_0", reward);
-    if (key >= 1000000 && key <= 1099999) {
+    const auto pieces = Utilities::SplitToOptionalList(row.Condition);
+    const bool conditionReads = std::ranges::all_of(pieces, [](const auto& piece) { return piece.has_value(); });
+    if (key >= 1000000 && key <= 1099999 && conditionReads) {
       const int kind = key / 1000 % 10;
       if (kind < 1 || kind > 4) Fail("Shop", key, "ProductId", "a timed deal's kind is 1 to 4");
       if ((kind == 1 || kind == 4) && row.ConditionParams().size() != 2)
@@ -558,6 +577,18 @@ void ContentCheck::CheckEvent() {
   std::set<int> seasons;
   for (const auto& [key, row] : store_._DicEventSurgeryData) {
     seasons.insert(key / 1000);
+    const std::pair<const char*, const std::string*> lists[] = {{"Depth_1", &row.Depth_1},
+                                                                {"Depth_2", &row.Depth_2},
+                                                                {"Depth_3", &row.Depth_3},
+                                                                {"Depth_4", &row.Depth_4},
+                                                                {"Depth_5", &row.Depth_5},
+                                                                {"RewardBoxIndex", &row.RewardBoxIndex},
+                                                                {"RewardBoxAmount", &row.RewardBoxAmount},
+                                                                {"RewardDepth_0", &row.RewardDepth_0},
+                                                                {"RewardDepth_1", &row.RewardDepth_1}};
+    const size_t before = problems_.size();
+    for (const auto& [column, text] : lists) RequireList("Event_Surgery", key, column, *text);
+    if (problems_.size() != before) continue;
     if (row.Depth_Width <= 0 || row.Depth_Height <= 0) Fail("Event_Surgery", key, "Depth_Width", "an empty board");
     if (row.RewardBoxIndexList().size() != row.RewardBoxAmountList().size())
       Fail("Event_Surgery", key, "RewardBoxAmount", "one amount per hidden enemy");
