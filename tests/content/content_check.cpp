@@ -5,6 +5,7 @@
 #include <boost/mp11/algorithm.hpp>
 #include <regex>
 
+#include "battle/field/object_manager.h"
 #include "engine/anim/skeleton_data.h"
 #include "engine/text/term_table.h"
 #include "foundation/data/extension_methods.h"
@@ -34,24 +35,6 @@ std::vector<int> Keys(const TableOf<Row>& table) {
   std::vector<int> keys;
   for (const auto& [key, row] : table) keys.push_back(key);
   return keys;
-}
-
-// The icon of an item, as art/item names them: the kind in snake case, one per part for the random pieces, and a
-// picture of its own for a skin, a tool or a catalogue item.
-std::string ItemPicture(const Item& item) {
-  std::string kind;
-  for (const char c : NameOf(item.Type)) {
-    if (std::isupper(static_cast<unsigned char>(c)) && !kind.empty()) kind += '_';
-    kind += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  }
-  if (item.Type >= eItem::EquipmentHairPart && item.Type <= eItem::EquipmentRandomPart) {
-    const std::string part = kind.substr(std::string("equipment_").size());
-    return "item/part_" + part.substr(0, part.size() - std::string("_part").size());
-  }
-  if (item.Type == eItem::Equipment) return fmt::format("equipment/{}", item.Index);
-  if (item.Type == eItem::Skin) return fmt::format("skin/{}", item.Index);
-  if (item.Type == eItem::EventUseItem) return fmt::format("item/event_use_item_{}", item.Index);
-  return "item/" + kind;
 }
 
 }  // namespace
@@ -108,7 +91,7 @@ void ContentCheck::RequireItem(std::string_view table, int key, std::string_view
     Fail(table, key, column,
          fmt::format("grade {} of a {} must be 1, or it will not merge", item.Grade, NameOf(item.Type)));
   if (item.Amount <= 0) Fail(table, key, column, "an amount of " + std::to_string(item.Amount));
-  RequirePicture(table, key, column, ItemPicture(item));
+  if (!ObjectManager::GetItemIcon(item)) Fail(table, key, column, "has no icon");
   if (IsEquipmentKind(item.Type) && !store_._DicEquipmentLevelData.Contains(item.Grade))
     Fail(table, key, column, fmt::format("grade {} has no Equipment_Level row", item.Grade));
   switch (item.Type) {

@@ -59,6 +59,6 @@ class ContentCheck {
 
 // Art that the lobby and the battle have still to draw. A picture in one of these folders is not yet required;
 // each entry goes when its folder lands.
-inline const std::set<std::string, std::less<>> kPendingArtFolders = {"growth", "bullet", "equipment"};
+inline const std::set<std::string, std::less<>> kPendingArtFolders = {"growth", "bullet"};
 
 }  // namespace pellido
