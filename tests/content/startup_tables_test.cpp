@@ -1,4 +1,6 @@
 #include "foundation/data/data_manager.h"
+#include "foundation/save/game_data_manager.h"
+#include "foundation/scene_ids.h"
 #include "support/fake_services.h"
 #include "support/game.h"
 
@@ -24,6 +26,14 @@ TEST(StartupTablesTest, TheGameReadsEveryTableOnceAtStartUp) {
 
   DataManager::getInstance().GetChartAll();
   EXPECT_EQ(DataManager::getInstance().GetFloorData(1, 1), firstWave) << "a second call reads nothing";
+
+  // Closing the game saves what changed since the last save.
+  game.RunUntil([] { return Scenes().Active().name == kMainSceneName; });
+  GameDataManager::getInstance()._SaveData.Gold = 777;
+  game.Relaunch();
+  fakes::InstallFakeServices();
+  game.RunUntil([] { return GameDataManager::_IsPulled() && Scenes().Active().name == kMainSceneName; });
+  EXPECT_EQ(GameDataManager::getInstance()._SaveData.Gold, 777);
 }
 
 }  // namespace

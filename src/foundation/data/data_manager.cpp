@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "backend/save_load_helper.h"
 #include "foundation/data/table_list.h"
 #include "foundation/data/table_reader.h"
 #include "foundation/data/utilities.h"
-#include "foundation/save/save_links.h"
 
 namespace pellido {
 namespace {
@@ -43,7 +43,7 @@ void DataManager::OnCreated() {
   SingletonPersistent::OnCreated();
   if (IsDestroyQueued()) return;
   // Whatever happened since the last save should not be lost when the app closes.
-  App::Current().onQuit.Connect(*this, [] { save_links::SaveAsync(); });
+  App::Current().onQuit.Connect(*this, [] { Quenda::Backend::SaveLoadHelper::Save(true, true); });
 }
 
 TableSource DataManager::AssetTables() {
