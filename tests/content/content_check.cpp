@@ -3,16 +3,19 @@
 #include <fmt/format.h>
 
 #include <boost/mp11/algorithm.hpp>
+#include <fstream>
 #include <regex>
 
 #include "battle/field/object_manager.h"
 #include "engine/anim/skeleton_data.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/text/term_table.h"
 #include "foundation/data/extension_methods.h"
 #include "foundation/data/localization.h"
 #include "foundation/data/table_list.h"
 #include "foundation/data/table_reader.h"
 #include "foundation/data/utilities.h"
+#include "foundation/sound/sound_settings.h"
 
 namespace pellido {
 namespace {
@@ -37,6 +40,35 @@ std::vector<int> Keys(const TableOf<Row>& table) {
   return keys;
 }
 
+// Every sound key that the code, the animations and the story scripts name, with where: a misspelt or missing one
+// plays nothing, silently.
+std::map<std::string, std::string> NamedSoundKeys() {
+  static const std::regex call(R"re((?:Play|PlayAudio|PlaySound|Stop)\("([a-z][a-z0-9_]*)"\))re");
+  static const std::regex fireSound(R"re(_(?:Special)?FireSound\s*=\s*"([a-z][a-z0-9_]*)")re");
+  static const std::regex event(R"re("PlayAudio",\s*"([a-z][a-z0-9_]*)")re");
+  std::map<std::string, std::string> keys;
+  const std::filesystem::path root = Assets::Root().parent_path();
+  for (const char* folder : {"src", "assets"}) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+      const std::string extension = entry.path().extension().string();
+      if (extension != ".cpp" && extension != ".h" && extension != ".json") continue;
+      std::ifstream file(entry.path());
+      int number = 0;
+      for (std::string line; std::getline(file, line);) {
+        ++number;
+        const bool aboutSound = line.find("ound") != std::string::npos;  // Sound, sound
+        for (const std::regex* pattern : {&call, &fireSound, &event}) {
+          if (pattern == &call && !aboutSound) continue;
+          for (std::sregex_iterator match(line.begin(), line.end(), *pattern), end; match != end; ++match) {
+            keys.emplace((*match)[1], fmt::format("{}:{}", entry.path().lexically_relative(root).string(), number));
+          }
+        }
+      }
+    }
+  }
+  return keys;
+}
+
 }  // namespace
 
 void ContentCheck::CheckAll() {
@@ -54,6 +86,7 @@ void ContentCheck::CheckAll() {
   CheckMissions();
   CheckEvent();
   CheckItemTexts();
+  CheckSounds();
 }
 
 void ContentCheck::Fail(std::string_view table, int key, std::string_view column, const std::string& problem) {
@@ -615,6 +648,30 @@ void ContentCheck::CheckItemTexts() {
   for (int tool = 0; tool <= 2; ++tool) {
     RequireText("eItem", 27, "Index", "Item/EventUseItem_" + std::to_string(tool));
     RequireText("eItem", 27, "Index", "Item/EventUseItem_" + std::to_string(tool) + "_Exp");
+  }
+}
+
+// The sound bank: every key has its clip, every effect channel lets some sounds through, the tunes loop, and every
+// key that something plays is in the bank.
+void ContentCheck::CheckSounds() {
+  const SoundSettings settings = GameSoundSettings();
+  std::set<std::string> registered;
+  for (const Channel& channel : settings.channels) {
+    if (channel._MaxCount <= 0)
+      problems_.push_back(fmt::format("sound channel {}: no sound can play", static_cast<int>(channel._Channel)));
+    for (const std::string& key : channel._AudipClips) {
+      registered.insert(key);
+      if (!AudioClip::Exists(key)) problems_.push_back(fmt::format("sound {}: no file sound/{}.wav", key, key));
+    }
+  }
+  for (const char* tune : {"bgm_home", "bgm_game"}) {
+    const auto own = std::ranges::find(settings.segment.AudioElements, tune, &Audio::AudioKey);
+    if (own == settings.segment.AudioElements.end() || !own->AudioElement.Loop)
+      problems_.push_back(fmt::format("sound {}: a tune must loop", tune));
+  }
+  for (const auto& [key, where] : NamedSoundKeys()) {
+    if (!registered.contains(key))
+      problems_.push_back(fmt::format("{} plays \"{}\", which no sound channel lists", where, key));
   }
 }
 

@@ -33,6 +33,7 @@ class ContentCheck {
   void CheckMissions();
   void CheckEvent();
   void CheckItemTexts();
+  void CheckSounds();
 
   const std::vector<std::string>& problems() const { return problems_; }
 
