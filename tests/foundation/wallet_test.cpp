@@ -128,6 +128,7 @@ TEST(WalletTest, RandomGrantsBecomeSingleItemsAndMergingLeavesTheRowAlone) {
   EXPECT_EQ(Item::GetRandomItems(Item(eItem::ScrollRandomPart, 4, 0, 1)).size(), 4u);
   EXPECT_TRUE(Item::GetRandomItems(Item(eItem::Gold, 0, 0, 1)).empty());
   EXPECT_EQ(Item::GetRandomItems(Item(eItem::Gold, 7, 0, 1)), std::vector<Item>{Item(eItem::Gold, 7, 0, 1)});
+  EXPECT_NE(Item(eItem::Gold, 7, 0, 1).GetSprite(), nullptr);
 
   // Rewards handed out twice must not pay more the second time.
   const std::vector<Item> rowRewards = {Item(eItem::Gold, 10, 0, 1), Item(eItem::Gem, 1, 0, 1),

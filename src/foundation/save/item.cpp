@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/field/object_manager.h"
 #include "foundation/data/data_manager.h"
 
 namespace pellido {
@@ -16,6 +17,8 @@ std::string Item::GetName() const {
   if (Index != 0) name += fmt::format("({})", Index);
   return name + fmt::format(" +{}", Amount);
 }
+
+const Sprite* Item::GetSprite() const { return ObjectManager::GetItemIcon(*this); }
 
 std::vector<Item> Item::GetRandomItems(const Item& item) {
   if (item.Amount <= 0) return {};

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+struct Sprite;
+}
+
 namespace pellido {
 
 // The numbers are stored in saves and tables. 26 was never used.
@@ -57,6 +61,8 @@ struct Item {
   Item Clone() const { return *this; }
   // "Gold +100", or "Skin(1002) +1" for the kinds that name a row.
   std::string GetName() const;
+  // The kind's icon; none when the kind has no picture.
+  const engine::Sprite* GetSprite() const;
 
   bool operator==(const Item&) const = default;
 
