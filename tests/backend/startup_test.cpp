@@ -167,6 +167,17 @@ TEST(StartupTest, ACancelledRememberedSignInSignsOutAndRestarts) {
   game.RunUntil([&] { return game.CanTap("GuestLogin"); });
 }
 
+TEST(StartupTest, ASaveFromBeforePlayTimeWasCountedSignsInAsAGuestAndKeepsItsProgress) {
+  Startup game;
+  services::PlayerPrefs().SetString("SaveData", R"({"Gold":5})");
+  Game::SetPreference("DailyValueLogin", 3);
+  game.RunUntil(InMainScene);
+  EXPECT_FALSE(game.fakes.identity->interactiveSignIns);
+  EXPECT_TRUE(UserManager::Instance()->IsGuest());
+  EXPECT_EQ(Game::GetPreference("DailyValueLogin", 0), 3);
+  EXPECT_THAT(game.backend.SignedIn()->rows.at(0).At("SaveData"), testing::HasSubstr("\"Gold\":5"));
+}
+
 TEST(StartupTest, AnotherIdentityOnTheDeviceBringsInItsOwnRow) {
   Startup game;
   Game::SetPreference("GOOGLE_ID", std::string("ana"));
