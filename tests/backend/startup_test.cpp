@@ -78,6 +78,15 @@ struct Startup : pellido::Game {
     return TextOf("Confirm/Title") + " / " + TextOf("Confirm/Text");
   }
   static std::string Texts(std::string_view title, std::string_view text) { return Tr(title) + " / " + Tr(text); }
+  // The lobby hands out its first-visit rewards; each list is closed as a player would.
+  void CollectLobbyRewards() {
+    RunUntil([] { return InMainScene() && UIManager::FindInstance() && UIManager::FindInstance()->_IsPulled(); });
+    for (int patience = 0; patience < 10; ++patience) {
+      RunFor(1);
+      if (!CanTap("Reward/Confirm")) break;
+      Tap("Reward/Confirm");
+    }
+  }
   bool IsBackAtSplash() {
     RunUntil([] { return Scenes().Active().index == kSplashScene; }, 1);
     return true;
@@ -316,7 +325,7 @@ TEST(AccountLinkTest, AnIdentityWithAnEmptyAccountSignsInToItAndUploads) {
 
 TEST(AccountLinkTest, AFailedBackupAsksOverTheNetworkCoverAndEitherAnswerClosesTheQuestion) {
   Link game;
-  game.RunUntil([] { return UIManager::getInstance()._IsPulled(); });
+  game.CollectLobbyRewards();
   for (const char* answer : {"Confirm/Cancel", "Confirm/Confirm"}) {
     // The settings screen covers the screen while the link runs.
     UIManager::getInstance().OpenPanelImmediate(ePanelId::Loading);
@@ -407,7 +416,7 @@ namespace {
 TEST(ServiceEventTest, AMaintenanceInTheLobbyKeepsTheDevicesProgressAndQuitsAfterOneDialog) {
   Startup game;
   game.ChooseGuest();
-  game.RunUntil([] { return InMainScene() && UIManager::FindInstance() && UIManager::FindInstance()->_IsPulled(); });
+  game.CollectLobbyRewards();
   GameDataManager::getInstance()._SaveData.Gold = 777;
   game.backend.RaiseServiceEvent(services::ServiceEvent::Maintenance);
   game.backend.RaiseServiceEvent(services::ServiceEvent::TooManyRequests);
