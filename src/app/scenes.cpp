@@ -8,6 +8,7 @@
 #include "backend/notification_manager.h"
 #include "backend/sdk_manager.h"
 #include "backend/server_manager.h"
+#include "backend/siwa_manager.h"
 #include "backend/social_events_manager.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/save/daily_time_manager.h"
@@ -17,7 +18,9 @@
 #include "foundation/startup/loading_manager.h"
 #include "foundation/startup/splash.h"
 #include "foundation/ui/ui_screens.h"
+#include "lobby/home/lobby_home.h"
 #include "services/preferences/preference_store.h"
+#include "story/ui_scenario_panel.h"
 
 namespace pellido {
 namespace {
@@ -38,6 +41,7 @@ void AddServiceManagers(Node& root) {
   managers.AddChild("ExternalFunctions").Add<Quenda::SDK::ExternalFunctions>();
   managers.AddChild("NotificationManager").Add<NotificationManager>();
   managers.AddChild("HTTPMethods").Add<Quenda::Utils::HTTPMethods>();
+  managers.AddChild("SIWAManager").Add<Quenda::Auth::SIWAManager>();
 }
 
 void BuildStartupScene(Node& root) {
@@ -54,9 +58,7 @@ void BuildStartupScene(Node& root) {
 
 void BuildMainScene(Node& root) {
   UIManager& ui = AddScreenFramework(root);
-  // An empty home until the lobby's own screen takes this place.
-  UIPanel& lobby = ui.AddScreen<UIPanel>(ePanelId::Lobby, UIPanel::ePanelType::Panel);
-  lobby._IsAwakeActive = true;
+  AddLobbyHome(ui, root);
 }
 
 void AssembleGame(const std::filesystem::path& dataFolder) {
@@ -64,7 +66,12 @@ void AssembleGame(const std::filesystem::path& dataFolder) {
   services::Platform() = LocalClients(dataFolder);
   Scenes().Register("0_Splash", BuildSplashScene);
   Scenes().Register("1_Loading", BuildStartupScene);
-  Scenes().Register(std::string(kMainSceneName), BuildMainScene);
+  // The story's managers route the player into the main scene's screens at every start.
+  Scenes().Register(std::string(kMainSceneName), [](Node& root) {
+    BuildMainScene(root);
+    UIScenarioPanel::AddManagers(root);
+  });
+  Scenes().Register(std::string(kStorySceneName), UIScenarioPanel::BuildStage);
   Scenes().Load(kSplashScene);
 }
 

@@ -88,23 +88,23 @@ TEST_F(ScreenStack, ASwitchClosesEveryPopupAtOnceAndFadesInOnlyTheNewScreen) {
 
 TEST_F(ScreenStack, TheTabBarFollowsTheStackAndRunScreensLeaveItAlone) {
   ASSERT_NE(ui._LobbyBar, nullptr);
-  EXPECT_EQ(ui._LobbyBar->_SelectIndex, 2);
+  EXPECT_EQ(ui._LobbyBar->_LobbyBarSelect, 2);
   ui.OpenPanel(ePanelId::Growth);
   stage.Settle();
-  EXPECT_EQ(ui._LobbyBar->_SelectIndex, 1);
+  EXPECT_EQ(ui._LobbyBar->_LobbyBarSelect, 1);
   ui.AddPanel(ePanelId::Tooltip);  // a common popup has no tab
   stage.Settle();
-  EXPECT_EQ(ui._LobbyBar->_SelectIndex, 1);
+  EXPECT_EQ(ui._LobbyBar->_LobbyBarSelect, 1);
   ui.ReturnAddedPanel();
   stage.Settle();
   ui.OpenPanel(ePanelId::Ingame);
   ui.ActiveLobbyBar(false);
   stage.Settle();
-  EXPECT_EQ(ui._LobbyBar->_SelectIndex, 1);
+  EXPECT_EQ(ui._LobbyBar->_LobbyBarSelect, 1);
   EXPECT_FALSE(ui._Resource.IsShown());
   ui.OpenPanel(ePanelId::Lobby);
   ui.ActiveLobbyBar(true);
-  EXPECT_EQ(ui._LobbyBar->_SelectIndex, 2);
+  EXPECT_EQ(ui._LobbyBar->_LobbyBarSelect, 2);
 }
 
 TEST_F(ScreenStack, TheBlockerSwallowsTouchesForOneFade) {

@@ -1,0 +1,177 @@
+#include "story/tutorial_manager.h"
+
+#include "battle/run/background_manager.h"
+#include "battle/run/camera_manager.h"
+#include "battle/run/ingame_manager.h"
+#include "battle/screens/ui_ingame_panel.h"
+#include "battle/units/player_manager.h"
+#include "foundation/save/game_data_manager.h"
+#include "foundation/sound/sound_manager.h"
+#include "foundation/ui/kit.h"
+#include "foundation/ui/ui_manager.h"
+
+namespace pellido {
+namespace {
+
+constexpr int kTutorialFloor = 0;
+constexpr int kPrologueDone = 6;
+constexpr int kLastBattleStep = 5;
+constexpr int kGrowthNotNeeded = 3;
+// Growth ids are 200000 + place * 1000 + level; place 2 is the common attack.
+constexpr int kCommonAttackFirst = 2000, kCommonAttackLast = 2999;
+const TextStyle kNarration = TextStyles::BodyLight.Sized(44).Aligned(Anchor::Centre);
+
+GameDataManager& Save() { return GameDataManager::getInstance(); }
+
+// The sound manager comes with the start-up scene; a main scene on its own plays in silence.
+void PlayBgm(SoundManager::eBgm bgm) {
+  if (SoundManager* sound = SoundManager::FindInstance()) sound->PlayBgm(bgm);
+}
+
+}  // namespace
+
+TutorialManager::TutorialManager()
+    : _NarrationCanvas(node().AddCanvas("Narration", CanvasOrder::Speech)),
+      _NarrationText(Kit::AddLabel(_NarrationCanvas, "Text", kNarration, {0, 560}, {940, 200})),
+      _TapFinger(node().AddCanvas("TapFinger", CanvasOrder::Speech)) {
+  Kit::AddPlate(_NarrationCanvas, "Plate", Kit::Surface::Shade, {0, 560}, {1000, 240}).node().SetSiblingIndex(0);
+  _NarrationCanvas.blocksInput = false;
+  _NarrationCanvas.Hide();
+  _TapFinger.blocksInput = false;
+  _TapFinger.Hide();
+}
+
+std::array<Node*, 5> TutorialManager::RunObjects() const {
+  return {_PauseButtonObject, _FloorTimerObject, _FloorProgressObject, _CountObject, _ResultButtonObject};
+}
+
+void TutorialManager::SetRunObjectsShown(bool shown) {
+  for (Node* object : RunObjects()) {
+    if (object) object->SetShown(shown);
+  }
+}
+
+void TutorialManager::PrologTutorialStart(int index) {
+  SetRunObjectsShown(false);
+  if (index < 0 || index > kLastBattleStep) return;
+  _IsTutorial = true;
+  Save().SetSelectedFloor(kTutorialFloor);
+  if (index <= 1) {
+    if (BackgroundManager* background = BackgroundManager::FindInstance()) {
+      background->SetBackgroundColor(0);
+      background->BackgroundZoomUpdate();
+    }
+    return;
+  }
+
+  if (IngameManager* ingame = IngameManager::FindInstance()) ingame->GameReset();
+  UIManager& ui = UIManager::getInstance();
+  ui.ActiveLobbyBar(false);
+  ui.OpenPanel(ePanelId::Ingame);
+  PlayBgm(SoundManager::eBgm::Game);
+  if (index >= 4 && _FloorProgressObject) _FloorProgressObject->Show();
+  if (auto* hud = ui.GetUIPanel<UIIngamePanel>(ePanelId::Ingame)) {
+    hud->SetBossProgressActive(false, false);
+    hud->GameStart();
+  }
+  PlayerManager* player = PlayerManager::FindInstance();
+  if (player) {
+    player->GameReset();
+    player->SetPlayerMove(false);
+    player->SetPlayerPosition({}, true);
+  }
+  if (CameraManager* camera = CameraManager::FindInstance()) {
+    camera->Zoom(CameraManager::ZOOM_INGAME_START, true);
+    camera->Focus({}, true);
+  }
+  if (index >= 4) {
+    if (player) player->ChoosePerformance(kTutorialPerformance, kTutorialPerformanceLevel);
+    if (IngameManager* ingame = IngameManager::FindInstance()) ingame->SetPerformanceLevelTutorial(1);
+  }
+  switch (index) {
+    case 2: Start(PrologTutorialRoutine02(true)); break;
+    case 3: Start(PrologTutorialRoutine03(true)); break;
+    case 4: Start(PrologTutorialRoutine04(true)); break;
+    default: Start(PrologTutorialRoutine05(true)); break;
+  }
+}
+
+void TutorialManager::PrologTutorialFinish() {
+  GameDataManager& save = Save();
+  if (save._SaveData.SelectedFloor == kTutorialFloor) save.SetSelectedFloor(1);
+  save.SetTutorial(eTutorialType::Prolog, kPrologueDone);
+
+  UIManager& ui = UIManager::getInstance();
+  ui.ActiveLobbyBar(true);
+  ui.OpenPanel(ePanelId::Lobby);
+  PlayBgm(SoundManager::eBgm::Home);
+
+  if (PlayerManager* player = PlayerManager::FindInstance()) player->ResetPlayerPosition(false);
+  if (CameraManager* camera = CameraManager::FindInstance()) {
+    camera->Zoom(CameraManager::ZOOM_LOBBY, false);
+    camera->Focus({}, false);
+  }
+
+  SetRunObjectsShown(true);
+  if (_PerformanceCanvas) _PerformanceCanvas->interactable = true;
+  for (Node* button : {_PerformancePauseButtonObject, _PerformanceInfoButtonObject}) {
+    if (button) button->Show();
+  }
+  for (Node* overlay : {_Unmask, _DialogBox}) {
+    if (overlay) overlay->Hide();
+  }
+  SetActiveNarration(false, "");
+  _IsTutorial = false;
+}
+
+void TutorialManager::GrowthTutorialStart(int index) {
+  // A player who already bought a common attack has nothing to learn here, whatever else is running.
+  for (int growth : Save()._Growth) {
+    const int place = growth % 100000;
+    if (place >= kCommonAttackFirst && place <= kCommonAttackLast) {
+      Save().SetTutorial(eTutorialType::GrowthTutorial, kGrowthNotNeeded);
+      return;
+    }
+  }
+  if ((index == 0 || index == 1) && !_IsTutorial) {
+    _IsTutorial = true;
+    Start(GrowthTutorialRoutine());
+  }
+}
+
+void TutorialManager::EquipmentTutorialStart(int index) {
+  if (index != 1 || _IsTutorial) return;
+  _IsTutorial = true;
+  Start(EquipmentTutorialRoutine());
+}
+
+void TutorialManager::SetActiveNarration(bool isActive, const std::string& narration) {
+  narrationFade_.Kill();
+  if (isActive) {
+    _NarrationCanvas.Show();
+    _NarrationCanvas.alpha = 0;
+    narrationFade_ = FadeTo(_NarrationCanvas, 1, kNarrationFadeSeconds);
+    _NarrationText.SetText(narration);
+    return;
+  }
+  _NarrationCanvas.alpha = 1;
+  narrationFade_ = FadeTo(_NarrationCanvas, 0, kNarrationFadeSeconds).OnComplete([this] { _NarrationCanvas.Hide(); });
+}
+
+Routine TutorialManager::HandBack() {
+  co_await NextFrame();
+  _IsTutorial = false;
+}
+
+// The scripted steps of the battle, growth and equipment-box tutorials come with those tutorials.
+Routine TutorialManager::PrologTutorialRoutine02(bool) {
+  co_await NextFrame();
+  PrologTutorialFinish();
+}
+Routine TutorialManager::PrologTutorialRoutine03(bool) { return PrologTutorialRoutine02(true); }
+Routine TutorialManager::PrologTutorialRoutine04(bool) { return PrologTutorialRoutine02(true); }
+Routine TutorialManager::PrologTutorialRoutine05(bool) { return PrologTutorialRoutine02(true); }
+Routine TutorialManager::GrowthTutorialRoutine() { return HandBack(); }
+Routine TutorialManager::EquipmentTutorialRoutine() { return HandBack(); }
+
+}  // namespace pellido

@@ -1,0 +1,47 @@
+#include "story/ui_scenario_panel.h"
+
+#include "foundation/save/game_data_manager.h"
+#include "story/scenario_manager.h"
+#include "story/tutorial_manager.h"
+
+namespace pellido {
+
+std::vector<UIScenarioPanel::ScenarioTemplate>& UIScenarioPanel::Templates() {
+  return AppState<std::vector<ScenarioTemplate>>();
+}
+
+void UIScenarioPanel::BuildStage(Node& root) {
+  root.AddCanvas("ScenarioCanvas", CanvasOrder::StoryStage).AddChild("Stage").Fill().Add<UIScenarioPanel>();
+}
+
+void UIScenarioPanel::AddManagers(Node& sceneRoot) {
+  sceneRoot.AddChild("TutorialManager").Add<TutorialManager>();
+  sceneRoot.AddChild("ScenarioManager").Add<ScenarioManager>();
+}
+
+UIScenarioPanel::UIScenarioPanel() {
+  node().Fill();
+  _ScenarioParent = &node().AddChild("Scenario").Fill();
+  _ScenarioTemplates = &Templates();
+}
+
+void UIScenarioPanel::OnFirstRun() { Start(Begin()); }
+
+Routine UIScenarioPanel::Begin() {
+  App::Current().targetFrameRate = kFrameRate;
+  co_await Until([this] { return _ScenarioParent && _ScenarioTemplates; });
+  ScenarioManager& manager = ScenarioManager::getInstance();
+  const int index = manager._CurrentScenarioIndex;
+  if (index < 0 || index >= static_cast<int>(_ScenarioTemplates->size())) {
+    manager.FinishScenario();
+    co_return;
+  }
+  Node& holder = _ScenarioParent->AddChild("Scene" + std::to_string(index)).Fill();
+  holder.Hide();
+  (*_ScenarioTemplates)[index](holder);
+  holder.Show();
+  GameDataManager::getInstance().AddWatchedFloorScenarios(index);
+  manager.StartScenarioScene();
+}
+
+}  // namespace pellido

@@ -1,0 +1,37 @@
+#include "foundation/save/game_data_manager.h"
+#include "foundation/ui/ui_manager.h"
+#include "story/scenario_manager.h"
+#include "support/game.h"
+#include "support/lobby_stage.h"
+
+namespace pellido {
+namespace {
+
+bool IsRouted() {
+  const ScenarioManager* story = ScenarioManager::FindInstance();
+  return story && story->_IsInitialize;
+}
+
+TEST(LobbyGameTest, ANewPlayerArrivesInTheLobbyAndItsStartButtonAnswers) {
+  Game game;
+  SignInAsNewGuest(game);
+  game.RunUntil(IsRouted, 60);
+  const UIManager& ui = UIManager::getInstance();
+  EXPECT_EQ(ui._StackPanelId.front(), ePanelId::Lobby);
+  EXPECT_EQ(GameDataManager::getInstance()._TutorialData.PrologLevel, 6);
+  EXPECT_TRUE(game.IsShown("Lobby/Pellido/Figure"));
+  EXPECT_TRUE(game.IsShown("LobbyBar/Tabs/Tab2"));
+
+  // The server's dated gift is paid first, in the reward list; Start waits for it.
+  game.RunUntil([&] { return game.CanTap("Reward/Confirm"); });
+  EXPECT_EQ(GameDataManager::getInstance().GetElement(eItem::Gem), 100);
+  game.Tap("Reward/Confirm");
+  game.RunFor(1);
+  game.Tap("Lobby/StartArea/Start");
+  game.RunFor(0.5f);
+  EXPECT_TRUE(game.Sees(Tr("System/Wait_Update")));
+  EXPECT_EQ(GameDataManager::getInstance()._SaveData.Ap, 30);  // no run, no charge
+}
+
+}  // namespace
+}  // namespace pellido

@@ -1,0 +1,41 @@
+// The main scene's screens with the real lobby home, its bar and the story managers, signed in and loaded on sample
+// floors. The screens of other areas that the lobby opens stand in as plain panels.
+#pragma once
+
+#include "lobby/home/ui_lobby_panel.h"
+#include "support/screen_stage.h"
+
+namespace pellido {
+
+class TutorialManager;
+
+// Registers the story stage, before the main scene is made.
+struct StoryStageRegistration {
+  StoryStageRegistration();
+};
+
+struct LobbyStage : private StoryStageRegistration {
+  // `prepare` runs before the managers start, with the tables and the saved state in place. With `withStory`, the
+  // scenario manager routes the player at start-up, as in the game.
+  explicit LobbyStage(Driver& driver, const std::function<void()>& prepare = {}, bool withStory = false);
+
+  ScreenStage stage;
+  Driver& driver;
+  UIManager& ui;
+  UILobbyPanel& lobby;
+  GameDataManager& save;
+
+  void Settle() { stage.Settle(); }
+  bool IsOpen(ePanelId id) const { return stage.IsOpen(id); }
+  // Until the first-visit chain has run to its end.
+  void WaitForFirstVisit();
+};
+
+// Floors 1 to 5 with two normal chests and a boss chest each.
+void FillSampleFloors();
+
+class Game;
+// A first start on an empty device through the real start-up: the player signs in as a guest.
+void SignInAsNewGuest(Game& game);
+
+}  // namespace pellido
