@@ -159,6 +159,25 @@ TEST(LobbyHomeTest, TheArrowsStepTheSelectedFloorAndItsTitle) {
   EXPECT_EQ(stage.save._SaveData.SelectedFloor, 1);
 }
 
+TEST(LobbyHomeTest, StartLooksShutAboveTheUnlockedFloorAndSaysWhy) {
+  Driver driver;
+  LobbyStage stage(driver, [] {
+    FinishPrologue();
+    SaveData& save = GameDataManager::getInstance()._SaveData;
+    save.UnlockedFloor = 2;
+    save.SelectedFloor = 3;
+  });
+  stage.WaitForFirstVisit();
+  EXPECT_EQ(stage.lobby._ButtonSprites[0]->key, "lobby/start_locked");
+  EXPECT_EQ(stage.lobby.node().Find("StartArea/Start")->Find("Plate")->Get<Image>()->sprite,
+            stage.lobby._ButtonSprites[0]);
+  const int energy = stage.save._SaveData.Ap;
+  driver.Tap("StartArea/Start");
+  EXPECT_TRUE(driver.Sees(Tr("System/Floor_Condition")));
+  EXPECT_EQ(stage.save._SaveData.Ap, energy);
+  EXPECT_FALSE(stage.IsOpen(ePanelId::Ingame));
+}
+
 TEST(LobbyHomeTest, TheHomeShowsTheChestsOfTheLowestFloorWithOneLeft) {
   Driver driver;
   LobbyStage stage(driver, [] {
