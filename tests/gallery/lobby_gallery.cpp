@@ -63,9 +63,9 @@ TEST(Gallery, Lobby) {
   GameDataManager& save = GameDataManager::getInstance();
   save._SaveData.Nickname = "Mina";
   save._SaveData.Gold = 12450;
-  save._SaveData.Level = 7;
   save._SaveData.UnlockedFloor = save._SaveData.SelectedFloor = 3;
-  save._SaveData.ClearedWave = 2010;
+  save._SaveData.ClearedWave = 3004;  // the first chest of floor 3 is reached
+  save._CollectedFloorRewards = {101, 102, 103, 201, 202, 203};
   Terms().SetLanguage(std::string(LanguageCode(GalleryLanguage())));
   UILobbyPanel& lobby = *UIManager::getInstance().GetUIPanel<UILobbyPanel>(ePanelId::Lobby);
   lobby.RefreshFloor();
