@@ -8,6 +8,7 @@
 #include "backend/notification_manager.h"
 #include "backend/sdk_manager.h"
 #include "backend/server_manager.h"
+#include "backend/siwa_manager.h"
 #include "backend/social_events_manager.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/save/daily_time_manager.h"
@@ -40,6 +41,7 @@ void AddServiceManagers(Node& root) {
   managers.AddChild("ExternalFunctions").Add<Quenda::SDK::ExternalFunctions>();
   managers.AddChild("NotificationManager").Add<NotificationManager>();
   managers.AddChild("HTTPMethods").Add<Quenda::Utils::HTTPMethods>();
+  managers.AddChild("SIWAManager").Add<Quenda::Auth::SIWAManager>();
 }
 
 void BuildStartupScene(Node& root) {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "backend/backend_callback_state.h"
-#include "backend/game_links.h"
 #include "backend/table_payload.h"
 #include "engine/core/json_asset.h"
 #include "engine/render/bitmap.h"
@@ -51,11 +50,6 @@ class BackendManager : public Utils::Singleton<BackendManager> {
   // sign-in fetches another.
   template <class Row>
   using ServerTable = std::shared_ptr<const OrderedMap<int, Row>>;
-  struct RowChoice {
-    bool isSuccess = false;
-    std::optional<TablePayload> row;
-  };
-
   // --- Connection
   static constexpr int MAX_VALID_TIME_GAP = 900;
 
@@ -119,6 +113,10 @@ class BackendManager : public Utils::Singleton<BackendManager> {
     ItemsHandler callback;
   };
   struct ServiceDialog;
+  struct RowChoice {
+    bool isSuccess = false;
+    std::optional<TablePayload> row;
+  };
 
   static services::BackendClient& Client();
 

@@ -2,6 +2,7 @@
 #include <charconv>
 
 #include "backend/backend_manager.h"
+#include "backend/game_links.h"
 #include "backend/http_methods.h"
 #include "backend/sdk_manager.h"
 #include "backend/service_time.h"

@@ -2,6 +2,7 @@
 // own, then keep the data or restart into that account's row.
 #include "backend/backend_manager.h"
 #include "backend/crash_report_manager.h"
+#include "backend/game_links.h"
 #include "backend/save_load_helper.h"
 #include "backend/server_manager.h"
 #include "backend/user_manager.h"
@@ -36,8 +37,19 @@ void BackendManager::OnClickFederationLoginButton(std::function<void(bool)> onCo
     isAnswered = true;
     if (isSuccess) return linkWithoutSaving();
     Report("Save failed(BeforeLoginOnDemand):" + message);
-    Game::OpenConfirmDouble(Tr("System/Warning"), Tr("System/Logout_Save_Fail"), linkWithoutSaving,
-                            IfAlive(*this, [onComplete] { onComplete(false); }));
+    // The question must be answerable, so the network cover steps aside for it; either answer closes it.
+    Game::CloseNetworkCover();
+    Game::OpenConfirmDouble(
+        Tr("System/Warning"), Tr("System/Logout_Save_Fail"),
+        [linkWithoutSaving] {
+          Game::CloseConfirm();
+          Game::OpenNetworkCover();
+          linkWithoutSaving();
+        },
+        IfAlive(*this, [onComplete] {
+          Game::CloseConfirm();
+          onComplete(false);
+        }));
   };
   SaveLoadHelper::Save(true, false, afterSave);
   // A save that broke off answers nothing; it counts as a failed one.

@@ -142,7 +142,9 @@ void BackendManager::FinishSignOut(const Reply& reply, const ReplyHandler& onCom
   FetchedNotices.clear();
   FetchedMails.clear();
   cachedSaveDataRowIndate.clear();
-  ++sessionRound;
+  // Lists and pictures still on their way belong to the account that left.
+  ++sessionRound, ++mailRound, ++noticeRound;
+  IsMailFetching = false;
   onComplete(reply);
 }
 

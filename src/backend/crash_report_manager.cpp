@@ -34,9 +34,15 @@ void CrashReportManager::OnCreated() {
     readiness->status = status;
     readiness->isChecked = true;
   });
+  // What no boundary of the game could handle is a crash of its own.
+  App::Current().onException.Connect(*this, [this](const std::string& message) {
+    if (IsInitialized()) Crash().RecordException("Unhandled", message);
+  });
 }
 
-void CrashReportManager::OnFirstRun() { Start(ReportCheck()); }
+void CrashReportManager::OnFirstRun() {
+  if (readiness_) Start(ReportCheck());
+}
 
 Routine CrashReportManager::ReportCheck() {
   const std::shared_ptr<Readiness> readiness = readiness_;

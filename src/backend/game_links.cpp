@@ -6,14 +6,12 @@
 #include "engine/core/json_asset.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/save/game_data_manager.h"
+#include "foundation/ui/ui_confirm_panel.h"
+#include "foundation/ui/ui_manager.h"
 #include "services/preferences/preference_store.h"
 
 namespace pellido::Quenda::Backend {
 namespace {
-
-struct Screens {
-  bool isConfirmKept = false;
-};
 
 GameDataManager& SavedState() { return GameDataManager::getInstance(); }
 
@@ -97,23 +95,43 @@ void LoadTables() { DataManager::getInstance().GetChartAll(); }
 bool AreTablesLoaded() { return DataManager::_IsPulled(); }
 int LoginAlarmCount() { return DataManager::getInstance()._GlobalConfigData.LoginAlarmCount; }
 
-// Until the lobby's screen manager is there, the main scene has no dialogs, toasts or cover to show.
-void OpenNetworkCover() {}
-void CloseNetworkCover() {}
-void ShowToast(const std::string& text) { Log::Info("[Toast] {}", text); }
+// The shared dialogs live in the main scene; elsewhere there is no manager to show them.
+UIConfirmPanel* ConfirmPanel() {
+  UIManager* screens = UIManager::FindInstance();
+  return screens ? screens->GetUIPanel<UIConfirmPanel>(ePanelId::Confirm) : nullptr;
+}
 
-bool OpenConfirmSingle(const std::string& title, const std::string& content, Action /*onClick*/) {
-  if (AppState<Screens>().isConfirmKept) return false;
-  Log::Info("[Confirm] {} / {}", title, content);
+void OpenNetworkCover() {
+  if (UIManager* screens = UIManager::FindInstance()) screens->OpenPanelImmediate(ePanelId::Loading);
+}
+
+void CloseNetworkCover() {
+  if (UIManager* screens = UIManager::FindInstance()) screens->ClosePanelImmediate(ePanelId::Loading);
+}
+
+void ShowToast(const std::string& text) {
+  if (UIManager* screens = UIManager::FindInstance()) screens->ShowErrorMessage(text);
+}
+
+bool OpenConfirmSingle(const std::string& title, const std::string& content, Action onClick) {
+  UIConfirmPanel* confirm = ConfirmPanel();
+  if (!confirm || confirm->_ignoreOpenPanel) return false;
+  confirm->OpenPanelSingle(title, content, std::move(onClick));
   return true;
 }
 
-void OpenConfirmDouble(const std::string& title, const std::string& content, Action /*onConfirm*/,
-                       Action /*onCancel*/) {
-  Log::Info("[Confirm] {} / {}", title, content);
+void OpenConfirmDouble(const std::string& title, const std::string& content, Action onConfirm, Action onCancel) {
+  if (UIConfirmPanel* confirm = ConfirmPanel())
+    confirm->OpenPanelDouble(title, content, std::move(onConfirm), std::move(onCancel));
 }
 
-void KeepConfirm() { AppState<Screens>().isConfirmKept = true; }
+void CloseConfirm() {
+  if (UIConfirmPanel* confirm = ConfirmPanel()) confirm->ClosePanel();
+}
+
+void KeepConfirm() {
+  if (UIConfirmPanel* confirm = ConfirmPanel()) confirm->SetIgnoreOpenPanel(true);
+}
 
 }  // namespace Game
 }  // namespace pellido::Quenda::Backend

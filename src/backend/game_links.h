@@ -67,6 +67,7 @@ void ShowToast(const std::string& text);
 // Texts are translated already. Answers false when the dialog is kept by an earlier, final one.
 bool OpenConfirmSingle(const std::string& title, const std::string& content, Action onClick);
 void OpenConfirmDouble(const std::string& title, const std::string& content, Action onConfirm, Action onCancel);
+void CloseConfirm();
 // No later dialog replaces the one that shows now.
 void KeepConfirm();
 

@@ -110,6 +110,8 @@ void Window::HandleEvent(App& app, const SDL_Event& event) {
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) app.SetPaused(false);
       return;
   }
+  // F12 before the console, which would otherwise keep it while one of its fields is being edited.
+  if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F12 && !event.key.repeat) return Console().Toggle();
   if (console_ && Console().IsOpen() && console_->Take(event)) return;
   if (app.IsPaused()) return;
   switch (event.type) {
@@ -131,7 +133,6 @@ void Window::HandleEvent(App& app, const SDL_Event& event) {
 
 void Window::HandleKey(const SDL_Event& event) {
   const SDL_Keycode key = event.key.keysym.sym;
-  if (key == SDLK_F12 && !event.key.repeat) return Console().Toggle();
   if (key == SDLK_ESCAPE && !event.key.repeat) Input().Send(Key::Back);
   if (key == SDLK_BACKSPACE) Input().Send(Key::Backspace);
   if (key == SDLK_RETURN || key == SDLK_KP_ENTER) Input().Send(Key::Enter);

@@ -1,8 +1,11 @@
 #include "services/system_ui.h"
 
+#include "engine/core/app_state.h"
+#include "engine/input/input.h"
 #include "engine/input/touchable.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/image.h"
+#include "services/main_thread.h"
 
 namespace services::system_ui {
 
@@ -13,15 +16,33 @@ namespace {
 constexpr int kSystemCanvasOrder = 700;
 constexpr float kCornerRadius = 36;
 constexpr float kPressedOffset = -6;
+struct Overlays {
+  std::vector<Handle<Node>> open;
+};
+
+std::vector<Handle<Node>>& OpenOverlays() {
+  auto& open = AppState<Overlays>().open;
+  std::erase_if(open, [](const Handle<Node>& overlay) { return !overlay; });
+  return open;
+}
+
 }  // namespace
 
-Node& OpenOverlay(std::string name, Color backdrop) {
+Node& OpenOverlay(std::string name, std::function<void()> onBack, Color backdrop) {
   Node& canvas = Scenes().PersistentRoot().AddCanvas(std::move(name), kSystemCanvasOrder);
   Node& dim = canvas.AddChild("Backdrop").Fill();
   dim.Add<Image>(backdrop);
   dim.Add<Touchable>();
+  OpenOverlays().push_back(&canvas);
+  EveryFrame([overlay = Handle<Node>(canvas), onBack = std::move(onBack)] {
+    if (!overlay) return false;
+    if (Input().WasBackPressed() && onBack) onBack();
+    return true;
+  });
   return canvas;
 }
+
+bool IsOverlayOpen() { return !OpenOverlays().empty(); }
 
 Node& AddCard(Node& parent, Vec2 size) {
   Node& shadow = parent.AddChild("CardShadow", {0, -10}, size);

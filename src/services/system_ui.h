@@ -2,6 +2,7 @@
 // a dimmed screen with a white card, in the system's font and colours rather than the game's.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,7 +20,11 @@ inline constexpr float kBodySize = 40, kTitleSize = 54;
 inline constexpr float kButtonHeight = 128;
 
 // A full-screen canvas above every screen of the game, whose backdrop swallows touches. Destroy its node to close it.
-engine::Node& OpenOverlay(std::string name, engine::Color backdrop = engine::Color::Hex(0x000000, 0.6f));
+// While it is open, Back belongs to it: `onBack` runs, and the game's own Back handling should stand aside.
+engine::Node& OpenOverlay(std::string name, std::function<void()> onBack,
+                          engine::Color backdrop = engine::Color::Hex(0x000000, 0.6f));
+// Whether the system is drawing over the game.
+bool IsOverlayOpen();
 engine::Node& AddCard(engine::Node& parent, engine::Vec2 size);
 engine::Text& AddLabel(engine::Node& parent, std::string name, engine::TextStyle style);
 // A rounded button of one colour with its label: a term, or nothing for a literal set later on "Face/Label".

@@ -165,6 +165,14 @@ TEST(CrashReportTest, NothingIsRecordedUntilTheReporterIsReady) {
   EXPECT_THROW(crash.ForceThrowException(), std::runtime_error);
 }
 
+TEST(CrashReportTest, HandledAndUncaughtExceptionsAreRecordedOnceReady) {
+  Reporting reporting;
+  CrashReportManager::getInstance().LogException(std::runtime_error("Save failed:AsyncSave processing now"));
+  App::Current().onException.Emit("routine threw");
+  EXPECT_THAT(reporting.fakes.crash->exceptions,
+              testing::ElementsAre("Save failed:AsyncSave processing now", "routine threw"));
+}
+
 TEST(ReviewTest, TheFlowIsLaunchedOnlyAfterARequestSucceeds) {
   Reporting reporting;
   StoreReviewManager& review = StoreReviewManager::getInstance();

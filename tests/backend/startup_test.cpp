@@ -13,6 +13,8 @@
 #include "foundation/data/meta_data.h"
 #include "foundation/save/game_data_manager.h"
 #include "foundation/startup/loading_manager.h"
+#include "foundation/ui/ui_manager.h"
+#include "services/preferences/preference_store.h"
 #include "services/settings.h"
 #include "support/fake_services.h"
 #include "support/game.h"
@@ -165,6 +167,25 @@ TEST(StartupTest, ACancelledRememberedSignInSignsOutAndRestarts) {
   game.RunUntil([&] { return game.CanTap("GuestLogin"); });
 }
 
+TEST(StartupTest, AnotherIdentityOnTheDeviceBringsInItsOwnRow) {
+  Startup game;
+  Game::SetPreference("GOOGLE_ID", std::string("ana"));
+  services::PlayerPrefs().SetString("SaveData", R"({"Gold":5,"Level":9,"PlayTime":1000})");
+  fakes::Backend::Account& bob = game.backend.AddAccount("bob", "Bob");
+  game.fakes.identity->signedInUser = "bob";
+  services::Columns row;
+  for (const char* column : GameDataManager::RemoteGameDataColumns) row[column] = "{}";
+  row["SaveData"] = R"({"Gold":42,"Level":1,"PlayTime":0})";
+  row["inDate"] = "bob-row";
+  row["updatedAt"] = "2030-05-15T11:00:00.000Z";
+  bob.rows.push_back(row);
+  game.RunUntil(InMainScene);
+  EXPECT_EQ(GameDataManager::getInstance()._SaveData.Gold, 42);
+  EXPECT_EQ(Quenda::Auth::FederatedSignInManager::Instance()->UserId(), "bob");
+  EXPECT_FALSE(UserManager::Instance()->IsGuest());
+  EXPECT_THAT(bob.rows[0].At("SaveData"), testing::HasSubstr("\"Gold\":42"));
+}
+
 TEST(StartupTest, AServiceEventShowsOneFinalDialogThatQuits) {
   Startup game;
   game.RunUntil([&] { return game.CanTap("GuestLogin"); });
@@ -282,6 +303,24 @@ TEST(AccountLinkTest, AnIdentityWithAnEmptyAccountSignsInToItAndUploads) {
   EXPECT_EQ(existing.rows.size(), 1u);
 }
 
+TEST(AccountLinkTest, AFailedBackupAsksOverTheNetworkCoverAndEitherAnswerClosesTheQuestion) {
+  Link game;
+  game.RunUntil([] { return UIManager::getInstance()._IsPulled(); });
+  for (const char* answer : {"Confirm/Cancel", "Confirm/Confirm"}) {
+    // The settings screen covers the screen while the link runs.
+    UIManager::getInstance().OpenPanelImmediate(ePanelId::Loading);
+    game.backend.FailNext("UpdateRow", Reply::Failure("500", "ServerErrorException", "down"));
+    std::optional<bool> keepsData;
+    BackendManager::Instance()->OnClickFederationLoginButton([&](bool keeps) { keepsData = keeps; });
+    game.RunUntil([&] { return game.CanTap(answer); });
+    EXPECT_EQ(game.TextOf("Confirm/Info"), Tr("System/Logout_Save_Fail"));
+    game.Tap(answer);
+    game.RunUntil([&] { return keepsData.has_value() && !game.IsShown("Confirm/Info"); });
+    EXPECT_EQ(*keepsData, std::string(answer) == "Confirm/Confirm");
+  }
+  EXPECT_EQ(game.backend.SignedIn()->identity, "ana");
+}
+
 TEST(AccountLinkTest, ABusySaveOrACancelledSignInChangesNothing) {
   Link game;
   Quenda::Backend::SaveLoadHelper::Save(true, true);
@@ -346,6 +385,27 @@ TEST(LoadingTest, TheBarEndsAtEightTenthsAndTheTimesAreReported) {
   EXPECT_EQ(reminders[0].content.body, Tr("System/Push_Alarm_00_Exp", GameDataManager::getInstance().GetNickname()));
   EXPECT_EQ(game.fakes.notifications->delays.at(reminders[0].id),
             TimeSpan::FromMinutes(DataManager::getInstance()._GlobalConfigData.LoginAlarmCount));
+}
+
+}  // namespace
+}  // namespace pellido
+
+namespace pellido {
+namespace {
+
+TEST(ServiceEventTest, AMaintenanceInTheLobbyKeepsTheDevicesProgressAndQuitsAfterOneDialog) {
+  Startup game;
+  game.ChooseGuest();
+  game.RunUntil([] { return InMainScene() && UIManager::FindInstance() && UIManager::FindInstance()->_IsPulled(); });
+  GameDataManager::getInstance()._SaveData.Gold = 777;
+  game.backend.RaiseServiceEvent(services::ServiceEvent::Maintenance);
+  game.backend.RaiseServiceEvent(services::ServiceEvent::TooManyRequests);
+  game.RunUntil([&] { return game.CanTap("Confirm/Confirm"); });
+  EXPECT_EQ(game.TextOf("Confirm/Title"), Tr("System/Server_Closed"));
+  EXPECT_EQ(game.TextOf("Confirm/Info"), Tr("System/Quit_Restart"));
+  EXPECT_THAT(services::PlayerPrefs().GetString("SaveData"), testing::HasSubstr("\"Gold\":777"));
+  game.Tap("Confirm/Confirm");
+  EXPECT_TRUE(game.app().IsQuitRequested());
 }
 
 }  // namespace

@@ -3,15 +3,18 @@
 #include <fmt/format.h>
 
 #include <boost/mp11/algorithm.hpp>
+#include <fstream>
 #include <regex>
 
 #include "engine/anim/skeleton_data.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/text/term_table.h"
 #include "foundation/data/extension_methods.h"
 #include "foundation/data/localization.h"
 #include "foundation/data/table_list.h"
 #include "foundation/data/table_reader.h"
 #include "foundation/data/utilities.h"
+#include "foundation/sound/sound_settings.h"
 
 namespace pellido {
 namespace {
@@ -36,6 +39,53 @@ std::vector<int> Keys(const TableOf<Row>& table) {
   return keys;
 }
 
+// The icon of an item, as art/item names them: the kind in snake case, one per part for the random pieces, and a
+// picture of its own for a skin, a tool or a catalogue item.
+std::string ItemPicture(const Item& item) {
+  std::string kind;
+  for (const char c : NameOf(item.Type)) {
+    if (std::isupper(static_cast<unsigned char>(c)) && !kind.empty()) kind += '_';
+    kind += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  if (item.Type >= eItem::EquipmentHairPart && item.Type <= eItem::EquipmentRandomPart) {
+    const std::string part = kind.substr(std::string("equipment_").size());
+    return "item/part_" + part.substr(0, part.size() - std::string("_part").size());
+  }
+  if (item.Type == eItem::Equipment) return fmt::format("equipment/{}", item.Index);
+  if (item.Type == eItem::Skin) return fmt::format("skin/{}", item.Index);
+  if (item.Type == eItem::EventUseItem) return fmt::format("item/event_use_item_{}", item.Index);
+  return "item/" + kind;
+}
+
+// Every sound key that the code, the animations and the story scripts name, with where: a misspelt or missing one
+// plays nothing, silently.
+std::map<std::string, std::string> NamedSoundKeys() {
+  static const std::regex call(R"re((?:Play|PlayAudio|PlaySound|Stop)\("([a-z][a-z0-9_]*)"\))re");
+  static const std::regex fireSound(R"re(_(?:Special)?FireSound\s*=\s*"([a-z][a-z0-9_]*)")re");
+  static const std::regex event(R"re("PlayAudio",\s*"([a-z][a-z0-9_]*)")re");
+  std::map<std::string, std::string> keys;
+  const std::filesystem::path root = Assets::Root().parent_path();
+  for (const char* folder : {"src", "assets"}) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+      const std::string extension = entry.path().extension().string();
+      if (extension != ".cpp" && extension != ".h" && extension != ".json") continue;
+      std::ifstream file(entry.path());
+      int number = 0;
+      for (std::string line; std::getline(file, line);) {
+        ++number;
+        const bool aboutSound = line.find("ound") != std::string::npos;  // Sound, sound
+        for (const std::regex* pattern : {&call, &fireSound, &event}) {
+          if (pattern == &call && !aboutSound) continue;
+          for (std::sregex_iterator match(line.begin(), line.end(), *pattern), end; match != end; ++match) {
+            keys.emplace((*match)[1], fmt::format("{}:{}", entry.path().lexically_relative(root).string(), number));
+          }
+        }
+      }
+    }
+  }
+  return keys;
+}
+
 }  // namespace
 
 void ContentCheck::CheckAll() {
@@ -53,6 +103,7 @@ void ContentCheck::CheckAll() {
   CheckMissions();
   CheckEvent();
   CheckItemTexts();
+  CheckSounds();
 }
 
 void ContentCheck::Fail(std::string_view table, int key, std::string_view column, const std::string& problem) {
@@ -90,6 +141,7 @@ void ContentCheck::RequireItem(std::string_view table, int key, std::string_view
     Fail(table, key, column,
          fmt::format("grade {} of a {} must be 1, or it will not merge", item.Grade, NameOf(item.Type)));
   if (item.Amount <= 0) Fail(table, key, column, "an amount of " + std::to_string(item.Amount));
+  RequirePicture(table, key, column, ItemPicture(item));
   if (IsEquipmentKind(item.Type) && !store_._DicEquipmentLevelData.Contains(item.Grade))
     Fail(table, key, column, fmt::format("grade {} has no Equipment_Level row", item.Grade));
   switch (item.Type) {
@@ -256,6 +308,9 @@ void ContentCheck::CheckFloors() {
       Fail("Floor_FieldItem", key, "SpawnMinTime", "the delay range is empty");
   }
   for (const auto& [key, row] : store_._DicFloorInfoData) {
+    // The floor select card shows the floor's ailment; a beaten floor shows the one cure picture, floor/0.
+    if (key >= 1 && key <= lastFloor)
+      RequirePicture("Floor_Info", key, "SpriteIndex", fmt::format("floor/{}", row.SpriteIndex));
     const std::pair<const char*, const std::string*> keys[] = {
         {"LocalKey_Title", &row.LocalKey_Title},          {"LocalKey_Exp", &row.LocalKey_Exp},
         {"LocalKey_MidBoss", &row.LocalKey_MidBoss},      {"LocalKey_FinalBoss", &row.LocalKey_FinalBoss},
@@ -556,6 +611,8 @@ void ContentCheck::CheckEvent() {
   }
   for (const auto& [key, row] : store_._DicEventSurgeryMissionData) {
     RequireItem("Event_Surgery_Mission", key, "Type_0", row.Reward_0());
+    RequireText("Event_Surgery_Mission", key, "Index",
+                fmt::format("Mission/EventMission_{}", 300000 + row.GetIndexType() * 1000), 2);
     if (row.GetIndexType() == 8 && !store_._DicEquipmentData.Contains(row.Condition))
       Fail("Event_Surgery_Mission", key, "Condition", "not an equipment index");
     if (row.GetIndexType() == 9 && !store_._DicSkinData.Contains(row.Condition))
@@ -577,6 +634,30 @@ void ContentCheck::CheckItemTexts() {
   for (int tool = 0; tool <= 2; ++tool) {
     RequireText("eItem", 27, "Index", "Item/EventUseItem_" + std::to_string(tool));
     RequireText("eItem", 27, "Index", "Item/EventUseItem_" + std::to_string(tool) + "_Exp");
+  }
+}
+
+// The sound bank: every key has its clip, every effect channel lets some sounds through, the tunes loop, and every
+// key that something plays is in the bank.
+void ContentCheck::CheckSounds() {
+  const SoundSettings settings = GameSoundSettings();
+  std::set<std::string> registered;
+  for (const Channel& channel : settings.channels) {
+    if (channel._MaxCount <= 0)
+      problems_.push_back(fmt::format("sound channel {}: no sound can play", static_cast<int>(channel._Channel)));
+    for (const std::string& key : channel._AudipClips) {
+      registered.insert(key);
+      if (!AudioClip::Exists(key)) problems_.push_back(fmt::format("sound {}: no file sound/{}.wav", key, key));
+    }
+  }
+  for (const char* tune : {"bgm_home", "bgm_game"}) {
+    const auto own = std::ranges::find(settings.segment.AudioElements, tune, &Audio::AudioKey);
+    if (own == settings.segment.AudioElements.end() || !own->AudioElement.Loop)
+      problems_.push_back(fmt::format("sound {}: a tune must loop", tune));
+  }
+  for (const auto& [key, where] : NamedSoundKeys()) {
+    if (!registered.contains(key))
+      problems_.push_back(fmt::format("{} plays \"{}\", which no sound channel lists", where, key));
   }
 }
 

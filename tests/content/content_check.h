@@ -33,6 +33,7 @@ class ContentCheck {
   void CheckMissions();
   void CheckEvent();
   void CheckItemTexts();
+  void CheckSounds();
 
   const std::vector<std::string>& problems() const { return problems_; }
 
@@ -57,6 +58,6 @@ class ContentCheck {
 
 // Art that the lobby and the battle have still to draw. A picture in one of these folders is not yet required;
 // each entry goes when its folder lands.
-inline const std::set<std::string, std::less<>> kPendingArtFolders = {"growth", "bullet"};
+inline const std::set<std::string, std::less<>> kPendingArtFolders = {"growth", "bullet", "equipment"};
 
 }  // namespace pellido

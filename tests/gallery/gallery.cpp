@@ -1,5 +1,7 @@
 #include "gallery/gallery.h"
 
+#include "support/screen_stage.h"
+
 namespace pellido {
 namespace {
 
@@ -12,6 +14,8 @@ std::string LanguageCode(std::string_view name) {
   if (name == "Traditional Chinese" || name == "Chinese") return "zh";
   return "en";
 }
+
+UIManager& SignInAsGuest(Game& game);
 
 }  // namespace
 
@@ -30,8 +34,18 @@ void SnapPanel(Driver& game, ePanelId id, std::string_view state) {
   Snap(game, name);
 }
 
-GalleryGame::GalleryGame()
-    : stage((Terms().SetLanguage(LanguageCode(language)), *this)), ui(stage.ui), wallet(stage.wallet) {
+namespace {
+
+// The language is set once the start-up has picked the device's, which it does first.
+UIManager& SignInAsGuest(Game& game) {
+  UIManager& ui = PlayToTheLobby(game);
+  Terms().SetLanguage(LanguageCode(language));
+  return ui;
+}
+
+}  // namespace
+
+GalleryGame::GalleryGame() : ui(SignInAsGuest(*this)), wallet(GameDataManager::getInstance()) {
   SaveData& save = wallet._SaveData;
   save.Nickname = "Mira";
   save.Level = 12;
@@ -47,7 +61,12 @@ GalleryGame::GalleryGame()
 
 void GalleryGame::Settle(float atLeast) {
   RunFor(atLeast);
-  stage.Settle();
+  RunUntil([this] {
+    for (const auto& [id, panel] : ui._DicPanel) {
+      if (panel->_IsSequence) return false;
+    }
+    return !ui._BlockScreen.IsShownSelf();
+  });
 }
 
 }  // namespace pellido

@@ -10,8 +10,8 @@
 //   }
 #pragma once
 
+#include "foundation/ui/ui_manager.h"
 #include "support/game.h"
-#include "support/screen_stage.h"
 
 namespace pellido {
 
@@ -23,13 +23,12 @@ void Snap(Driver& game, const std::string& name);
 // The same, named after the panel's id, with "_" and the state when one is given.
 void SnapPanel(Driver& game, ePanelId id, std::string_view state = {});
 
-// The main scene's screens, signed in and loaded, in the gallery's language, with a player who has played a while.
-// Until the start-up flow reaches the lobby on its own, the screen framework stands here with sample tables.
-class GalleryGame : public Driver {
+// The real game, started as a new guest up to a lobby that takes input, in the gallery's language, with a player who
+// has played a while.
+class GalleryGame : public Game {
  public:
   GalleryGame();
 
-  ScreenStage stage;
   UIManager& ui;
   GameDataManager& wallet;
 

@@ -12,7 +12,7 @@ std::vector<Item> AHaul() {
   return {Of(eItem::Gold, 2400),
           Of(eItem::Gem, 60),
           Of(eItem::Exp, 350),
-          Of(eItem::Equipment, 1, 1001, 4),
+          Of(eItem::Equipment, 1, 10201, 4),
           Of(eItem::ScrollWeaponPart, 3),
           Of(eItem::NormalEquipmentTicket, 2),
           Of(eItem::Skin, 1, 1003),
@@ -30,7 +30,7 @@ TEST(Gallery, SharedDialogs) {
   GalleryGame game;
   auto& confirm = *game.ui.GetUIPanel<UIConfirmPanel>(ePanelId::Confirm);
   confirm.OpenPanelDouble(
-      Tr("Lobby/Exit_Title"), Tr("System/Event_Item_Return"), [] {}, nullptr);
+      Tr("UI/CostConfirm_Title"), Tr("UI/CostConfirm_Info"), [] {}, nullptr);
   game.Settle();
   SnapPanel(game, ePanelId::Confirm);
   game.ui.ReturnAddedPanel();
@@ -42,7 +42,7 @@ TEST(Gallery, SharedDialogs) {
   game.ui.ReturnAddedPanel();
   game.Settle();
 
-  game.ui.OpenCostConfirm(Of(eItem::Gem, 250), {Of(eItem::Gold, 5500)}, UIManager::eCostConfirmType::None, nullptr);
+  game.ui.OpenCostConfirm(Of(eItem::Gem, 140), {Of(eItem::Gold, 15000)}, UIManager::eCostConfirmType::None, nullptr);
   game.Settle();
   SnapPanel(game, ePanelId::CostConfirm);
   game.ui.ReturnAddedPanel();

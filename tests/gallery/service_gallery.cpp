@@ -12,8 +12,9 @@ struct SystemScreen : Game {
   SystemScreen() {
     static const std::map<std::string, std::string> kCodes = {
         {"English", "en"}, {"Korean", "ko"}, {"Japanese", "ja"}, {"Traditional Chinese", "zh"}};
-    Terms().SetLanguage(kCodes.at(GalleryLanguage()));
     RunFor(3);
+    // After the start-up, which takes the device's language.
+    Terms().SetLanguage(kCodes.at(GalleryLanguage()));
   }
 };
 

@@ -45,6 +45,13 @@ TEST(Gallery, StartupLoading) {
   Snap(game, "Startup_Loading");
 }
 
+TEST(Gallery, StartupForceUpdate) {
+  StartupPages game;
+  fakes::FakeServices().backend->version = "9.0.0";
+  game.SettleOn("ForceUpdate/Update");
+  Snap(game, "Startup_ForceUpdate");
+}
+
 TEST(Gallery, StartupFailures) {
   StartupPages game;
   fakes::FakeServices().backend->serverAhead = TimeSpan::FromHours(1);
@@ -54,9 +61,6 @@ TEST(Gallery, StartupFailures) {
   fakes::FakeServices().backend->serverAhead = {};
   game.SettleOn("GuestLogin");
   LoadingManager& loading = *LoadingManager::FindInstance();
-  loading.OpenForceUpdate();
-  game.SettleOn("ForceUpdate/Update");
-  Snap(game, "Startup_ForceUpdate");
   loading.OpenForceInspection();
   game.SettleOn("ForceInspection/Quit");
   Snap(game, "Startup_Maintenance");

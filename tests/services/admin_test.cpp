@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "engine/render/bitmap.h"
 #include "services/backend/typed_json.h"
 #include "services/service_fixture.h"
 
@@ -66,6 +67,16 @@ TEST(AdminTest, TheOperatorReachesARunningGamesService) {
         ServiceDriver::Body(backend.GetChartContents(std::to_string(chart["SelectedChartFileId"].get<int>()))));
     EXPECT_EQ(content[0]["Index"], 7);
   }
+
+  const std::filesystem::path picture = game.dataFolder() / "banner.png";
+  Bitmap(8, 4, {255, 201, 60, 255}).SavePng(picture);
+  ASSERT_EQ(
+      Admin(game.dataFolder(), {"notice", "--title", "Spring", "--content", "Look.", "--image", picture.string()}), 0);
+  const Json notices =
+      services::FlattenRows(ServiceDriver::Body(game.Await([&](auto done) { backend.GetNoticeList(done); })));
+  EXPECT_EQ(notices[0]["imageKey"], "banner.png");
+  EXPECT_TRUE(std::filesystem::exists(game.dataFolder() / "uploads" / "banner.png"));
+  EXPECT_EQ(Admin(game.dataFolder(), {"notice", "--title", "x", "--content", "y", "--image-key", "../device.json"}), 1);
 
   ASSERT_EQ(Admin(game.dataFolder(), {"version", "1.3.0", "--type", "2"}), 0);
   EXPECT_EQ(ServiceDriver::Body(backend.GetLatestVersion())["version"], "1.3.0");

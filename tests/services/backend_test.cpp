@@ -6,6 +6,7 @@
 #include "foundation/data/event_data.h"
 #include "foundation/data/meta_data.h"
 #include "foundation/data/table_reader.h"
+#include "foundation/save/item.h"
 #include "services/backend/typed_json.h"
 #include "services/service_fixture.h"
 
@@ -102,6 +103,23 @@ TEST(BackendTest, TheSeededServerTablesReadAsTheGameReadsThemAndAreLiveOnTheFirs
     liveCampaigns += reward.OS == "AOS" && reward.StartDate <= kTestStart && kTestStart < reward.EndDate;
   }
   EXPECT_GE(liveCampaigns, 1);
+
+  // Every reward in mail and coupons names an item, and every piece of equipment a row and a grade.
+  const Json seed = Json::parse(Assets::Read("backend/seed.json"));
+  const Json equipment = Json::parse(Assets::Read("DataTables/Equipment.json"));
+  for (const char* section : {"mail", "coupons"}) {
+    for (const Json& entry : seed[section]) {
+      for (const services::Reward& reward : services::ParseRewards(entry["rewards"].dump())) {
+        eItem type{};
+        EXPECT_TRUE(boost::describe::enum_from_string(reward.type.c_str(), type)) << reward.type;
+        if (type != eItem::Equipment) continue;
+        EXPECT_GT(reward.grade, 0);
+        EXPECT_TRUE(std::any_of(equipment.begin(), equipment.end(), [&](const Json& row) {
+          return row["Index"] == reward.index;
+        })) << reward.index;
+      }
+    }
+  }
 }
 
 TEST(BackendTest, AGuestKeepsOneAccountWhoseIdStaysOutOfReachOfOthers) {

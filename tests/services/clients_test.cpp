@@ -5,6 +5,7 @@
 #include "services/notifications/local_notifications.h"
 #include "services/review/local_review.h"
 #include "services/service_fixture.h"
+#include "services/system_ui.h"
 
 namespace pellido {
 namespace {
@@ -57,6 +58,16 @@ TEST(IdentityTest, ThePickerSignsAPersonInWithATokenThatTheBackendTrusts) {
   game.Tap("IdentityPicker/Card/Cancel");
   game.Step();
   EXPECT_EQ(result->status, IdentityResult::Status::Cancelled);
+
+  // Back belongs to the picker while it is up.
+  result.reset();
+  identity.SignIn(keep);
+  game.Step();
+  EXPECT_TRUE(services::system_ui::IsOverlayOpen());
+  game.Back();
+  game.Step();
+  EXPECT_EQ(result->status, IdentityResult::Status::Cancelled);
+  EXPECT_FALSE(services::system_ui::IsOverlayOpen());
 
   identity.SignOut();
   result.reset();
@@ -155,6 +166,17 @@ TEST(ReviewTest, ThePromptTakesARatingAndTellsTheGameOnlyThatItEnded) {
   review.LaunchReviewFlow(info, [&](services::ReviewErrorCode code) { launched = code; });
   game.Step();
   EXPECT_EQ(launched, services::ReviewErrorCode::NoActiveRequest) << "one request serves one launch";
+
+  // Back means "not now".
+  launched.reset();
+  review.RequestReviewFlow([&](services::ReviewErrorCode, services::ReviewInfo answer) {
+    review.LaunchReviewFlow(answer, [&](services::ReviewErrorCode code) { launched = code; });
+  });
+  game.Step(2);
+  game.Back();
+  game.Step();
+  EXPECT_EQ(launched, services::ReviewErrorCode::NoError);
+  EXPECT_EQ(Json::parse(review.log.records().back())["event"], "dismissed");
 }
 
 TEST(NotificationTest, ThePendingListIsTakenWhenAskedAndRemindersFallDueOnTheClock) {

@@ -3,13 +3,12 @@
 #include "app/scenes.h"
 #include "backend/user_manager.h"
 #include "foundation/data/data_manager.h"
+#include "foundation/scene_ids.h"
 #include "foundation/sound/sound_manager.h"
 #include "foundation/ui/kit.h"
 
 namespace pellido {
 namespace {
-
-constexpr std::string_view kStageScene = "Screens";
 
 void SignIn() {
   if (!SoundManager::FindInstance()) Scenes().PersistentRoot().AddChild("SoundManager").Add<SoundManager>();
@@ -39,21 +38,17 @@ ScreenStage::ScreenStage(Driver& driverToUse, const std::function<void(UIManager
     : driver(driverToUse),
       ui([&]() -> UIManager& {
         UIManager* made = nullptr;
-        Scenes().Register(std::string(kStageScene), [&made, &addScreens](Node& root) {
+        // Empty stand-ins for the splash and start-up scenes, so that the main scene has its own build index.
+        Scenes().Register("0_Splash", [](Node&) {});
+        Scenes().Register("1_Loading", [](Node&) {});
+        Scenes().Register(std::string(kMainSceneName), [&made, &addScreens](Node& root) {
           BuildMainScene(root);
           made = root.GetAll<UIManager>().front();
-          const std::vector<UIPanel*> panels = made->node().GetAll<UIPanel>();
-          const bool hasLobby =
-              std::ranges::any_of(panels, [](UIPanel* panel) { return panel->GetId() == ePanelId::Lobby; });
-          if (!hasLobby) {
-            StandInPanel& lobby = made->AddScreen<StandInPanel>(ePanelId::Lobby, UIPanel::ePanelType::Panel);
-            lobby._IsAwakeActive = true;
-          }
           if (addScreens) addScreens(*made);
         });
         FillSampleTables();
         SignIn();
-        Scenes().Load(kStageScene);
+        Scenes().Load(kMainScene);
         driver.Step();
         return *made;
       }()),
@@ -73,6 +68,18 @@ void ScreenStage::Settle() {
 bool ScreenStage::IsOpen(ePanelId id) const {
   const UIPanel* panel = ui.GetUIPanel<UIPanel>(id);
   return panel && panel->_IsActive;
+}
+
+UIManager& PlayToTheLobby(Driver& game) {
+  game.RunUntil([&] { return game.CanTap("GuestLogin"); });
+  game.Tap("GuestLogin");
+  game.RunUntil([&] { return game.CanTap("Confirm/Ok"); });
+  game.Tap("Confirm/Ok");
+  game.RunUntil([] {
+    const UIManager* ui = UIManager::FindInstance();
+    return ui && ui->_IsPulled();
+  });
+  return *UIManager::FindInstance();
 }
 
 void FillSampleTables() {

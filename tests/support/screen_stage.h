@@ -1,5 +1,5 @@
-// The main scene as the game builds it, signed in and loaded, with a few sample tables, and a stand-in lobby while the
-// real one is missing. Screen tests and gallery pages start here; add further screens in `addScreens`.
+// The main scene as the game builds it, signed in and loaded at once, with sample tables whose round numbers tests can
+// reason about. Screen tests start here; add further screens in `addScreens`. The gallery plays the whole start-up.
 #pragma once
 
 #include "foundation/ui/ui_manager.h"
@@ -27,6 +27,9 @@ struct ScreenStage {
   void Settle();
   bool IsOpen(ePanelId id) const;
 };
+
+// Plays a fresh game's start-up as a new guest, up to a screen manager that takes input.
+UIManager& PlayToTheLobby(Driver& game);
 
 // Gold bundles, levels, skins and equipment rows such as the shipped tables hold.
 void FillSampleTables();

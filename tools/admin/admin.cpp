@@ -9,6 +9,7 @@
 #include "app/data_folder.h"
 #include "engine/time/clock.h"
 #include "services/backend/backend_store.h"
+#include "services/http/http_client.h"
 
 namespace {
 
@@ -55,7 +56,11 @@ int main(int argc, char** argv) {
   notice.add_option("--title", title)->required();
   notice.add_option("--content", content)->required();
   notice.add_option("--link", link, "An http or https address");
+  std::string image;
   notice.add_option("--image-key", imageKey, "A file below the upload address");
+  notice.add_option("--image", image, "A PNG or JPEG to put in the data folder's uploads, under its own name")
+      ->check(CLI::ExistingFile)
+      ->excludes("--image-key");
 
   CLI::App& table = *admin.add_subcommand("table", "Load a new version of a server table from a JSON list of rows");
   table.add_option("--name", name)->required();
@@ -107,6 +112,15 @@ int main(int argc, char** argv) {
     } else if (notice) {
       if (!link.empty() && !link.starts_with("http://") && !link.starts_with("https://"))
         throw std::runtime_error("A link must be an http or https address");
+      if (!image.empty()) {
+        imageKey = std::filesystem::path(image).filename().string();
+        if (!services::UploadUrl("uploads/", imageKey)) throw std::runtime_error("Rename the picture: " + imageKey);
+        std::filesystem::create_directories(folder / "uploads");
+        std::filesystem::copy_file(image, folder / "uploads" / imageKey,
+                                   std::filesystem::copy_options::overwrite_existing);
+      } else if (!imageKey.empty() && !services::UploadUrl("uploads/", imageKey)) {
+        throw std::runtime_error("An image key is a relative name of letters, digits, '-', '_' and '.'");
+      }
       fmt::print("Posted notice {}\n",
                  store.AddNotice({.title = title, .content = content, .linkUrl = link, .imageKey = imageKey}, Now()));
     } else if (table) {

@@ -150,7 +150,7 @@ const FieldItem kFieldItems[] = {{"HealPack", 30, 40, 60, 60, 3},
 void AddFloorTables(Tables& tables) {
   Json floors = Json::array(), drops = Json::array(), fieldItems = Json::array(), infos = Json::array(),
        rewards = Json::array(), scenarios = Json::array();
-  for (int floor = 0; floor <= kLastOpenFloor; ++floor) {
+  for (int floor = 0; floor <= kLastFloor; ++floor) {
     for (int wave = 1; wave <= ShapeOf(floor).waves; ++wave) {
       floors.push_back(WaveRow(floor, wave));
       AddDrops(drops, floor, wave);

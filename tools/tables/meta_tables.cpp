@@ -208,7 +208,7 @@ const Daily kDailies[] = {
     {6, {1, 2, 3}, "Gold", {1500, 2500, 3500}},
     {8, {1, 1, 2}, "Gem", {20, 25, 30}},
 };
-const int kBandStart[] = {1, 4, 8}, kBandEnd[] = {3, 7, kLastOpenFloor + 1};
+const int kBandStart[] = {1, 4, 8}, kBandEnd[] = {3, 7, kLastFloor + 1};
 
 // Achievement lines, each a chain of steps with growing targets. No line counts worn equipment (kind 9).
 struct Achievement {
@@ -227,7 +227,7 @@ std::vector<Achievement> Achievements() {
   lines.push_back({3, curve(20, [](int s) { return 2 * s; })});                                 // reach a level
   lines.push_back({4, curve(4, [](int s) { return s + 1; })});                                  // own skins
   lines.push_back({5, curve(20, [](int s) { return Rounded(500 * std::pow(s, 1.5), 100); })});  // defeat germs
-  lines.push_back({6, curve(kLastOpenFloor, [](int s) { return s; })});                         // clear floors
+  lines.push_back({6, curve(kLastFloor, [](int s) { return s; })});                             // clear floors
   lines.push_back({7, {1, 3, 5, 7, 10, 14, 21, 30, 45, 60, 90, 120}});                          // days played
   lines.push_back({8, curve(20, [](int s) { return 5 * s; })});                                 // growth steps
   lines.push_back({10, curve(15, [](int s) { return s == 1 ? 1 : 5 * (s - 1); })});             // boxes opened

@@ -1,40 +1,90 @@
 #include "foundation/save/save_links.h"
 
+#include "backend/backend_manager.h"
+#include "backend/notification_manager.h"
+#include "backend/save_load_helper.h"
+#include "backend/sdk_manager.h"
 #include "foundation/save/daily_time_manager.h"
-#include "foundation/scene_ids.h"
-#include "foundation/singleton.h"
+#include "foundation/save/save_records.h"
+#include "foundation/ui/alert_manager.h"
+#include "foundation/ui/ui_manager.h"
+#include "foundation/ui/ui_reward_panel.h"
 #include "story/tutorial_manager.h"
 
-namespace pellido::save_links {
-
-// Until the backend and the screen framework land these go nowhere.
-void SendEvent(const std::string&) {}
-void SendEvent(eItem, int, eGAEventId) {}
-void SaveAsync() {}
-void RegisterEnergyNotification(int) {}
-
-}  // namespace pellido::save_links
-
 namespace pellido {
-// The backend's clock is the device's until it has measured its gap to the server.
-DateTime ServerNow() { return DeviceClock().Now(); }
-}  // namespace pellido
 
-namespace pellido::save_links {
+DateTime ServerNow() { return Quenda::Backend::BackendManager::DateTimeNow(); }
 
-bool IsMainScene() { return Scenes().Active().index == kMainScene; }
-bool AreScreensReady() { return IsMainScene(); }
-void RefreshMissionBadges(eMissionType) {}
-void RefreshFloorBadges() {}
+namespace save_links {
+namespace {
+
+// The main scene's screen manager once it has registered its panels. Never a new one: outside the main scene there
+// is none, and one made then would displace the real one.
+UIManager* Screens() {
+  UIManager* screens = UIManager::FindInstance();
+  return screens && screens->_IsPulled() ? screens : nullptr;
+}
+
+void Refresh(eAlert type) {
+  if (AlertManager* alerts = AlertManager::FindInstance()) alerts->RefreshListener(type);
+}
+
+}  // namespace
+
+void SendEvent(const std::string& evnt) {
+  if (SDKManager* sdk = SDKManager::FindInstance()) sdk->SendEvent(evnt);
+}
+
+void SendEvent(eItem item, int amount, eGAEventId evnt) {
+  if (SDKManager* sdk = SDKManager::FindInstance()) sdk->SendEvent(item, amount, evnt);
+}
+
+void SaveAsync() { Quenda::Backend::SaveLoadHelper::Save(true, true); }
+
+void RegisterEnergyNotification(int seconds) {
+  if (NotificationManager* notifications = NotificationManager::FindInstance())
+    notifications->RegisterEnergyNotification(seconds);
+}
+
+bool AreScreensReady() { return Screens() != nullptr; }
+
+void RefreshMissionBadges(eMissionType type) {
+  Refresh(type == eMissionType::DailyMission ? eAlert::Home_QuestTapDaily : eAlert::Home_QuestTapAchieve);
+  Refresh(eAlert::Home_QuestBtn);
+  Refresh(eAlert::Home_LobbyBar);
+}
+
+void RefreshFloorBadges() {
+  Refresh(eAlert::Home_FloorUnlockDate);
+  Refresh(eAlert::Home_LobbyBar);
+}
+
 void ResetEventBoardView() {}
 
 bool IsTutorialRunning() {
   const auto* tutorial = TutorialManager::FindInstance();
   return tutorial && tutorial->_IsTutorial;
 }
-void OpenLevelUpPanel(int, int) {}
-void ShowErrorMessage(const std::string&) {}
-bool IsContainsPanelId(ePanelId) { return false; }
-void OpenDealPopup(int) {}
 
-}  // namespace pellido::save_links
+void OpenLevelUpPanel(int fromLevel, int toLevel) {
+  if (UIManager* screens = Screens()) {
+    if (auto* panel = screens->GetUIPanel<UILevelUpPanel>(ePanelId::LevelUp)) panel->OpenPanel(fromLevel, toLevel);
+  }
+}
+
+void ShowErrorMessage(const std::string& termKey) {
+  if (UIManager* screens = Screens()) screens->ShowErrorMessage(Terms().Get(termKey));
+}
+
+bool IsContainsPanelId(ePanelId id) {
+  const UIManager* screens = Screens();
+  return screens && screens->IsContainsPanelId(id);
+}
+
+// The lobby's deal popup is filled with the product before it opens; until it exists the offer stays in the shop.
+void OpenDealPopup(int /*productId*/) {
+  if (UIManager* screens = Screens()) screens->AddPanel(ePanelId::PurchaseDeal);
+}
+
+}  // namespace save_links
+}  // namespace pellido

@@ -21,7 +21,6 @@ void SendEvent(eItem item, int amount, eGAEventId evnt);
 void SaveAsync();
 void RegisterEnergyNotification(int seconds);
 
-bool IsMainScene();
 // The main scene's screen manager has registered its panels.
 bool AreScreensReady();
 // The badges of the mission screen's tab of that type, of its lobby button and of the lobby's tab.

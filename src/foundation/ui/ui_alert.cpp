@@ -1,9 +1,9 @@
 #include "foundation/ui/ui_alert.h"
 
-#include "backend/user_manager.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/save/daily_time_manager.h"
 #include "foundation/save/game_data_manager.h"
+#include "foundation/ui/readiness.h"
 #include "services/preferences/preference_store.h"
 
 namespace pellido {
@@ -18,9 +18,7 @@ bool Contains(const auto& list, const auto& value) { return std::ranges::find(li
 UIAlert::UIAlert(eAlert type, Node& dot) : _AlertType(type), _AlertObj(dot) {}
 
 bool UIAlert::IsReady() {
-  const auto* user = AppState<InstanceOf<Quenda::Auth::UserManager>>().instance.Get();
-  return user && user->IsLoggedIn && DataManager::_IsPulled() && GameDataManager::_IsPulled() &&
-         GameDataManager::getInstance()._TutorialData.PrologLevel >= kPrologueDone;
+  return Readiness::IsLoaded() && GameDataManager::getInstance()._TutorialData.PrologLevel >= kPrologueDone;
 }
 
 void UIAlert::OnCreated() {

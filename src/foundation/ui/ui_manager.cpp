@@ -1,7 +1,7 @@
 #include "foundation/ui/ui_manager.h"
 
-#include "backend/user_manager.h"
 #include "foundation/data/data_manager.h"
+#include "foundation/ui/readiness.h"
 #include "foundation/ui/ui_cost_confirm_panel.h"
 #include "foundation/ui/ui_cost_not_enough_panel.h"
 #include "foundation/ui/ui_error.h"
@@ -11,11 +11,6 @@
 
 namespace pellido {
 namespace {
-
-bool IsSignedIn() {
-  const auto* user = AppState<InstanceOf<Quenda::Auth::UserManager>>().instance.Get();
-  return user && user->IsLoggedIn;
-}
 
 bool IsFading(const UIPanel* panel) { return panel && panel->_IsSequence; }
 
@@ -30,10 +25,8 @@ UIManager::UIManager()
       _Resource(node().AddChild("Resource").Fill()),
       _LobbyBarRoot(node().AddChild("LobbyBar").Fill()),
       _BlockScreen(node().AddChild("BlockScreen").Fill()) {
-  for (Node* group : {&_Background, &_Info, &_Resource, &_LobbyBarRoot}) {
-    group->blocksInput = group != &_Background;
-    group->Hide();
-  }
+  _Background.blocksInput = false;  // a picture behind everything, never in the way of a touch
+  for (Node* group : {&_Background, &_Info, &_Resource, &_LobbyBarRoot}) group->Hide();
   _BlockScreen.Add<Blocker>();
   _BlockScreen.sortingOrder = CanvasOrder::ScreenCover;
   _BlockScreen.Hide();
@@ -44,7 +37,7 @@ void UIManager::OnFirstRun() { Start(StartUp()); }
 Routine UIManager::StartUp() {
   App::Current().orientation = App::Orientation::Portrait;
   App::Current().targetFrameRate = kFrameRate;
-  co_await Until([] { return IsSignedIn() && DataManager::_IsPulled() && GameDataManager::_IsPulled(); });
+  co_await Until(Readiness::IsLoaded);
 
   for (UIPanel* panel : node().GetAll<UIPanel>()) {
     panel->AwakePanel();

@@ -1,10 +1,10 @@
 #include "foundation/ui/ui_overlays.h"
 
-#include "backend/user_manager.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/save/elapse_timer.h"
 #include "foundation/save/game_data_manager.h"
 #include "foundation/ui/kit.h"
+#include "foundation/ui/readiness.h"
 #include "foundation/ui/ui_manager.h"
 #include "lobby/home/quick_manager.h"
 
@@ -20,12 +20,10 @@ constexpr float kEdge = 16;
 constexpr Vec2 kLevelBadge{120, 120};
 constexpr Vec2 kExpBar{150, 36};
 
-bool IsSignedIn() {
-  const auto* user = AppState<InstanceOf<Quenda::Auth::UserManager>>().instance.Get();
-  return user && user->IsLoggedIn;
+// Written every frame, laid out again only when it changed.
+void Show(Text& label, std::string text) {
+  if (label.text() != text) label.SetLiteral(std::move(text));
 }
-
-bool IsLoaded() { return IsSignedIn() && DataManager::_IsPulled() && GameDataManager::_IsPulled(); }
 
 struct Pill {
   Node& node;
@@ -67,7 +65,7 @@ void UIOverlayResource::OnShown() { OnShownCounter(); }
 void UIOverlayResource::OnShownCounter() { Start(Count()); }
 
 Routine UIOverlayResource::Count() {
-  co_await Until(IsSignedIn);
+  co_await Until(Readiness::IsSignedIn);
   GameDataManager& wallet = GameDataManager::getInstance();
   _CurElement = shown_ = wallet.GetElement(_ElementType);
   WriteText();
@@ -86,7 +84,7 @@ Routine UIOverlayResource::Count() {
 }
 
 void UIOverlayResource::WriteText() {
-  _ElementText.SetLiteral(Format(_Format, GameDataManager::ToText(_ElementType, shown_)));
+  Show(_ElementText, Format(_Format, GameDataManager::ToText(_ElementType, shown_)));
 }
 
 UIOverlayResourceAP::UIOverlayResourceAP(Text& text, UIButton& purchaseButton, Text& timerText)
@@ -101,7 +99,7 @@ void UIOverlayResourceAP::OnShownCounter() {
 }
 
 Routine UIOverlayResourceAP::SetUp() {
-  co_await Until([] { return IsSignedIn() && DataManager::_IsPulled(); });
+  co_await Until(Readiness::AreTablesLoaded);
   if (isSetUp_) co_return;
   isSetUp_ = true;
   _Format += Format("/{0}", DataManager::getInstance()._GlobalConfigData.MaxAp);
@@ -109,7 +107,7 @@ Routine UIOverlayResourceAP::SetUp() {
 }
 
 Routine UIOverlayResourceAP::Refill() {
-  co_await Until(IsLoaded);
+  co_await Until(Readiness::IsLoaded);
   const GlobalConfig& config = DataManager::getInstance()._GlobalConfigData;
   const int maxAp = config.MaxAp;
   const double chargeTime = config.ApChargeTime;
@@ -121,7 +119,7 @@ Routine UIOverlayResourceAP::Refill() {
       const double passed = ElapseTimer::GetPassedSeconds(key);
       // Time away can run past a whole charge; the catch-up below takes it back, so never show less than nothing.
       const int remaining = static_cast<int>(std::ceil(std::max(0.0, chargeTime - passed)));
-      _TimerText.SetLiteral(Format("{0:00}:{1:00}", remaining / 60, remaining % 60));
+      Show(_TimerText, Format("{0:00}:{1:00}", remaining / 60, remaining % 60));
       if (passed > chargeTime) {
         ElapseTimer::AddPassedSeconds(key, -static_cast<int>(chargeTime));
         wallet.AddItem(eItem::Ap, 1, eGAEventId::ApCharge);
@@ -129,7 +127,7 @@ Routine UIOverlayResourceAP::Refill() {
     } else if (ap < maxAp) {
       ElapseTimer::SetPassedSeconds(key, 0);
     } else {
-      _TimerText.SetLiteral({});
+      Show(_TimerText, {});
       ElapseTimer::Remove(key);
     }
     co_await NextFrame();
@@ -143,7 +141,7 @@ void UIOverlayInfo::OnCreated() {
 }
 
 Routine UIOverlayInfo::Animate() {
-  co_await Until(IsSignedIn);
+  co_await Until(Readiness::IsSignedIn);
   const SaveData& save = GameDataManager::getInstance()._SaveData;
   _CurLv = save.Level;
   _CurExp = save.Exp;
@@ -173,7 +171,7 @@ Routine UIOverlayInfo::Animate() {
       target = 0;
       shownExp_ = 0;
     }
-    _LevelText.SetLiteral(Format("{0}", _CurLv));
+    Show(_LevelText, Format("{0}", _CurLv));
     _ExpSlider.SetValue(shownExp_ / need);
     co_await NextFrame();
   }

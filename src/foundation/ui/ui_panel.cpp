@@ -1,5 +1,6 @@
 #include "foundation/ui/ui_panel.h"
 
+#include "foundation/startup/loading_manager.h"
 #include "foundation/ui/ui_manager.h"
 #include "story/scenario_manager.h"
 #include "story/tutorial_manager.h"
@@ -51,9 +52,14 @@ void UIPanel::SetPanel(bool interact, float alpha) {
   node().alpha = alpha;
 }
 
-// The start-up scene's panels have a blocker of their own in the loading flow.
+// Each scene with panels has a blocker of its own: the loading flow's in the start-up scene, the manager's in the main.
 void UIPanel::ActiveBlockScreen() {
-  if (UIManager* manager = UIManager::FindInstance()) manager->ActiveBlockScreen();
+  const int scene = Scenes().Active().index;
+  if (scene == kStartupScene) {
+    if (LoadingManager* loading = LoadingManager::FindInstance()) loading->ActiveBlockScreen();
+  } else if (scene == kMainScene) {
+    if (UIManager* manager = UIManager::FindInstance()) manager->ActiveBlockScreen();
+  }
 }
 
 bool UIPanel::IsDeviceBackAble() const {

@@ -1,5 +1,6 @@
 #include "foundation/ui/ui_screens.h"
 
+#include "foundation/ui/alert_manager.h"
 #include "foundation/ui/kit.h"
 #include "foundation/ui/ui_confirm_panel.h"
 #include "foundation/ui/ui_cost_confirm_panel.h"
@@ -28,6 +29,7 @@ void AddLoading(UIManager& manager) {
 }  // namespace
 
 UIManager& AddScreenFramework(Node& sceneRoot) {
+  sceneRoot.AddChild("AlertManager").Add<AlertManager>();  // lives with the scene, as its badges do
   UIManager& manager = sceneRoot.AddCanvas("UIManager", CanvasOrder::Panels).Add<UIManager>();
   Kit::AddBackdrop(manager._Background);
   AddTopBar(manager);

@@ -1,5 +1,5 @@
-// Puts the screen framework into the main scene: the manager's canvas with the shared popups, the network cover and
-// the top bar. The areas add their own screens with UIManager::AddScreen.
+// Puts the screen framework into the main scene: the alert hub, and the manager's canvas with the shared popups, the
+// network cover and the top bar. The areas add their own screens with UIManager::AddScreen.
 #pragma once
 
 #include "foundation/ui/ui_manager.h"

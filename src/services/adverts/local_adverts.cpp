@@ -64,7 +64,9 @@ void LocalAdverts::AnnounceOpen() {
 
 void LocalAdverts::OpenCard() {
   using namespace system_ui;
-  Node& overlay = OpenOverlay("Advert", Color::Hex(0x2B3266));
+  // Back closes it, as its button does.
+  Node& overlay = OpenOverlay(
+      "Advert", [this] { Close(); }, Color::Hex(0x2B3266));
   card_ = &overlay;
   AddLabel(overlay, "Sponsored", TextStyle{}.Sized(kBodySize).Colored(Color::Hex(0xFFF8EC, 0.7f)))
       .SetTerm("Service/Advert_Sponsored")

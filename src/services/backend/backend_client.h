@@ -11,6 +11,7 @@
 
 #include "engine/core/ordered_map.h"
 #include "engine/core/signal.h"
+#include "engine/time/date_time.h"
 #include "services/backend/reply.h"
 
 namespace services {
@@ -40,6 +41,7 @@ using Columns = engine::OrderedMap<std::string, std::string>;
 
 // How the service writes its times: UTC, with milliseconds. Row "updatedAt", "utcTime", mail "expirationDate".
 inline constexpr std::string_view kServiceTimePattern = "yyyy-MM-ddTHH:mm:ss.fffZ";
+inline std::string ServiceTimeText(engine::DateTime utc) { return utc.ToString(kServiceTimePattern); }
 
 class BackendClient {
  public:

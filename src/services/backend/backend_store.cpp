@@ -12,11 +12,7 @@ namespace services {
 
 using Json = nlohmann::ordered_json;
 
-namespace {
-
-std::string TimeText(engine::DateTime utc) { return utc.ToString(kServiceTimePattern); }
-
-}  // namespace
+namespace {}  // namespace
 
 BackendStore::BackendStore(const std::filesystem::path& file) {
   const bool isNew = !std::filesystem::exists(file);
@@ -70,7 +66,7 @@ void BackendStore::CreateTables() {
 
 bool BackendStore::IsEmpty() { return Setting("seeded_at", "").empty(); }
 
-void BackendStore::MarkSeeded(engine::DateTime utcNow) { SetSetting("seeded_at", TimeText(utcNow)); }
+void BackendStore::MarkSeeded(engine::DateTime utcNow) { SetSetting("seeded_at", ServiceTimeText(utcNow)); }
 
 std::string BackendStore::Setting(const std::string& key, const std::string& fallback) {
   SQLite::Statement query(*db_, "SELECT value FROM settings WHERE key = ?");
@@ -97,10 +93,9 @@ Json RewardsJson(const std::vector<Reward>& rewards) {
   return list;
 }
 
-// The id of a new entry: its time, then a random tail, so that two entries in one millisecond still differ.
-std::string NewId(engine::DateTime utcNow) { return TimeText(utcNow) + "-" + RandomHex(4); }
-
 }  // namespace
+
+std::string NewEntryId(engine::DateTime utcNow) { return ServiceTimeText(utcNow) + "-" + RandomHex(4); }
 
 std::vector<Reward> ParseRewards(const std::string& json) {
   Json list;
@@ -133,7 +128,7 @@ std::string BackendStore::SendMail(const MailDraft& mail, engine::DateTime utcNo
     if (!find.executeStep()) throw std::invalid_argument("No player " + mail.recipient);
     recipient = find.getColumn(0).getString();
   }
-  const std::string id = NewId(utcNow);
+  const std::string id = NewEntryId(utcNow);
   SQLite::Statement insert(*db_,
                            "INSERT INTO mail (in_date, recipient, title, content, items, author, sent_at, expires_at) "
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
@@ -143,14 +138,14 @@ std::string BackendStore::SendMail(const MailDraft& mail, engine::DateTime utcNo
   insert.bind(4, mail.content);
   insert.bind(5, RewardsJson(mail.rewards).dump());
   insert.bind(6, mail.author);
-  insert.bind(7, TimeText(utcNow));
-  insert.bind(8, TimeText(utcNow + mail.lifetime));
+  insert.bind(7, ServiceTimeText(utcNow));
+  insert.bind(8, ServiceTimeText(utcNow + mail.lifetime));
   insert.exec();
   return id;
 }
 
 std::string BackendStore::AddNotice(const NoticeDraft& notice, engine::DateTime utcNow) {
-  const std::string id = NewId(utcNow);
+  const std::string id = NewEntryId(utcNow);
   SQLite::Statement insert(*db_,
                            "INSERT INTO notices (in_date, title, content, link_url, image_key, posted_at) "
                            "VALUES (?, ?, ?, ?, ?, ?)");
@@ -159,7 +154,7 @@ std::string BackendStore::AddNotice(const NoticeDraft& notice, engine::DateTime 
   insert.bind(3, notice.content);
   insert.bind(4, notice.linkUrl);
   insert.bind(5, notice.imageKey);
-  insert.bind(6, TimeText(utcNow));
+  insert.bind(6, ServiceTimeText(utcNow));
   insert.exec();
   return id;
 }
@@ -169,7 +164,7 @@ bool BackendStore::AddCoupon(const CouponDraft& coupon, engine::DateTime utcNow)
                            "INSERT OR IGNORE INTO coupons (code, items, expires_at, max_uses) VALUES (?, ?, ?, ?)");
   insert.bind(1, coupon.code);
   insert.bind(2, RewardsJson(coupon.rewards).dump());
-  insert.bind(3, TimeText(utcNow + coupon.lifetime));
+  insert.bind(3, ServiceTimeText(utcNow + coupon.lifetime));
   insert.bind(4, coupon.maxUses);
   return insert.exec() == 1;
 }

@@ -88,6 +88,10 @@ class BackendStore {
   std::unique_ptr<SQLite::Database> db_;
 };
 
+// The id ("inDate") of a new account, row, mail or notice: its time, then a random tail, so that two entries made in
+// one millisecond still differ.
+std::string NewEntryId(engine::DateTime utcNow);
+
 // Reads a reward list such as [{"Type": "Gold", "Amount": 1000}] (as text). Throws std::invalid_argument.
 std::vector<Reward> ParseRewards(const std::string& json);
 

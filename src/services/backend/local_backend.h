@@ -16,6 +16,8 @@
 
 namespace services {
 
+class BackendService;
+
 // Each kind of request, for scripting failures.
 enum class BackendRequest {
   Initialize,
@@ -118,7 +120,6 @@ class LocalBackend final : public BackendClient {
     Reply reply;
     int pollsLeft;
   };
-  class Service;
 
   // Runs one request: the seam, the network, maintenance and blocks first, then `serve`.
   Reply Run(BackendRequest kind, bool needsSession, const std::function<Reply()>& serve);
@@ -130,7 +131,7 @@ class LocalBackend final : public BackendClient {
   std::shared_ptr<const engine::Clock> clock_;
   TokenVerifier verifier_;
   std::unique_ptr<BackendStore> store_;
-  std::unique_ptr<Service> service_;
+  std::unique_ptr<BackendService> service_;
 
   std::string deviceId_, guestId_, refreshToken_;
   std::string userInDate_, nickname_;

@@ -122,7 +122,7 @@ void LocalIdentity::ClosePicker() {
 
 void LocalIdentity::OpenPicker() {
   using namespace system_ui;
-  Node& overlay = OpenOverlay("IdentityPicker");
+  Node& overlay = OpenOverlay("IdentityPicker", [this] { Cancel(); });
   picker_ = &overlay;
 
   // The newest accounts are the likeliest.
@@ -160,6 +160,8 @@ void LocalIdentity::OpenPicker() {
   input.characterLimit = kMaxNameLength;
   input.placeholder().SetTerm("Service/Identity_NewAccount");
   input.onSubmit.Connect(input, [this](const std::string& text) { Choose(text); });
+  // With nobody to choose from, a name is all there is to give.
+  if (shown.empty()) input.Focus();
   Button& add = AddButton(card, "Add", "Service/Identity_Add", kAccent);
   add.node().Place(Anchor::Top, {(innerWidth - 150) / 2, top}, {150, kRowHeight});
   add.onClick.Connect(add, [this, &input] { Choose(input.text()); });

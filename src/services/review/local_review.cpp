@@ -45,7 +45,7 @@ void LocalReview::Rate(int stars) {
 
 void LocalReview::OpenPrompt() {
   using namespace system_ui;
-  Node& overlay = OpenOverlay("ReviewPrompt");
+  Node& overlay = OpenOverlay("ReviewPrompt", [this] { Rate(0); });
   prompt_ = &overlay;
   chosenStars_ = 0;
   Node& card = AddCard(overlay, {880, 620});

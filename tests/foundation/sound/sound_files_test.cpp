@@ -1,6 +1,4 @@
 // The sound files are what the generator makes from the recipes, one for every key the game registers.
-#include <fstream>
-#include <regex>
 #include <set>
 
 #include "engine/core/assets.h"
@@ -68,41 +66,6 @@ TEST(SoundFilesTest, LoopsMeetThemselvesWithoutAStep) {
     EXPECT_LE(std::abs(samples.front() - samples.back()), TypicalStep(samples));
   }
   EXPECT_EQ(loops, 4);
-}
-
-// Sound keys that the code and the animations name: a misspelt one would play nothing, silently.
-std::map<std::string, std::string> NamedKeys() {
-  static const std::regex kCall(R"re((?:Play|PlayAudio|PlaySound|Stop)\("([a-z][a-z0-9_]*)"\))re");
-  static const std::regex kFireSound(R"re(_(?:Special)?FireSound\s*=\s*"([a-z][a-z0-9_]*)")re");
-  static const std::regex kEvent(R"re("PlayAudio",\s*"([a-z][a-z0-9_]*)")re");
-  std::map<std::string, std::string> keys;  // key, where
-  const std::filesystem::path root = Assets::Root().parent_path();
-  for (const char* folder : {"src", "assets"}) {
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
-      const std::string extension = entry.path().extension().string();
-      if (extension != ".cpp" && extension != ".h" && extension != ".json") continue;
-      std::ifstream file(entry.path());
-      int number = 0;
-      for (std::string line; std::getline(file, line);) {
-        ++number;
-        const bool aboutSound = line.find("ound") != std::string::npos;  // Sound, sound
-        for (const std::regex* pattern : {&kCall, &kFireSound, &kEvent}) {
-          if (pattern == &kCall && !aboutSound) continue;
-          for (std::sregex_iterator match(line.begin(), line.end(), *pattern), end; match != end; ++match) {
-            keys.emplace((*match)[1], fmt::format("{}:{}", entry.path().lexically_relative(root).string(), number));
-          }
-        }
-      }
-    }
-  }
-  return keys;
-}
-
-TEST(SoundFilesTest, EveryKeyTheGameNamesIsRegistered) {
-  const std::set<std::string> registered = RegisteredKeys();
-  for (const auto& [key, where] : NamedKeys()) {
-    EXPECT_TRUE(registered.contains(key)) << where << " plays \"" << key << "\", which no channel lists";
-  }
 }
 
 }  // namespace

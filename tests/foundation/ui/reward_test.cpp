@@ -164,6 +164,9 @@ TEST_F(Tooltips, TheTextsFollowTheItemKind) {
   EXPECT_EQ(UITooltip::GetTitle(Item(eItem::Skin, 1, 4242, 1)), "");  // no such skin row
   const std::string box = UITooltip::GetTitle(Item(eItem::EquipmentHairPart, 1, 0, 3));
   EXPECT_EQ(box, Format(Terms().Get("Item/EquipmentHairPart"), Terms().Get("Equipment/Grade_3")));
+  EXPECT_EQ(
+      UITooltip::GetExplain(Item(eItem::Equipment, 1, 1001, 3)),
+      Format("{0} ({1})", UITooltip::GetTitle(Item(eItem::Equipment, 1, 1001, 3)), Terms().Get("Equipment/Grade_3")));
 }
 
 TEST_F(Tooltips, TheBubbleOpensBesideItsTargetAndStaysOnScreen) {

@@ -1,0 +1,28 @@
+// Sound as a player meets it: through the real start-up, its buttons and its saved settings.
+#include "engine/audio/mixer.h"
+#include "foundation/scene_ids.h"
+#include "support/fake_services.h"
+#include "support/game.h"
+
+namespace pellido {
+namespace {
+
+float DecibelsOf(float volume) { return 20 * std::log10(volume); }
+
+TEST(SoundInGameTest, ButtonsClickAndTheSavedVolumesReachTheMixer) {
+  Game game;
+  fakes::InstallFakeServices();
+  game.RunUntil([&] { return game.CanTap("GuestLogin"); });
+  game.sounds().clear();
+  game.Tap("GuestLogin");
+  EXPECT_THAT(game.sounds(), testing::ElementsAre("button_click"));
+
+  game.RunUntil([&] { return game.CanTap("Confirm/Ok"); });
+  game.Tap("Confirm/Ok");
+  game.RunUntil([] { return Scenes().Active().name == kMainSceneName; });
+  EXPECT_NEAR(engine::Audio().Decibels("Volume_Bgm"), DecibelsOf(0.35f), 0.01f);
+  EXPECT_NEAR(engine::Audio().Decibels("Volume_Sfx"), DecibelsOf(0.85f), 0.01f);
+}
+
+}  // namespace
+}  // namespace pellido
