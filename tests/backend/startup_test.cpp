@@ -18,6 +18,7 @@
 #include "services/settings.h"
 #include "support/fake_services.h"
 #include "support/game.h"
+#include "support/lobby_stage.h"
 
 namespace pellido {
 namespace {
@@ -243,6 +244,7 @@ struct Link : Startup {
   Link() {
     ChooseGuest();
     RunUntil(InMainScene);
+    CloseFirstVisitRewards(*this);
     fakes.identity->chosenUser = "ana";
   }
   std::optional<bool> Press() {
@@ -397,6 +399,7 @@ TEST(ServiceEventTest, AMaintenanceInTheLobbyKeepsTheDevicesProgressAndQuitsAfte
   Startup game;
   game.ChooseGuest();
   game.RunUntil([] { return InMainScene() && UIManager::FindInstance() && UIManager::FindInstance()->_IsPulled(); });
+  CloseFirstVisitRewards(game);
   GameDataManager::getInstance()._SaveData.Gold = 777;
   game.backend.RaiseServiceEvent(services::ServiceEvent::Maintenance);
   game.backend.RaiseServiceEvent(services::ServiceEvent::TooManyRequests);

@@ -3,6 +3,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "support/fake_services.h"
 #include "support/game.h"
+#include "support/lobby_stage.h"
 
 namespace pellido {
 namespace {
@@ -25,6 +26,8 @@ TEST(SavedStatePlayTest, ProgressSurvivesAMinimisedWindowAndAKilledProcess) {
   ASSERT_TRUE(GameDataManager::_IsPulled());
   game.RunUntil([&] { return !data._SaveData.DailyUpdate.empty(); }, 3);  // the first daily check
 
+  CloseFirstVisitRewards(game);  // the shipped gift comes first
+  const int gold = data._SaveData.Gold;
   data.AddItem(eItem::Gold, 500, eGAEventId::Debug);
   data.AddItem(Item(eItem::Skin, 1, 1002, 1), eGAEventId::Debug);
   game.app().SetPaused(true);  // minimising saves
@@ -33,7 +36,7 @@ TEST(SavedStatePlayTest, ProgressSurvivesAMinimisedWindowAndAKilledProcess) {
 
   SignInAsGuest(game);
   GameDataManager& again = GameDataManager::getInstance();
-  EXPECT_EQ(again._SaveData.Gold, 500);
+  EXPECT_EQ(again._SaveData.Gold, gold + 500);
   EXPECT_THAT(again._UnlockedSkins, testing::Contains(1002));
   EXPECT_EQ(again._TutorialData.FirstStart, 1);
 }
