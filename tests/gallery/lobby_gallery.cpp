@@ -1,5 +1,6 @@
 #include "foundation/data/data_manager.h"
 #include "gallery/gallery.h"
+#include "lobby/floors/ui_floor_reward_cell.h"
 #include "support/lobby_stage.h"
 
 namespace pellido {
@@ -92,6 +93,11 @@ TEST(Gallery, LobbyChestWaiting) {
   stage.WaitForFirstVisit();
   driver.RunFor(4);
   Snap(driver, "Lobby_ChestWaiting");
+
+  // A shut chest, tapped.
+  driver.Tap(stage.lobby._FloorRewards[2]->node());
+  stage.Settle();
+  Snap(driver, "Lobby_ChestTooltip");
 }
 
 }  // namespace pellido

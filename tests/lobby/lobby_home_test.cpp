@@ -203,6 +203,15 @@ TEST(LobbyHomeTest, TheHomeShowsTheChestsOfTheLowestFloorWithOneLeft) {
   driver.RunFor(UIFloorRewardCell::kCollectRedrawDelay);
   EXPECT_EQ(stage.lobby.GetAbleFloorReward(), 3);  // nothing left: the selected floor
   EXPECT_FALSE(stage.lobby.IsAbleFloorReward());
+
+  // The boss chest of floor 3 is still shut: a tap tells where it opens and what is in it.
+  UIFloorRewardCell& boss = *stage.lobby._FloorRewards[2];
+  ASSERT_EQ(boss._RewardState, UIFloorRewardCell::eState::Idle);
+  driver.Tap(boss.node());
+  stage.Settle();
+  EXPECT_TRUE(stage.IsOpen(ePanelId::Tooltip));
+  EXPECT_TRUE(driver.Sees(Tr("System/FloorReward_Exp", 3)));
+  EXPECT_EQ(stage.save._CollectedFloorRewards.size(), 8u);
 }
 
 TEST(LobbyHomeTest, TheStorySwitchRefusesTheHighestFloorAndTogglesTheOthers) {
