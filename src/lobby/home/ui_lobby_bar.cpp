@@ -132,6 +132,10 @@ void UILobbyBar::OpenTab(int tab) {
   _LobbyBarButtonPool[tab]->Get<Animator>()->SetTrigger("Pressed");
   UIManager& ui = UIManager::getInstance();
   const auto screen = static_cast<ePanelId>(tab * 100);
+  if (!ui.GetUIPanel<UIPanel>(screen)) {
+    ui.ShowErrorMessage(Tr("System/Wait_Update"));  // a screen still to come
+    return;
+  }
   if (ui.GetNowPanelId() != screen) ui.OpenPanel(screen);
 }
 
