@@ -1,5 +1,6 @@
 #include "battle/run/ingame_manager.h"
 #include "foundation/data/data_manager.h"
+#include "lobby/attendance/ui_attendance_limited_panel.h"
 #include "lobby/floors/ui_floor_reward_cell.h"
 #include "lobby/home/ui_lobby_deal.h"
 #include "lobby/home/ui_lobby_left_buttons.h"
@@ -375,6 +376,42 @@ TEST(LobbyDealsTest, TheRightColumnListsDealsOnSaleAndFoldsAfterTwo) {
   driver.Step();
   EXPECT_EQ(shownSlots(), (std::vector<int>{1001001, 1003001}));
   EXPECT_FALSE(column._OpenButton.node().IsShownSelf() || column._CloseButton.node().IsShownSelf());
+}
+
+}  // namespace
+}  // namespace pellido
+
+namespace pellido {
+namespace {
+
+TEST(LobbyAttendanceTest, CampaignsOpenBeforeTheDailyOneAndEachWaitsForTheLastToClose) {
+  Driver driver;
+  LobbyStage stage(driver, [] {
+    GameDataManager::getInstance()._TutorialData.PrologLevel = 6;
+    DataManager& tables = DataManager::getInstance();
+    for (const int type : {0, 1}) {
+      AttendanceData day;
+      day.Index = type + 1;
+      day.Status = 1;
+      day.OS = "AOS";
+      day.Type = type;
+      day.StartDate = kTestStart.AddDays(-1);
+      day.EndDate = kTestStart.AddDays(6);
+      day.Type_0 = eItem::Gold;
+      day.Amount_0 = 10;
+      tables._DicAttendanceData.Add(day.Index, day);
+    }
+  });
+  driver.RunUntil([&] { return stage.IsOpen(ePanelId::AttendanceLimited); });
+  EXPECT_EQ(stage.ui.GetUIPanel<UIAttendanceLimitedPanel>(ePanelId::AttendanceLimited)->_AttendanceType, 1);
+  EXPECT_FALSE(stage.IsOpen(ePanelId::AttendanceRegular));
+  stage.ui.ReturnAddedPanel();
+  driver.RunUntil([&] { return stage.IsOpen(ePanelId::AttendanceRegular); });
+  EXPECT_FALSE(stage.lobby.isOpenFirstAttendance);
+  stage.ui.ReturnAddedPanel();
+  stage.WaitForFirstVisit();
+  EXPECT_TRUE(stage.lobby._AttendanceRegularButton.node().IsShownSelf());
+  EXPECT_TRUE(stage.lobby.LimitedAttendanceButtons().front()->node().IsShownSelf());
 }
 
 }  // namespace
