@@ -1,5 +1,6 @@
 #include "foundation/data/data_manager.h"
 #include "gallery/gallery.h"
+#include "lobby/floors/ui_floor_reward_cell.h"
 #include "support/lobby_stage.h"
 
 namespace pellido {
@@ -63,9 +64,9 @@ TEST(Gallery, Lobby) {
   GameDataManager& save = GameDataManager::getInstance();
   save._SaveData.Nickname = "Mina";
   save._SaveData.Gold = 12450;
-  save._SaveData.Level = 7;
   save._SaveData.UnlockedFloor = save._SaveData.SelectedFloor = 3;
-  save._SaveData.ClearedWave = 2010;
+  save._SaveData.ClearedWave = 3004;  // the first chest of floor 3 is reached
+  save._CollectedFloorRewards = {101, 102, 103, 201, 202, 203};
   Terms().SetLanguage(std::string(LanguageCode(GalleryLanguage())));
   UILobbyPanel& lobby = *UIManager::getInstance().GetUIPanel<UILobbyPanel>(ePanelId::Lobby);
   lobby.RefreshFloor();
@@ -92,6 +93,11 @@ TEST(Gallery, LobbyChestWaiting) {
   stage.WaitForFirstVisit();
   driver.RunFor(4);
   Snap(driver, "Lobby_ChestWaiting");
+
+  // A shut chest, tapped.
+  driver.Tap(stage.lobby._FloorRewards[2]->node());
+  stage.Settle();
+  Snap(driver, "Lobby_ChestTooltip");
 }
 
 }  // namespace pellido
