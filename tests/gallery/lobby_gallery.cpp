@@ -6,13 +6,6 @@
 namespace pellido {
 namespace {
 
-std::string_view LanguageCode(std::string_view name) {
-  if (name == "Korean") return "ko";
-  if (name == "Japanese") return "ja";
-  if (name == "Traditional Chinese") return "zh";
-  return "en";
-}
-
 // A player a few floors in: some gold and gems, a chest waiting, a campaign running and two deals on sale.
 void FillLobby() {
   GameDataManager& save = GameDataManager::getInstance();
@@ -25,7 +18,7 @@ void FillLobby() {
   save._SaveData.SelectedFloor = 3;
   save._SaveData.ClearedWave = 3004;
   save._CollectedFloorRewards = {101, 102, 103, 201, 202, 203};
-  Terms().SetLanguage(std::string(LanguageCode(GalleryLanguage())));
+  Terms().SetLanguage(LanguageCode(GalleryLanguage()));
 
   // A festival that was attended today, and a deal for the floor that beat the player, with hours to go.
   DataManager& tables = DataManager::getInstance();
@@ -67,7 +60,7 @@ TEST(Gallery, Lobby) {
   save._SaveData.UnlockedFloor = save._SaveData.SelectedFloor = 3;
   save._SaveData.ClearedWave = 3004;  // the first chest of floor 3 is reached
   save._CollectedFloorRewards = {101, 102, 103, 201, 202, 203};
-  Terms().SetLanguage(std::string(LanguageCode(GalleryLanguage())));
+  Terms().SetLanguage(LanguageCode(GalleryLanguage()));
   UILobbyPanel& lobby = *UIManager::getInstance().GetUIPanel<UILobbyPanel>(ePanelId::Lobby);
   lobby.RefreshFloor();
   game.RunFor(4);
