@@ -133,7 +133,7 @@ class BackendManager : public Utils::Singleton<BackendManager> {
 
   void SaveTable(const std::string& tableKey, const std::optional<Param>& param, SaveHandler onComplete, bool isAsync);
   void SaveNow(const std::string& tableKey, const Param& param, const SaveHandler& onComplete);
-  Routine SaveWorker(int retryBudget);
+  Routine SaveWorker(int retryBudget, int run);
   Routine WriteHeadRequest(std::string& failure);
   void AnswerHeadRequest(bool isSuccess, const std::string& message);
   void LoadTable(const std::string& tableKey, RowHandler onComplete, bool isAsync);
@@ -153,6 +153,7 @@ class BackendManager : public Utils::Singleton<BackendManager> {
   RoutineHandle afterLoginRoutine, saveWorker;
   std::deque<SaveRequest> saveRequestQueue;
   bool isBackendAsyncSaveProcessing = false;
+  int saveWorkerRun = 0;  // a stopped worker that runs on to its next wait must not end its successor
   std::string cachedSaveDataRowIndate;
 
   std::map<std::string, ChartCard> chartCards;

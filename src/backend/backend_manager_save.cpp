@@ -93,12 +93,14 @@ void BackendManager::SaveTable(const std::string& tableKey, const std::optional<
   if (isBackendAsyncSaveProcessing) return;
   isBackendAsyncSaveProcessing = true;
   saveWorker.Stop();
-  saveWorker = Start(SaveWorker(kSaveRetryBudget));
+  saveWorker = Start(SaveWorker(kSaveRetryBudget, ++saveWorkerRun));
 }
 
-Routine BackendManager::SaveWorker(int retryBudget) {
+Routine BackendManager::SaveWorker(int retryBudget, int run) {
   retryBudget = std::clamp(retryBudget, 0, kMaxSaveRetryBudget);
   for (;;) {
+    // Stopped from inside one of its own handlers: the queue is someone else's now.
+    if (run != saveWorkerRun) co_return;
     if (saveRequestQueue.empty()) break;
     // Only the newest blocks matter; the older requests were overtaken by it.
     while (saveRequestQueue.size() > 1) {
@@ -117,6 +119,7 @@ Routine BackendManager::SaveWorker(int retryBudget) {
     AnswerHeadRequest(false, failure);
     break;
   }
+  if (run != saveWorkerRun) co_return;
   isBackendAsyncSaveProcessing = false;
   saveWorker = {};
 }
@@ -162,6 +165,7 @@ void BackendManager::AnswerHeadRequest(bool isSuccess, const std::string& messag
 }
 
 void BackendManager::StopAndClearSaveProcess() {
+  ++saveWorkerRun;
   saveWorker.Stop();
   saveWorker = {};
   isBackendAsyncSaveProcessing = false;

@@ -1,10 +1,8 @@
 #include "backend/user_manager.h"
 
-#include <boost/describe/enum_from_string.hpp>
 #include <boost/describe/enum_to_string.hpp>
 
 #include "backend/backend_manager.h"
-#include "backend/crash_report_manager.h"
 #include "backend/federated_sign_in_manager.h"
 #include "backend/game_links.h"
 #include "backend/save_load_helper.h"
@@ -220,10 +218,6 @@ void UserManager::Logout() {
     federated->ResetLoginPayload();
   }
 }
-
-}  // namespace pellido::Quenda::Auth
-
-namespace pellido::Quenda::Auth {
 
 void UserManager::ChangeToFederation(LinkHandler onComplete) {
   retryLoginCount = 1;

@@ -28,6 +28,7 @@ UIScenarioPanel::UIScenarioPanel() {
 void UIScenarioPanel::OnFirstRun() { Start(Begin()); }
 
 Routine UIScenarioPanel::Begin() {
+  App::Current().orientation = App::Orientation::Portrait;
   App::Current().targetFrameRate = kFrameRate;
   co_await Until([this] { return _ScenarioParent && _ScenarioTemplates; });
   ScenarioManager& manager = ScenarioManager::getInstance();

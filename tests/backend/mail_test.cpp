@@ -61,6 +61,19 @@ TEST(MailTest, ReceivesAreAnsweredInRequestOrderAndAFailureDoesNotStopTheQueue) 
   EXPECT_EQ(first->Title, "Gift m1");
 }
 
+TEST(MailTest, MalformedRewardEntriesArePassedOverAndTheRestIsPaid) {
+  Inbox inbox;
+  const Json items = Json::array({Json{{"item", "broken"}}, Json::object(), Json{{"item", Json{{"Type", 1}}}},
+                                  Json{{"item", Json{{"Type", "Gem"}, {"Index", "x"}}}, {"itemCount", "many"}},
+                                  Json{{"item", Json{{"Type", "Gold"}}}, {"itemCount", 30}}});
+  inbox.backend.FailNext("ReceivePost", Reply::Success(Json{{"postItems", items}}.dump()));
+  inbox.manager.ReceiveMail(inbox.manager.FetchedMails[0], inbox.Record("mail"));
+  inbox.Step();
+  EXPECT_THAT(inbox.answers,
+              testing::ElementsAre("mail ok " + Item(eItem::Gold, 0, 0, 0).GetName() + " " +
+                                   Item(eItem::Gem, 0, 0, 0).GetName() + " " + Item(eItem::Gold, 30, 0, 0).GetName()));
+}
+
 TEST(MailTest, ReceivingEverythingEmptiesTheListWhateverTheOutcome) {
   Inbox inbox;
   inbox.manager.ReceiveAllMails(inbox.Record("all"));

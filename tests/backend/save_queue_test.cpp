@@ -89,6 +89,22 @@ TEST(SaveQueueTest, ABlockingSaveAnswersTheQueueFirstAndALateReplyChangesNothing
   EXPECT_EQ(queue.StoredLevel(), "5");
 }
 
+TEST(SaveQueueTest, AHandlerMaySaveAgainEitherWay) {
+  SaveQueue queue;
+  queue.manager.SaveTableAsync(kTable, queue.Columns(1), [&](bool, const std::string&) {
+    queue.answers.push_back("first");
+    queue.manager.SaveTableAsync(kTable, queue.Columns(2), queue.Record("async"));
+    queue.manager.SaveTableSync(kTable, queue.Columns(3), queue.Record("sync"));
+    queue.manager.SaveTableAsync(kTable, queue.Columns(4), queue.Record("last"));
+  });
+  queue.RunUntil([&] { return queue.answers.size() == 4; });
+  queue.RunFor(0.5f);
+  EXPECT_THAT(queue.answers, testing::ElementsAre("first", "async Stop and clear save process", "sync ok", "last ok"));
+  EXPECT_EQ(queue.StoredLevel(), "4");
+  EXPECT_EQ(queue.backend.RequestCount("UpdateRow"), 2);
+  EXPECT_FALSE(queue.manager.IsBackendAsyncSaveProcessing());
+}
+
 TEST(SaveQueueTest, SavesAreRefusedInOrderWithoutNetworkParamsOrSession) {
   SaveQueue queue;
   queue.backend.isReachable = false;

@@ -78,6 +78,15 @@ struct Startup : pellido::Game {
     return TextOf("Confirm/Title") + " / " + TextOf("Confirm/Text");
   }
   static std::string Texts(std::string_view title, std::string_view text) { return Tr(title) + " / " + Tr(text); }
+  // The lobby hands out its first-visit rewards; each list is closed as a player would.
+  void CollectLobbyRewards() {
+    RunUntil([] { return InMainScene() && UIManager::FindInstance() && UIManager::FindInstance()->_IsPulled(); });
+    for (int patience = 0; patience < 10; ++patience) {
+      RunFor(1);
+      if (!CanTap("Reward/Confirm")) break;
+      Tap("Reward/Confirm");
+    }
+  }
   bool IsBackAtSplash() {
     RunUntil([] { return Scenes().Active().index == kSplashScene; }, 1);
     return true;
@@ -165,6 +174,17 @@ TEST(StartupTest, ACancelledRememberedSignInSignsOutAndRestarts) {
   EXPECT_EQ(Quenda::Auth::FederatedSignInManager::Instance()->UserId(), "");
   EXPECT_TRUE(game.IsBackAtSplash());
   game.RunUntil([&] { return game.CanTap("GuestLogin"); });
+}
+
+TEST(StartupTest, ASaveFromBeforePlayTimeWasCountedSignsInAsAGuestAndKeepsItsProgress) {
+  Startup game;
+  services::PlayerPrefs().SetString("SaveData", R"({"Gold":5})");
+  Game::SetPreference("DailyValueLogin", 3);
+  game.RunUntil(InMainScene);
+  EXPECT_FALSE(game.fakes.identity->interactiveSignIns);
+  EXPECT_TRUE(UserManager::Instance()->IsGuest());
+  EXPECT_EQ(Game::GetPreference("DailyValueLogin", 0), 3);
+  EXPECT_THAT(game.backend.SignedIn()->rows.at(0).At("SaveData"), testing::HasSubstr("\"Gold\":5"));
 }
 
 TEST(StartupTest, AnotherIdentityOnTheDeviceBringsInItsOwnRow) {
@@ -305,7 +325,7 @@ TEST(AccountLinkTest, AnIdentityWithAnEmptyAccountSignsInToItAndUploads) {
 
 TEST(AccountLinkTest, AFailedBackupAsksOverTheNetworkCoverAndEitherAnswerClosesTheQuestion) {
   Link game;
-  game.RunUntil([] { return UIManager::getInstance()._IsPulled(); });
+  game.CollectLobbyRewards();
   for (const char* answer : {"Confirm/Cancel", "Confirm/Confirm"}) {
     // The settings screen covers the screen while the link runs.
     UIManager::getInstance().OpenPanelImmediate(ePanelId::Loading);
@@ -396,7 +416,7 @@ namespace {
 TEST(ServiceEventTest, AMaintenanceInTheLobbyKeepsTheDevicesProgressAndQuitsAfterOneDialog) {
   Startup game;
   game.ChooseGuest();
-  game.RunUntil([] { return InMainScene() && UIManager::FindInstance() && UIManager::FindInstance()->_IsPulled(); });
+  game.CollectLobbyRewards();
   GameDataManager::getInstance()._SaveData.Gold = 777;
   game.backend.RaiseServiceEvent(services::ServiceEvent::Maintenance);
   game.backend.RaiseServiceEvent(services::ServiceEvent::TooManyRequests);

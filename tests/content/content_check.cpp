@@ -6,6 +6,7 @@
 #include <fstream>
 #include <regex>
 
+#include "battle/field/object_manager.h"
 #include "engine/anim/skeleton_data.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/text/term_table.h"
@@ -37,24 +38,6 @@ std::vector<int> Keys(const TableOf<Row>& table) {
   std::vector<int> keys;
   for (const auto& [key, row] : table) keys.push_back(key);
   return keys;
-}
-
-// The icon of an item, as art/item names them: the kind in snake case, one per part for the random pieces, and a
-// picture of its own for a skin, a tool or a catalogue item.
-std::string ItemPicture(const Item& item) {
-  std::string kind;
-  for (const char c : NameOf(item.Type)) {
-    if (std::isupper(static_cast<unsigned char>(c)) && !kind.empty()) kind += '_';
-    kind += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  }
-  if (item.Type >= eItem::EquipmentHairPart && item.Type <= eItem::EquipmentRandomPart) {
-    const std::string part = kind.substr(std::string("equipment_").size());
-    return "item/part_" + part.substr(0, part.size() - std::string("_part").size());
-  }
-  if (item.Type == eItem::Equipment) return fmt::format("equipment/{}", item.Index);
-  if (item.Type == eItem::Skin) return fmt::format("skin/{}", item.Index);
-  if (item.Type == eItem::EventUseItem) return fmt::format("item/event_use_item_{}", item.Index);
-  return "item/" + kind;
 }
 
 // Every sound key that the code, the animations and the story scripts name, with where: a misspelt or missing one
@@ -141,7 +124,7 @@ void ContentCheck::RequireItem(std::string_view table, int key, std::string_view
     Fail(table, key, column,
          fmt::format("grade {} of a {} must be 1, or it will not merge", item.Grade, NameOf(item.Type)));
   if (item.Amount <= 0) Fail(table, key, column, "an amount of " + std::to_string(item.Amount));
-  RequirePicture(table, key, column, ItemPicture(item));
+  if (!ObjectManager::GetItemIcon(item)) Fail(table, key, column, "has no icon");
   if (IsEquipmentKind(item.Type) && !store_._DicEquipmentLevelData.Contains(item.Grade))
     Fail(table, key, column, fmt::format("grade {} has no Equipment_Level row", item.Grade));
   switch (item.Type) {
@@ -158,6 +141,14 @@ void ContentCheck::RequireItem(std::string_view table, int key, std::string_view
       if (item.Index < 0 || item.Index > 2) Fail(table, key, column, fmt::format("tool {} is not 0 to 2", item.Index));
       break;
     default: break;
+  }
+}
+
+void ContentCheck::RequireList(std::string_view table, int key, std::string_view column, const std::string& text) {
+  try {
+    Utilities::SplitToList(text);
+  } catch (const std::invalid_argument& error) {
+    Fail(table, key, column, error.what());
   }
 }
 
@@ -272,6 +263,10 @@ void ContentCheck::CheckFloors() {
           Fail("Floor", key, side, "the five lists differ in length");
       }
     };
+    const size_t before = problems_.size();
+    RequireList("Floor", key, "EnemyDexPercentage", row.EnemyDexPercentage);
+    RequireList("Floor", key, "BossDexPercentage", row.BossDexPercentage);
+    if (problems_.size() != before) continue;
     lists("EnemyDex", {row.EnemyDex, row.EnemyMoveSpeed, row.EnemyMovement, row.EnemyWeight, row.EnemyDexPercentage});
     lists("BossDex", {row.BossDex, row.BossMoveSpeed, row.BossMovement, row.BossWeight, row.BossDexPercentage});
     if (row.EnemyList().size() != row.EnemyPercentageList().size())
@@ -405,8 +400,12 @@ void ContentCheck::CheckEquipment() {
     RequireText("Equipment", key, "Index", Localization::EquipmentNameKey(key));
     RequireText("Equipment", key, "LocalKey", "Equipment/" + row.LocalKey);
     if (row.StartGrade < 1 || row.StartGrade > topGrade) Fail("Equipment", key, "StartGrade", "no such grade");
+    const std::string* slots[] = {&row.SubAbility01, &row.SubAbility02, &row.SubAbility03, &row.SubAbility04};
     for (int slot = 1; slot <= 4; ++slot) {
       const std::string column = fmt::format("SubAbility{:02}", slot);
+      const size_t before = problems_.size();
+      RequireList("Equipment", key, column, *slots[slot - 1]);
+      if (problems_.size() != before) continue;
       if (row.SubAbilityList(slot).empty()) Fail("Equipment", key, column, "a slot needs a candidate");
       for (const int sub : row.SubAbilityList(slot)) {
         if (sub % 100000 >= 1000 && sub % 100000 <= 1999)
@@ -434,9 +433,12 @@ void ContentCheck::CheckShop() {
     if (!row.LocalKeyTitle.empty()) RequireText("Shop", key, "LocalKeyTitle", row.LocalKeyTitle, 1);
     if (!row.LocalKeyExp.empty()) RequireText("Shop", key, "LocalKeyExp", row.LocalKeyExp, 3);
     RequireItem("Shop", key, "PriceType", row.Price());
+    RequireList("Shop", key, "Condition", row.Condition);
     if (row.Rewards().empty()) Fail("Shop", key, "Type_0", "sells nothing");
     for (const Item& reward : row.Rewards()) RequireItem("Shop", key, "Type_0", reward);
-    if (key >= 1000000 && key <= 1099999) {
+    const auto pieces = Utilities::SplitToOptionalList(row.Condition);
+    const bool conditionReads = std::ranges::all_of(pieces, [](const auto& piece) { return piece.has_value(); });
+    if (key >= 1000000 && key <= 1099999 && conditionReads) {
       const int kind = key / 1000 % 10;
       if (kind < 1 || kind > 4) Fail("Shop", key, "ProductId", "a timed deal's kind is 1 to 4");
       if ((kind == 1 || kind == 4) && row.ConditionParams().size() != 2)
@@ -591,6 +593,18 @@ void ContentCheck::CheckEvent() {
   std::set<int> seasons;
   for (const auto& [key, row] : store_._DicEventSurgeryData) {
     seasons.insert(key / 1000);
+    const std::pair<const char*, const std::string*> lists[] = {{"Depth_1", &row.Depth_1},
+                                                                {"Depth_2", &row.Depth_2},
+                                                                {"Depth_3", &row.Depth_3},
+                                                                {"Depth_4", &row.Depth_4},
+                                                                {"Depth_5", &row.Depth_5},
+                                                                {"RewardBoxIndex", &row.RewardBoxIndex},
+                                                                {"RewardBoxAmount", &row.RewardBoxAmount},
+                                                                {"RewardDepth_0", &row.RewardDepth_0},
+                                                                {"RewardDepth_1", &row.RewardDepth_1}};
+    const size_t before = problems_.size();
+    for (const auto& [column, text] : lists) RequireList("Event_Surgery", key, column, *text);
+    if (problems_.size() != before) continue;
     if (row.Depth_Width <= 0 || row.Depth_Height <= 0) Fail("Event_Surgery", key, "Depth_Width", "an empty board");
     if (row.RewardBoxIndexList().size() != row.RewardBoxAmountList().size())
       Fail("Event_Surgery", key, "RewardBoxAmount", "one amount per hidden enemy");

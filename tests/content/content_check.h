@@ -48,6 +48,8 @@ class ContentCheck {
   // item effects. A misspelt name would silently read as the first member.
   void RequireAbilityParam(std::string_view table, int key, std::string_view column, eAbilityType type,
                            const std::string& param);
+  // A "#" list of whole numbers, which rows parse only when the game first asks.
+  void RequireList(std::string_view table, int key, std::string_view column, const std::string& text);
   // A picture below assets/art, given without the extension.
   void RequirePicture(std::string_view table, int key, std::string_view column, const std::string& picture);
 
@@ -58,6 +60,6 @@ class ContentCheck {
 
 // Art that the lobby and the battle have still to draw. A picture in one of these folders is not yet required;
 // each entry goes when its folder lands.
-inline const std::set<std::string, std::less<>> kPendingArtFolders = {"growth", "bullet", "equipment"};
+inline const std::set<std::string, std::less<>> kPendingArtFolders = {"growth", "bullet"};
 
 }  // namespace pellido

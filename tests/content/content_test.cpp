@@ -28,7 +28,8 @@ TEST(ContentTest, TheCheckFindsBrokenReferences) {
   DataManager& store =
       tables.With("Level", R"([{"Level": 1, "Exp": 100, "Type": "Exp", "Amount": 5}, {"Level": 3, "Exp": 0}])")
           .With("Equipment", R"([{"Index": 7, "Status": 1, "Part": "Hair", "StartGrade": 1, "LocalKey": "Nope",
-                                  "SubAbility01": "302001", "SubAbility02": "301101", "SpecialAbility": 109999}])")
+                                  "SubAbility01": "302001", "SubAbility02": "301101", "SubAbility04": "1#x",
+                                  "SpecialAbility": 109999}])")
           .With("Skin", R"([{"Index": 1001, "Status": 1, "AbilityType": "IncreaseStatusStatic", "AbilityParam": "hp",
                              "SpineSkinName": "1001", "SpineAnimation": "Pellido_Idle_00"}])")
           .With("Shop", R"([{"ProductId": 1001001, "Status": 1, "Condition": "3", "EndTimer": 30, "BuyLimit": 0,
@@ -50,6 +51,7 @@ TEST(ContentTest, TheCheckFindsBrokenReferences) {
   EXPECT_TRUE(has("Equipment 7 SubAbility02: 301101 is a main-ability index"));
   EXPECT_TRUE(has("Equipment 7 SubAbility03: a slot needs a candidate"));
   EXPECT_TRUE(has("Equipment 7 SpecialAbility: no level-1 perk row"));
+  EXPECT_TRUE(has("Equipment 7 SubAbility04: \"x\" in \"1#x\" is not a whole number"));
   EXPECT_TRUE(has("grades reach at least 11"));
   EXPECT_TRUE(has("Shop 1001001 Condition: this deal kind needs two values"));
   EXPECT_TRUE(has("Shop 1001001 EndTimer: a deal lasts 1 to 24 hours"));

@@ -1,29 +1,49 @@
 #include "foundation/data/data_manager.h"
+#include "foundation/save/game_data_manager.h"
+#include "foundation/scene_ids.h"
 #include "support/fake_services.h"
 #include "support/game.h"
 
 namespace pellido {
 namespace {
 
-// A new player signs in as a guest; the loading then reads every table, and a restart reads none again.
+bool InMainScene() { return Scenes().Active().name == kMainSceneName; }
+
+// A new player on an empty device, signed in as a guest.
+struct NewPlayer : Game {
+  NewPlayer() : fakes(fakes::InstallFakeServices()) {
+    RunUntil([&] { return CanTap("GuestLogin"); });
+    Tap("GuestLogin");
+    RunUntil([&] { return CanTap("Confirm/Ok"); });
+    Tap("Confirm/Ok");
+  }
+
+  fakes::Services& fakes;
+};
+
 TEST(StartupTablesTest, TheGameReadsEveryTableOnceAtStartUp) {
-  Game game;
-  fakes::Services& fakes = fakes::InstallFakeServices();
-  game.RunUntil([&] { return game.CanTap("GuestLogin"); });
-  game.Tap("GuestLogin");
-  game.RunUntil([&] { return game.CanTap("Confirm/Ok"); });
-  game.Tap("Confirm/Ok");
+  NewPlayer game;
   game.RunUntil([] { return DataManager::_IsPulled(); });
   const DataManager& store = DataManager::getInstance();
   EXPECT_EQ(store._GlobalConfigData.MaxAp, 30);
   EXPECT_EQ(store._DicFloorData.size(), 3u + 10 * 12) << "the tutorial floor and ten floors";
   EXPECT_FALSE(store._DicEventSurgerySeasonData->empty()) << "the server tables are taken over";
-  EXPECT_TRUE(fakes.gameAnalytics->Has("Loading:Progress:PullJsonFinish"));
-  EXPECT_TRUE(fakes.gameAnalytics->Has("Loading:Progress:PullChartFinish"));
+  EXPECT_TRUE(game.fakes.gameAnalytics->Has("Loading:Progress:PullJsonFinish"));
+  EXPECT_TRUE(game.fakes.gameAnalytics->Has("Loading:Progress:PullChartFinish"));
   const FloorData* firstWave = store.GetFloorData(1, 1);
 
   DataManager::getInstance().GetChartAll();
   EXPECT_EQ(DataManager::getInstance().GetFloorData(1, 1), firstWave) << "a second call reads nothing";
+}
+
+TEST(StartupTablesTest, ClosingTheGameSavesWhatChangedSinceTheLastSave) {
+  NewPlayer game;
+  game.RunUntil(InMainScene);
+  GameDataManager::getInstance()._SaveData.Gold = 777;
+  game.Relaunch();
+  fakes::InstallFakeServices();
+  game.RunUntil([] { return GameDataManager::_IsPulled() && InMainScene(); });
+  EXPECT_EQ(GameDataManager::getInstance()._SaveData.Gold, 777);
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ TEST(SavedStatePlayTest, ProgressSurvivesAMinimisedWindowAndAKilledProcess) {
   ASSERT_TRUE(GameDataManager::_IsPulled());
   game.RunUntil([&] { return !data._SaveData.DailyUpdate.empty(); }, 3);  // the first daily check
 
-  data.AddItem(eItem::ScrollSpecialSkillUp, 7, eGAEventId::Debug);
+  const int gold = data._SaveData.Gold + 500;  // over whatever the lobby's first-visit gifts paid
+  data.AddItem(eItem::Gold, 500, eGAEventId::Debug);
   data.AddItem(Item(eItem::Skin, 1, 1002, 1), eGAEventId::Debug);
   game.app().SetPaused(true);  // minimising saves
   game.app().SetPaused(false);
@@ -33,7 +34,7 @@ TEST(SavedStatePlayTest, ProgressSurvivesAMinimisedWindowAndAKilledProcess) {
 
   SignInAsGuest(game);
   GameDataManager& again = GameDataManager::getInstance();
-  EXPECT_EQ(again.GetElement(eItem::ScrollSpecialSkillUp), 7);
+  EXPECT_EQ(again._SaveData.Gold, gold);
   EXPECT_THAT(again._UnlockedSkins, testing::Contains(1002));
   EXPECT_EQ(again._TutorialData.FirstStart, 1);
 }

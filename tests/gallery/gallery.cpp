@@ -8,12 +8,17 @@ namespace {
 std::filesystem::path folder;
 std::string language = "English";
 
+}  // namespace
+
+// The language is given by name ("Korean") or by code ("ko").
 std::string LanguageCode(std::string_view name) {
-  if (name == "Korean") return "ko";
-  if (name == "Japanese") return "ja";
-  if (name == "Traditional Chinese" || name == "Chinese") return "zh";
+  if (name == "Korean" || name == "ko") return "ko";
+  if (name == "Japanese" || name == "ja") return "ja";
+  if (name == "Traditional Chinese" || name == "Chinese" || name == "zh") return "zh";
   return "en";
 }
+
+namespace {
 
 UIManager& SignInAsGuest(Game& game);
 

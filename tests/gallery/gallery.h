@@ -17,6 +17,7 @@ namespace pellido {
 
 // The language asked for on the command line, by its name: "English", "Korean", "Japanese", "Traditional Chinese".
 const std::string& GalleryLanguage();
+std::string LanguageCode(std::string_view name);
 
 // Saves the current frame as <name>.png, and reports every text in it that had to be cut short.
 void Snap(Driver& game, const std::string& name);

@@ -1,16 +1,10 @@
 #include "foundation/data/data_manager.h"
 #include "gallery/gallery.h"
+#include "lobby/floors/ui_floor_reward_cell.h"
 #include "support/lobby_stage.h"
 
 namespace pellido {
 namespace {
-
-std::string_view LanguageCode(std::string_view name) {
-  if (name == "Korean") return "ko";
-  if (name == "Japanese") return "ja";
-  if (name == "Traditional Chinese") return "zh";
-  return "en";
-}
 
 // A player a few floors in: some gold and gems, a chest waiting, a campaign running and two deals on sale.
 void FillLobby() {
@@ -24,7 +18,7 @@ void FillLobby() {
   save._SaveData.SelectedFloor = 3;
   save._SaveData.ClearedWave = 3004;
   save._CollectedFloorRewards = {101, 102, 103, 201, 202, 203};
-  Terms().SetLanguage(std::string(LanguageCode(GalleryLanguage())));
+  Terms().SetLanguage(LanguageCode(GalleryLanguage()));
 
   // A festival that was attended today, and a deal for the floor that beat the player, with hours to go.
   DataManager& tables = DataManager::getInstance();
@@ -63,10 +57,10 @@ TEST(Gallery, Lobby) {
   GameDataManager& save = GameDataManager::getInstance();
   save._SaveData.Nickname = "Mina";
   save._SaveData.Gold = 12450;
-  save._SaveData.Level = 7;
   save._SaveData.UnlockedFloor = save._SaveData.SelectedFloor = 3;
-  save._SaveData.ClearedWave = 2010;
-  Terms().SetLanguage(std::string(LanguageCode(GalleryLanguage())));
+  save._SaveData.ClearedWave = 3004;  // the first chest of floor 3 is reached
+  save._CollectedFloorRewards = {101, 102, 103, 201, 202, 203};
+  Terms().SetLanguage(LanguageCode(GalleryLanguage()));
   UILobbyPanel& lobby = *UIManager::getInstance().GetUIPanel<UILobbyPanel>(ePanelId::Lobby);
   lobby.RefreshFloor();
   game.RunFor(4);
@@ -92,6 +86,11 @@ TEST(Gallery, LobbyChestWaiting) {
   stage.WaitForFirstVisit();
   driver.RunFor(4);
   Snap(driver, "Lobby_ChestWaiting");
+
+  // A shut chest, tapped.
+  driver.Tap(stage.lobby._FloorRewards[2]->node());
+  stage.Settle();
+  Snap(driver, "Lobby_ChestTooltip");
 }
 
 }  // namespace pellido

@@ -10,11 +10,9 @@ namespace {
 // What the phone draws over the game, over the start-up screen.
 struct SystemScreen : Game {
   SystemScreen() {
-    static const std::map<std::string, std::string> kCodes = {
-        {"English", "en"}, {"Korean", "ko"}, {"Japanese", "ja"}, {"Traditional Chinese", "zh"}};
     RunFor(3);
     // After the start-up, which takes the device's language.
-    Terms().SetLanguage(kCodes.at(GalleryLanguage()));
+    Terms().SetLanguage(LanguageCode(GalleryLanguage()));
   }
 };
 

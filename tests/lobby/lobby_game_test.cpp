@@ -31,6 +31,13 @@ TEST(LobbyGameTest, ANewPlayerArrivesInTheLobbyAndItsStartButtonAnswers) {
   game.RunFor(0.5f);
   EXPECT_TRUE(game.Sees(Tr("System/Wait_Update")));
   EXPECT_EQ(GameDataManager::getInstance()._SaveData.Ap, 30);  // no run, no charge
+
+  // A tab whose screen is still to come says so and leaves the player at home.
+  game.RunFor(3);
+  game.Tap("LobbyBar/Tabs/Tab1");
+  game.RunFor(0.5f);
+  EXPECT_TRUE(game.Sees(Tr("System/Wait_Update")));
+  EXPECT_EQ(ui.GetNowPanelId(), ePanelId::Lobby);
 }
 
 }  // namespace

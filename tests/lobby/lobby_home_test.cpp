@@ -1,5 +1,6 @@
 #include "battle/run/ingame_manager.h"
 #include "foundation/data/data_manager.h"
+#include "lobby/attendance/ui_attendance_limited_panel.h"
 #include "lobby/floors/ui_floor_reward_cell.h"
 #include "lobby/home/ui_lobby_deal.h"
 #include "lobby/home/ui_lobby_left_buttons.h"
@@ -159,6 +160,25 @@ TEST(LobbyHomeTest, TheArrowsStepTheSelectedFloorAndItsTitle) {
   EXPECT_EQ(stage.save._SaveData.SelectedFloor, 1);
 }
 
+TEST(LobbyHomeTest, StartLooksShutAboveTheUnlockedFloorAndSaysWhy) {
+  Driver driver;
+  LobbyStage stage(driver, [] {
+    FinishPrologue();
+    SaveData& save = GameDataManager::getInstance()._SaveData;
+    save.UnlockedFloor = 2;
+    save.SelectedFloor = 3;
+  });
+  stage.WaitForFirstVisit();
+  EXPECT_EQ(stage.lobby._ButtonSprites[0]->key, "lobby/start_locked");
+  EXPECT_EQ(stage.lobby.node().Find("StartArea/Start")->Find("Plate")->Get<Image>()->sprite,
+            stage.lobby._ButtonSprites[0]);
+  const int energy = stage.save._SaveData.Ap;
+  driver.Tap("StartArea/Start");
+  EXPECT_TRUE(driver.Sees(Tr("System/Floor_Condition")));
+  EXPECT_EQ(stage.save._SaveData.Ap, energy);
+  EXPECT_FALSE(stage.IsOpen(ePanelId::Ingame));
+}
+
 TEST(LobbyHomeTest, TheHomeShowsTheChestsOfTheLowestFloorWithOneLeft) {
   Driver driver;
   LobbyStage stage(driver, [] {
@@ -184,6 +204,15 @@ TEST(LobbyHomeTest, TheHomeShowsTheChestsOfTheLowestFloorWithOneLeft) {
   driver.RunFor(UIFloorRewardCell::kCollectRedrawDelay);
   EXPECT_EQ(stage.lobby.GetAbleFloorReward(), 3);  // nothing left: the selected floor
   EXPECT_FALSE(stage.lobby.IsAbleFloorReward());
+
+  // The boss chest of floor 3 is still shut: a tap tells where it opens and what is in it.
+  UIFloorRewardCell& boss = *stage.lobby._FloorRewards[2];
+  ASSERT_EQ(boss._RewardState, UIFloorRewardCell::eState::Idle);
+  driver.Tap(boss.node());
+  stage.Settle();
+  EXPECT_TRUE(stage.IsOpen(ePanelId::Tooltip));
+  EXPECT_TRUE(driver.Sees(Tr("System/FloorReward_Exp", 3)));
+  EXPECT_EQ(stage.save._CollectedFloorRewards.size(), 8u);
 }
 
 TEST(LobbyHomeTest, TheStorySwitchRefusesTheHighestFloorAndTogglesTheOthers) {
@@ -347,6 +376,42 @@ TEST(LobbyDealsTest, TheRightColumnListsDealsOnSaleAndFoldsAfterTwo) {
   driver.Step();
   EXPECT_EQ(shownSlots(), (std::vector<int>{1001001, 1003001}));
   EXPECT_FALSE(column._OpenButton.node().IsShownSelf() || column._CloseButton.node().IsShownSelf());
+}
+
+}  // namespace
+}  // namespace pellido
+
+namespace pellido {
+namespace {
+
+TEST(LobbyAttendanceTest, CampaignsOpenBeforeTheDailyOneAndEachWaitsForTheLastToClose) {
+  Driver driver;
+  LobbyStage stage(driver, [] {
+    GameDataManager::getInstance()._TutorialData.PrologLevel = 6;
+    DataManager& tables = DataManager::getInstance();
+    for (const int type : {0, 1}) {
+      AttendanceData day;
+      day.Index = type + 1;
+      day.Status = 1;
+      day.OS = "AOS";
+      day.Type = type;
+      day.StartDate = kTestStart.AddDays(-1);
+      day.EndDate = kTestStart.AddDays(6);
+      day.Type_0 = eItem::Gold;
+      day.Amount_0 = 10;
+      tables._DicAttendanceData.Add(day.Index, day);
+    }
+  });
+  driver.RunUntil([&] { return stage.IsOpen(ePanelId::AttendanceLimited); });
+  EXPECT_EQ(stage.ui.GetUIPanel<UIAttendanceLimitedPanel>(ePanelId::AttendanceLimited)->_AttendanceType, 1);
+  EXPECT_FALSE(stage.IsOpen(ePanelId::AttendanceRegular));
+  stage.ui.ReturnAddedPanel();
+  driver.RunUntil([&] { return stage.IsOpen(ePanelId::AttendanceRegular); });
+  EXPECT_FALSE(stage.lobby.isOpenFirstAttendance);
+  stage.ui.ReturnAddedPanel();
+  stage.WaitForFirstVisit();
+  EXPECT_TRUE(stage.lobby._AttendanceRegularButton.node().IsShownSelf());
+  EXPECT_TRUE(stage.lobby.LimitedAttendanceButtons().front()->node().IsShownSelf());
 }
 
 }  // namespace

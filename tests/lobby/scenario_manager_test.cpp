@@ -52,6 +52,9 @@ TEST(ScenarioManagerTest, ANewPlayerSeesThePrologueOnlyOnceItStandsOnTheStage) {
     EXPECT_EQ(stage.save._WatchedFloorScenarios, std::vector<int>{0});
     driver.RunFor(ScenarioManager::kCoverFadeSeconds + 0.05f);
     EXPECT_FALSE(cover.IsShownSelf());
+    driver.Back();  // a story scene owns the screen
+    driver.RunFor(0.6f);
+    EXPECT_EQ(stage.ui._StackPanelId, std::vector<ePanelId>{ePanelId::Lobby});
 
     story.FinishScenario();
     driver.RunUntil([] { return !Scenes().IsLoaded(kStorySceneName); });

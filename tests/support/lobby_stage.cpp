@@ -43,6 +43,12 @@ void SignInAsNewGuest(Game& game) {
   game.Tap("Confirm/Ok");
 }
 
+void CloseFirstVisitRewards(Driver& game) {
+  game.RunUntil([&] { return game.CanTap("Reward/Confirm"); }, 10);
+  game.Tap("Reward/Confirm");
+  game.RunUntil([] { return UIManager::getInstance().GetNowPanelId() == ePanelId::Lobby; });
+}
+
 void FillSampleFloors() {
   DataManager& tables = DataManager::getInstance();
   for (int floor = 0; floor <= 5; ++floor) {
@@ -67,13 +73,11 @@ void FillSampleFloors() {
   }
 }
 
-StoryStageRegistration::StoryStageRegistration() {
-  Scenes().Register(std::string(kStorySceneName), UIScenarioPanel::BuildStage);
-}
-
 LobbyStage::LobbyStage(Driver& driverToUse, const std::function<void()>& prepare, bool withStory)
     : stage(driverToUse,
             [&prepare, withStory](UIManager& made) {
+              // After the scenes of the stage, as in the game, so that the main scene keeps its build index.
+              Scenes().Register(std::string(kStorySceneName), UIScenarioPanel::BuildStage);
               fakes::InstallFakeServices();
               FillSampleFloors();
               for (const auto& [id, type] : kStandIns) made.AddScreen<StandInPanel>(id, type);

@@ -9,12 +9,7 @@ namespace pellido {
 
 class TutorialManager;
 
-// Registers the story stage, before the main scene is made.
-struct StoryStageRegistration {
-  StoryStageRegistration();
-};
-
-struct LobbyStage : private StoryStageRegistration {
+struct LobbyStage {
   // `prepare` runs before the managers start, with the tables and the saved state in place. With `withStory`, the
   // scenario manager routes the player at start-up, as in the game.
   explicit LobbyStage(Driver& driver, const std::function<void()>& prepare = {}, bool withStory = false);
@@ -37,5 +32,7 @@ void FillSampleFloors();
 class Game;
 // A first start on an empty device through the real start-up: the player signs in as a guest.
 void SignInAsNewGuest(Game& game);
+// The lobby pays the server's dated gifts as it first shows; this closes their list, as a player would.
+void CloseFirstVisitRewards(Driver& game);
 
 }  // namespace pellido

@@ -38,9 +38,6 @@ ScreenStage::ScreenStage(Driver& driverToUse, const std::function<void(UIManager
     : driver(driverToUse),
       ui([&]() -> UIManager& {
         UIManager* made = nullptr;
-        // Empty stand-ins for the splash and start-up scenes, so that the main scene has its own build index.
-        Scenes().Register("0_Splash", [](Node&) {});
-        Scenes().Register("1_Loading", [](Node&) {});
         Scenes().Register(std::string(kMainSceneName), [&made, &addScreens](Node& root) {
           BuildMainScene(root);
           made = root.GetAll<UIManager>().front();
@@ -48,7 +45,7 @@ ScreenStage::ScreenStage(Driver& driverToUse, const std::function<void(UIManager
         });
         FillSampleTables();
         SignIn();
-        Scenes().Load(kMainScene);
+        Scenes().Load(kMainSceneName);
         driver.Step();
         return *made;
       }()),

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "backend/save_load_helper.h"
 #include "foundation/data/table_list.h"
 #include "foundation/data/table_reader.h"
 #include "foundation/data/utilities.h"
-#include "foundation/save/save_links.h"
 
 namespace pellido {
 namespace {
@@ -26,6 +26,15 @@ BoxOutcomes Positive(std::initializer_list<ShopEquipmentBoxRate> outcomes) {
   return kept;
 }
 
+template <class Row>
+TableOf<Row> ReadTable(const tables::ListTable<Row>& table, const Json& rows) {
+  return tables::ReadListTable<Row>(table.name, rows, table.keyColumn);
+}
+template <class Row>
+Row ReadTable(const tables::ConfigTable<Row>& table, const Json& rows) {
+  return tables::ReadConfigTable<Row>(table.name, rows);
+}
+
 }  // namespace
 
 bool& DataManager::_IsPulled() { return AppState<Pulled>().value; }
@@ -34,7 +43,7 @@ void DataManager::OnCreated() {
   SingletonPersistent::OnCreated();
   if (IsDestroyQueued()) return;
   // Whatever happened since the last save should not be lost when the app closes.
-  App::Current().onQuit.Connect(*this, [] { save_links::SaveAsync(); });
+  App::Current().onQuit.Connect(*this, [] { Quenda::Backend::SaveLoadHelper::Save(true, true); });
 }
 
 TableSource DataManager::AssetTables() {
@@ -63,14 +72,8 @@ void DataManager::ReadEveryTable(const TableSource& source, std::vector<std::fun
     const std::optional<std::string> text = source(table.name);
     if (!text) tables::Fail({table.name}, "the table is missing (DataTables/" + std::string(table.name) + ".json)");
     const Json rows = tables::ParseTable(table.name, *text);
-    using Record = typename decltype(table)::Record;
-    if constexpr (std::is_same_v<decltype(table), tables::ListTable<Record>>) {
-      auto read = std::make_shared<TableOf<Record>>(tables::ReadListTable<Record>(table.name, rows, table.keyColumn));
-      commits.push_back([read, member = table.member](DataManager& store) { store.*member = std::move(*read); });
-    } else {
-      auto read = std::make_shared<Record>(tables::ReadConfigTable<Record>(table.name, rows));
-      commits.push_back([read, member = table.member](DataManager& store) { store.*member = std::move(*read); });
-    }
+    auto read = std::make_shared<decltype(ReadTable(table, rows))>(ReadTable(table, rows));
+    commits.push_back([read, member = table.member](DataManager& store) { store.*member = std::move(*read); });
   });
 }
 

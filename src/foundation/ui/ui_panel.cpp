@@ -54,11 +54,11 @@ void UIPanel::SetPanel(bool interact, float alpha) {
 
 // Each scene with panels has a blocker of its own: the loading flow's in the start-up scene, the manager's in the main.
 void UIPanel::ActiveBlockScreen() {
-  const int scene = Scenes().Active().index;
-  if (scene == kStartupScene) {
-    if (LoadingManager* loading = LoadingManager::FindInstance()) loading->ActiveBlockScreen();
-  } else if (scene == kMainScene) {
+  const SceneInfo& scene = Scenes().Active();
+  if (scene.name == kMainSceneName) {
     if (UIManager* manager = UIManager::FindInstance()) manager->ActiveBlockScreen();
+  } else if (scene.index == kStartupScene) {
+    if (LoadingManager* loading = LoadingManager::FindInstance()) loading->ActiveBlockScreen();
   }
 }
 

@@ -61,12 +61,23 @@ void UIFloorRewardCell::Refresh() {
 
 void UIFloorRewardCell::ClickReward(const OnCollectable& onCollectable) {
   // A second tap while the list shows must not pay twice.
-  if (UIManager::getInstance().GetNowPanelId() == ePanelId::Reward || !_RewardData) return;
+  UIManager& ui = UIManager::getInstance();
+  if (ui.GetNowPanelId() == ePanelId::Reward || !_RewardData) return;
+  if (_RewardState == eState::Idle) return ShowContents();
   if (_RewardState != eState::Collectable) return;
   CollectAll();
   _Animator.SetTrigger("Get");
   _RewardState = eState::Collected;
   if (onCollectable) onCollectable(kCollectRedrawDelay);
+}
+
+// A shut chest tells where it opens and what it holds.
+void UIFloorRewardCell::ShowContents() {
+  std::string contents = Tr("System/FloorReward_Exp", _RewardData->Floor);
+  for (const Item& reward : _RewardData->Rewards())
+    contents += Format("\n{0} x{1}", Tr(Format("Item/{0}", NameOf(reward.Type))), reward.Amount);
+  UIManager::getInstance().OpenTooltip(node(), _WaveText.node().IsShownSelf() ? _WaveText.text() : _BossText.text(),
+                                       contents);
 }
 
 void UIFloorRewardCell::CollectAll() {

@@ -36,6 +36,9 @@ class UIFloorRewardCell : public UICell {
   void Refresh();
   void ClickReward(const OnCollectable& onCollectable);
   void CollectAll();
+
+ private:
+  void ShowContents();
 };
 
 }  // namespace pellido

@@ -1,6 +1,7 @@
 #include "lobby/home/ui_lobby_bar.h"
 
 #include "foundation/ui/kit.h"
+#include "foundation/ui/ui_alert.h"
 #include "foundation/ui/ui_manager.h"
 
 namespace pellido {
@@ -17,10 +18,23 @@ constexpr std::array<TabLook, UILobbyBar::kTabCount> kTabs{{{"lobby/tab_shop", "
 constexpr TextStyle kTabLabel{.size = 34, .bold = true, .outline = 0.16f, .outlineColor = Palette::Ink};
 constexpr Vec2 kIconSize{118, 118};
 
+// The red dot of each tab's screens; the settings have none.
+void AddTabAlert(Node& icon, int index) {
+  Node& dot = Kit::AddDot(icon, {-6, -6});
+  switch (index) {
+    case 0: icon.Add<UIAlert_Shop_LobbyBar>(dot); break;
+    case 1: icon.Add<UIAlert_Ability_LobbyBar>(dot); break;
+    case 2: icon.Add<UIAlert_Home_LobbyBar>(dot); break;
+    case 3: icon.Add<UIAlert_Character_LobbyBar>(dot); break;
+    default: dot.Hide(); break;
+  }
+}
+
 Node& AddTab(Node& tabs, int index, float width) {
   Node& tab = tabs.AddChild("Tab" + std::to_string(index), {}, {width, UILobbyBar::kTabHeight});
   tab.Add<UIButton>();
-  Kit::AddPicture(tab, "Icon", kTabs[index].icon, {0, 0}, kIconSize);
+  Node& icon = Kit::AddPicture(tab, "Icon", kTabs[index].icon, {0, 0}, kIconSize).node();
+  AddTabAlert(icon, index);
   Kit::AddLabel(tab, "Label", kTabLabel, {0, -58}, {220, 48}, kTabs[index].term);
   tab.Add<Animator>("lobby_tab");
   return tab;
@@ -118,6 +132,10 @@ void UILobbyBar::OpenTab(int tab) {
   _LobbyBarButtonPool[tab]->Get<Animator>()->SetTrigger("Pressed");
   UIManager& ui = UIManager::getInstance();
   const auto screen = static_cast<ePanelId>(tab * 100);
+  if (!ui.GetUIPanel<UIPanel>(screen)) {
+    ui.ShowErrorMessage(Tr("System/Wait_Update"));  // a screen still to come
+    return;
+  }
   if (ui.GetNowPanelId() != screen) ui.OpenPanel(screen);
 }
 

@@ -83,8 +83,7 @@ void LocalIdentity::SignInSilently(Handler handler) {
 }
 
 void LocalIdentity::SignIn(Handler handler) {
-  // A second request takes the picker over.
-  if (pending_) Answer(std::exchange(pending_, nullptr), {IdentityResult::Status::Cancelled, {}, {}});
+  // A second request takes the open picker over; the first hears nothing more.
   pending_ = std::move(handler);
   if (!picker_) OpenPicker();
 }

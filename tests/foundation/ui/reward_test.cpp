@@ -268,11 +268,18 @@ TEST_F(TopBar, TheExperienceBarFillsOncePerLevelPassed) {
   auto& info = *ui._Info.Get<UIOverlayInfo>();
   driver.Step();
   stage.wallet.AddItem(eItem::Exp, 100 + 200 + 50, eGAEventId::Debug);  // levels 1 and 2 need 100 and 200
-  int highest = 0;
+  // The level shown, and how full the bar got while it was shown.
+  std::vector<std::pair<int, float>> levels;
   for (int frame = 0; frame < 120; ++frame) {
     driver.Step();
-    highest = std::max(highest, info._CurLv);
+    if (levels.empty() || levels.back().first != info._CurLv) levels.emplace_back(info._CurLv, 0.f);
+    levels.back().second = std::max(levels.back().second, info._ExpSlider.value());
   }
+  ASSERT_EQ(levels.size(), 3u);
+  EXPECT_EQ(levels[0].first, 1);
+  EXPECT_EQ(levels[1].first, 2);
+  EXPECT_GT(levels[0].second, 0.9f);  // each level's bar fills before the next begins empty
+  EXPECT_GT(levels[1].second, 0.9f);
   EXPECT_EQ(info._CurLv, 3);
   EXPECT_EQ(info._CurExp, 50);
   EXPECT_NEAR(info._ExpSlider.value(), 50.f / 300, 0.01f);
