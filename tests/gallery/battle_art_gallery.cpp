@@ -27,6 +27,8 @@ struct Stage {
   Driver driver;
   Node& world = Scenes().PersistentRoot().AddChild("World");
   Camera& camera = world.AddChild("Camera").Add<Camera>();
+  Animator* hit = nullptr;
+  Animator* warned = nullptr;
 
   SpriteRenderer& Put(std::string_view key, Vec2 at, float scale = 1, float angle = 0, int order = 0) {
     Node& node = world.AddChild(NodeName(key), at);
@@ -46,15 +48,22 @@ struct Stage {
   SpriteRenderer& Enemy(std::string_view kind, Vec2 at, float scale, float heading = 0, bool boss = false) {
     Put("enemy/shadow", at + Vec2{0, -0.42f * scale}, scale, 0, 50);
     const std::string key = "enemy/" + std::string(kind) + (boss ? "_boss" : "");
-    if (heading == 0) return Put(key, at, scale, 0, boss ? 70 : 60);
-    // A germ that faces its course turns its body alone, so that its face stays upright.
-    SpriteRenderer& body = Put(key + "_body", at, scale, heading, boss ? 70 : 60);
-    Put(boss ? "enemy/face_boss" : "enemy/face", at, scale, 0, boss ? 71 : 61);
-    if (boss) Put("enemy/crown", at + Vec2{0, 0.3f * scale}, scale, 0, 72);
+    // A germ that faces its course or spins turns its body alone, so that its face stays upright.
+    const bool turns = heading != 0 || kind == "rotate";
+    SpriteRenderer& body = Put(turns ? key + "_body" : key, at, scale, heading, boss ? 70 : 60);
+    body.node().Add<Animator>(MotionOf(kind));
+    if (turns) Put(boss ? "enemy/face_boss" : "enemy/face", at, scale, 0, boss ? 71 : 61);
+    if (turns && boss) Put("enemy/crown", at + Vec2{0, 0.3f * scale}, scale, 0, 72);
     return body;
   }
 
  private:
+  // The kinds that move their shape in their own way have motions of their own.
+  static std::string MotionOf(std::string_view kind) {
+    for (const std::string_view own : {"rotate", "expand", "bomb", "self_heal"})
+      if (kind == own) return "enemy_" + std::string(own);
+    return "enemy";
+  }
   // Node paths are split at slashes.
   static std::string NodeName(std::string_view key) {
     std::string name(key);
@@ -92,8 +101,8 @@ void BuildCrowd(Stage& stage) {
       const float y = 17.0f - static_cast<float>(i / 6) * 1.05f + random.Range(-0.15f, 0.15f);
       const bool turns = std::string_view(kind) == "straight" || std::string_view(kind) == "rush";
       SpriteRenderer& germ = stage.Enemy(kind, {x, y}, kEnemyScale, turns ? 180 + random.Range(-30.f, 30.f) : 0);
-      // One germ in the frame it is hit: the white flash that every hit gets.
-      if (i == 7) germ.flash = 0.8f;
+      if (i == 7) stage.hit = germ.node().Get<Animator>();
+      if (i == 16) stage.warned = germ.node().Get<Animator>();
     }
   }
   stage.Enemy("basic", {-23.9f, 12.6f}, kSplitScale);
@@ -187,7 +196,12 @@ TEST(Gallery, BattleArt) {
   BuildBoss(stage);
   BuildPlayer(stage);
   BuildPickups(stage);
-  stage.driver.RunFor(0.5f);
+  stage.driver.RunFor(1);
+  // One germ in the frame it is hit, with the white flash that every hit gets, and one winding up.
+  stage.warned->SetTrigger("warning");
+  stage.driver.RunFor(0.2f);
+  stage.hit->SetTrigger("hit");
+  stage.driver.Step(2);
   Snap(stage.driver, "BattleArt");
 }
 
