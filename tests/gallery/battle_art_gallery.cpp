@@ -125,6 +125,7 @@ void BuildBoss(Stage& stage) {
   stage.Put("bullet/enemy_thorn", {-21.6f, 13.4f}, 0.75f, 200, 110);
   stage.Put("bullet/enemy_burr", {-17.9f, 11.3f}, 0.75f, 0, 110);
   stage.Put("bullet/enemy_slime", {-24.0f, 9.6f}, 0.75f, 0, 110);
+  stage.Put("bullet/enemy_drifter", {-18.0f, 10.2f}, 0.75f, 0, 110);
   // A rush germ aiming its dash, and a laser about to sweep.
   const Vec2 rusher{-18.2f, 14.0f};
   for (const char* part : {"battle/warning_line", "battle/warning_line_fill"}) {
@@ -154,6 +155,8 @@ void BuildPlayer(Stage& stage) {
   stage.Put("bullet/SpecialBullet_1001", player + DirectionOf(-40) * 3.0f, 0.8f, -40, 80);
   for (int k = 0; k < 3; ++k)
     stage.Put("bullet/ring", player + DirectionOf(120.f * static_cast<float>(k) + 20) * 1.4f, 0.8f, 0, 80);
+  for (const float angle : {70.f, 250.f})
+    stage.Put("bullet/mini_cell", player + DirectionOf(angle) * 0.95f, 0.8f, 0, 85);
   stage.Put("bullet/Stethoscope_1001", player + DirectionOf(35) * 2.6f, 0.8f, 35, 80);
   stage.Put("bullet/MedicalScissor_1001", player + DirectionOf(-70) * 2.4f, 0.9f, -70, 80);
   stage.Put("bullet/arrow", {-24.0f, 14.3f}, 0.8f, 20, 80);
