@@ -1,5 +1,8 @@
 #include "battle/field/object_manager.h"
 
+#include <boost/describe/enum_to_string.hpp>
+
+#include "battle/layers.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/ui/kit.h"
 #include "foundation/ui/ui_reward_cell.h"
@@ -59,6 +62,21 @@ UIRewardCell& ObjectManager::CreateRewardItem(const Item& item, Node& parent, in
   cell.node().size = Kit::kItemFrameSize;  // a grid resizes it; a row keeps it
   cell.SetCell(item, static_cast<UIRewardCell::eRewardType>(type), nullptr);
   return cell;
+}
+
+Node& ObjectManager::CreateCrowdControlEffect(eCrowdControl type, Node& unit) {
+  // Over the head, small enough that two kinds side by side still read.
+  constexpr Vec2 kAboveHead{0, 0.85f};
+  constexpr float kMarkerScale = 0.5f;
+  std::string key = "battle/cc_";
+  for (const char letter : std::string_view(boost::describe::enum_to_string(type, "")))
+    key += static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  SpriteRenderer& marker = Spawn<SpriteRenderer>(unit, key, key);
+  Node& node = marker.node();
+  node.position = kAboveHead;
+  node.scale = {kMarkerScale, kMarkerScale};
+  node.sortingOrder = WorldOrder::Effect;
+  return node;
 }
 
 }  // namespace pellido

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <list>
+#include <string_view>
 
 #include "battle/units/crowd_control.h"
 
@@ -76,6 +77,7 @@ class Unit : public Component {
  private:
   int _ccFlag = 0;  // the kinds that outlived the last step
   std::vector<eCrowdControl> _removeReservedCC;
+  int removals_ = 0;  // tells a walk over the list that entries went from under it
 };
 
 }  // namespace pellido
