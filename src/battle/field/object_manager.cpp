@@ -4,6 +4,7 @@
 
 #include "battle/layers.h"
 #include "foundation/data/data_manager.h"
+#include "foundation/save/game_data_manager.h"
 #include "foundation/ui/kit.h"
 #include "foundation/ui/ui_reward_cell.h"
 
@@ -77,6 +78,57 @@ Node& ObjectManager::CreateCrowdControlEffect(eCrowdControl type, Node& unit) {
   node.scale = {kMarkerScale, kMarkerScale};
   node.sortingOrder = WorldOrder::Effect;
   return node;
+}
+
+void ObjectManager::CreateDamageHit(Vec2 hitPosition, float damage, eDamageHitType type, bool isPlayer) {
+  if (!GameDataManager::getInstance()._SettingData.EnableDamage) return;
+  constexpr int kSize = 30, kCriticalSize = 40;
+  const std::string number = GameDataManager::ToText(static_cast<int>(std::trunc(damage)));
+  const auto coloured = [&](std::string_view colour) { return Format("<color={0}>{1}</color>", colour, number); };
+  switch (type) {
+    case eDamageHitType::Hit: CreateDamageHit(hitPosition, coloured(isPlayer ? "#ff234c" : "#f8f8f8"), kSize); break;
+    case eDamageHitType::CriticalHit:
+      CreateDamageHit(hitPosition, coloured(isPlayer ? "#ff234c" : "#ffe013"), kCriticalSize);
+      break;
+    case eDamageHitType::Miss: CreateDamageHit(hitPosition, "<color=#f8f8f8>MISS</color>", kSize); break;
+    case eDamageHitType::Heal: CreateDamageHit(hitPosition, coloured("#7aff22"), kSize); break;
+  }
+}
+
+void ObjectManager::CreateDamageHit(Vec2 hitPosition, const std::string& msg, int size) {
+  // Canvas units on a world node: a hundredth each, so that a size of 30 stands a third of a unit tall.
+  constexpr float kWorldScale = 0.01f, kRise = 0.6f, kRiseTime = 0.5f, kFadeDelay = 0.3f, kFadeTime = 0.3f;
+  constexpr float kTextScale = 1.6f;
+  Text& text = Spawn<Text>(_DamageHitEParent, "DamageHit",
+                           TextStyle{.bold = true, .outline = 0.12f, .outlineColor = Palette::Ink});
+  text.style.size = static_cast<float>(size) * kTextScale;
+  text.SetText(msg);
+  Node& floating = text.node();
+  floating.sortingOrder = WorldOrder::DamageText;
+  floating.scale = {kWorldScale, kWorldScale};
+  floating.SetWorldPosition(hitPosition);
+  floating.alpha = 1;
+  MoveBy(floating, {0, kRise}, kRiseTime);
+  Timer(floating, kFadeDelay).OnComplete([handle = Handle<Node>(floating)] {
+    if (Node* shown = handle.Get()) {
+      FadeTo(*shown, 0, kFadeTime).OnComplete([handle] {
+        if (Node* done = handle.Get()) Despawn(*done);
+      });
+    }
+  });
+}
+
+ObjectManager::ObjectManager()
+    : _DamageHitEParent(node().AddChild("DamageHits")),
+      _BulletParent(node().AddChild("Bullets")),
+      _DropItemParent(node().AddChild("DropItems")) {}
+
+void ObjectManager::ClearDropItem() {
+  for (Node* pickup : _DropItemParent.Children()) Despawn(*pickup);
+}
+
+void ObjectManager::ClearBullet() {
+  for (Node* bullet : _BulletParent.Children()) Despawn(*bullet);
 }
 
 }  // namespace pellido

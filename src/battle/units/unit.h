@@ -68,6 +68,8 @@ class Unit : public Component {
   void ClearCrowdControl();
   bool IsMoveBlock() const;
   bool IsFireBlock() const;
+  // How hard touching this unit hurts, as a multiple of its power.
+  virtual float _CollisionPowerMultiply() const { return 1; }
   // An enemy stands its ground while it attacks.
   virtual bool ResistsKnockback() const { return false; }
 
