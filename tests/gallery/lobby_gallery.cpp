@@ -50,6 +50,7 @@ void FillLobby() {
 TEST(Gallery, Lobby) {
   Game game;
   SignInAsNewGuest(game);
+  Terms().SetLanguage(LanguageCode(GalleryLanguage()));
   game.RunUntil([&] { return game.CanTap("Reward/Confirm"); }, 60);
   Snap(game, "Lobby_DueDateReward");
   game.Tap("Reward/Confirm");
