@@ -38,6 +38,16 @@ TEST(LobbyGameTest, ANewPlayerArrivesInTheLobbyAndItsStartButtonAnswers) {
   game.RunFor(0.5f);
   EXPECT_TRUE(game.Sees(Tr("System/Wait_Update")));
   EXPECT_EQ(ui.GetNowPanelId(), ePanelId::Lobby);
+
+  // So do the top bar's shortcuts into the shop and the energy refill.
+  for (const char* plus : {"Resource/Gold/Plus", "Resource/Gem/Plus", "Resource/Ap/Plus"}) {
+    game.RunFor(3);
+    ASSERT_FALSE(game.Sees(Tr("System/Wait_Update")));
+    game.Tap(plus);
+    game.RunFor(0.5f);
+    EXPECT_TRUE(game.Sees(Tr("System/Wait_Update"))) << plus;
+    EXPECT_EQ(ui.GetNowPanelId(), ePanelId::Lobby);
+  }
 }
 
 }  // namespace
