@@ -145,6 +145,11 @@ TEST(StartupTest, WithoutNetworkOrWithAFailedRowFetchTheStartRestartsThroughTheS
   game.ChooseGuest();
   EXPECT_EQ(game.Dialog(), Startup::Texts("System/Save_Fetch_Fail", "System/Restart"));
   EXPECT_FALSE(Quenda::Backend::SaveLoadHelper::IsSavable());
+  // Leaving now must not put the device's unresolved blocks over the account's row.
+  game.app().onPause.Emit(true);
+  game.app().onQuit.Emit();
+  game.RunFor(1);
+  EXPECT_EQ(game.backend.RequestCount("UpdateRow") + game.backend.RequestCount("InsertRow"), 0);
   game.Tap("Confirm/Ok");
   EXPECT_TRUE(game.IsBackAtSplash());
   game.RunUntil(InMainScene);
