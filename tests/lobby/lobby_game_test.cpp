@@ -50,5 +50,17 @@ TEST(LobbyGameTest, ANewPlayerArrivesInTheLobbyAndItsStartButtonAnswers) {
   }
 }
 
+// On this machine's own services, whose first start seeds a welcome mail.
+TEST(LobbyGameTest, TheInboxButtonWearsARedDotWhileMailWaits) {
+  Game game;
+  game.RunUntil([&] { return game.CanTap("GuestLogin"); });
+  game.Tap("GuestLogin");
+  game.RunUntil([&] { return game.CanTap("Confirm/Ok"); });
+  game.Tap("Confirm/Ok");
+  game.RunUntil(IsRouted, 60);
+  CloseFirstVisitRewards(game);
+  EXPECT_TRUE(game.IsShown("Lobby/RightButtons/InboxButton/Face/Alert/Dot"));
+}
+
 }  // namespace
 }  // namespace pellido
