@@ -145,5 +145,21 @@ TEST_F(RunTest, ALevelUpNeedsMoreThanTheRowsExperience) {
   EXPECT_TRUE(run.Is(eGameState::Ingame));
 }
 
+TEST_F(RunTest, ComingBackToTheAppPausesOnlyARunningUnfrozenStage) {
+  run.StartRun();
+  App::Current().onPause.Emit(true);
+  EXPECT_TRUE(run.Is(eGameState::Ingame));  // leaving changes nothing
+  App::Current().onPause.Emit(false);
+  EXPECT_TRUE(run.Is(eGameState::Pause));
+  EXPECT_TRUE(run.IsFrozen());
+  run.stage.Settle();
+  ingame.GamePause(false);
+  EXPECT_TRUE(run.Is(eGameState::Ingame));
+  EXPECT_FALSE(run.IsFrozen());
+  ingame.StartPerformance(false);
+  App::Current().onPause.Emit(false);
+  EXPECT_TRUE(run.Is(eGameState::Performance));
+}
+
 }  // namespace
 }  // namespace pellido
