@@ -57,8 +57,10 @@ services::Clients LocalClients(const std::filesystem::path& dataFolder) {
   clients.attribution = std::make_shared<LocalAttribution>(dataFolder / "attribution.jsonl");
   clients.social = std::make_shared<LocalSocial>(dataFolder / "social.jsonl");
   clients.crash = std::make_shared<LocalCrashReporter>(dataFolder / "crashes.jsonl");
-  clients.notifications =
+  auto notifications =
       std::make_shared<LocalNotifications>(clock, dataFolder / "icons", dataFolder / "notifications.jsonl");
+  notifications->DeliverInBackground();  // a minimised game runs no frames, yet its reminders are due
+  clients.notifications = notifications;
   clients.review = std::make_shared<LocalReview>(dataFolder / "reviews.jsonl");
   clients.http = std::make_shared<CurlHttpClient>(dataFolder);
   return clients;

@@ -1,6 +1,7 @@
 // When a started deal offers itself: not over a run, its result or a level-up, and never over a tutorial.
 #include "foundation/data/data_manager.h"
 #include "foundation/save/game_data_manager.h"
+#include "lobby/shop/ui_purchase_deal_panel.h"
 #include "story/tutorial_manager.h"
 #include "support/screen_stage.h"
 
@@ -13,7 +14,7 @@ struct DealStage {
   Driver driver;
   ScreenStage stage{driver, [](UIManager& ui) {
                       ui.AddScreen<StandInPanel>(ePanelId::Ingame, UIPanel::ePanelType::Panel);
-                      ui.AddScreen<StandInPanel>(ePanelId::PurchaseDeal, UIPanel::ePanelType::Popup);
+                      ui.AddScreen<UIPurchaseDealPanel>();
                     }};
 
   DealStage() {
@@ -35,6 +36,7 @@ TEST(DealPopupTest, TheOfferWaitsForTheRunToLeaveTheScreen) {
   EXPECT_FALSE(deal.Offered());
   deal.stage.ui.OpenPanel(ePanelId::Lobby);
   deal.driver.RunUntil([&] { return deal.Offered(); }, 2);
+  EXPECT_EQ(deal.stage.ui.GetUIPanel<UIPurchaseDealPanel>(ePanelId::PurchaseDeal)->_ProductId, kLevelDeal);
 }
 
 TEST(DealPopupTest, TheOfferWaitsWhileATutorialOwnsTheScreen) {

@@ -250,19 +250,29 @@ TEST(SavedStateTest, AProcessKilledWhileSavingLeavesOneWholeSave) {
   std::mt19937 random(7);
   int last = 1;
   for (int round = 0; round < 12; ++round) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
       // Saves one whole state after another until it is killed.
+      close(ready[0]);
       Driver driver;
       services::OpenPreferences(file);
       GameDataManager& data = Loaded();
+      const char go = 1;
+      if (write(ready[1], &go, 1) != 1) _exit(1);
       for (int n = last + 1;; ++n) {
         Stamp(data, n);
         data.SaveGameDataAll();
       }
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(20'000 + random() % 60'000));
+    // The kill falls at a random moment of the saving, however long the child took to start.
+    close(ready[1]);
+    char go = 0;
+    ASSERT_EQ(read(ready[0], &go, 1), 1);
+    close(ready[0]);
+    std::this_thread::sleep_for(std::chrono::microseconds(5'000 + random() % 40'000));
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
 

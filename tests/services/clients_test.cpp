@@ -1,4 +1,5 @@
 #include <fstream>
+#include <thread>
 
 #include "services/adverts/local_adverts.h"
 #include "services/analytics/local_sinks.h"
@@ -206,6 +207,24 @@ TEST(NotificationTest, ThePendingListIsTakenWhenAskedAndRemindersFallDueOnTheClo
   game.Step();
   EXPECT_EQ(notifications.log.Count("delivered"), 1);
   EXPECT_TRUE(notifications.pending().empty());
+}
+
+TEST(NotificationTest, AReminderFallsDueWhileNoFramesRun) {
+  ServiceDriver game;
+  services::LocalNotifications notifications(std::make_shared<SystemClock>(), game.dataFolder() / "icons",
+                                             game.dataFolder() / "notifications.jsonl");
+  notifications.showsOnDesktop = false;
+  notifications.DeliverInBackground();
+  notifications.Schedule({"Full", "Ready", "notification.category.energy.full", "ic_pellido"},
+                         TimeSpan::FromSeconds(0.2));
+  // A minimised game: no frames at all.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!notifications.pending().empty() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_TRUE(notifications.pending().empty());
+  EXPECT_TRUE(std::filesystem::exists(game.dataFolder() / "icons" / "ic_pellido.png"));
+  game.Step();
+  EXPECT_EQ(notifications.log.Count("delivered"), 1) << "recorded once the frames run again";
 }
 
 TEST(SinkTest, RecordsAreKeptAndWrittenAsBoundedJsonLines) {

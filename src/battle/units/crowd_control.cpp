@@ -31,14 +31,17 @@ bool CrowdControl::IsFireBlock() const {
 void CrowdControl::DelayOverTime(Unit& target) {
   const float dt = Time().delta;
   if (_OverTime != kEndless) _OverTimeTimer -= dt;
+  bool isTickDue = false;
   if (_EffectDelay > 0) {
     _EffectDelayTimer -= dt;
     if (_EffectDelayTimer <= 0) {
       _EffectDelayTimer = _EffectDelay;
-      Tick(target);
+      isTickDue = true;
     }
   }
   Shove(target);
+  // Last: a tick's hit may kill the unit or clear its list, and this entry with it.
+  if (isTickDue) Tick(target);
 }
 
 void CrowdControl::Tick(Unit& target) const {

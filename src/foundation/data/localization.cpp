@@ -7,6 +7,7 @@
 #include "foundation/data/performance_data.h"
 #include "foundation/engine.h"
 #include "foundation/save/equipment.h"
+#include "services/preferences/preference_store.h"
 
 namespace pellido {
 namespace {
@@ -40,8 +41,18 @@ std::string GameLanguage::NameOf(std::string_view code) {
 
 std::string Localization::CurrentLanguage() { return GameLanguage::NameOf(Terms().language()); }
 
+namespace {
+constexpr std::string_view kLanguageKey = "CurrentLanguage";
+}  // namespace
+
 void Localization::SetCurrentLanguage(std::string_view language) {
   Terms().SetLanguage(GameLanguage::CodeOf(language));
+  services::PlayerPrefs().SetString(kLanguageKey, Terms().language());
+}
+
+void Localization::RestoreLanguage() {
+  const std::string code = services::PlayerPrefs().GetString(kLanguageKey);
+  if (!code.empty()) Terms().SetLanguage(code);
 }
 
 std::string Localization::PerformanceTitleKey(const PerformanceInfoData& data) {

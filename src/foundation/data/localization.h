@@ -37,7 +37,10 @@ class Localization {
  public:
   // The current language by name; a change applies to every later lookup.
   static std::string CurrentLanguage();
+  // Remembered on the device, so the next launch speaks it too.
   static void SetCurrentLanguage(std::string_view language);
+  // Takes up the language that an earlier launch remembered; none leaves the current one.
+  static void RestoreLanguage();
 
   static std::string GetPerformanceTitle(const PerformanceInfoData& data);
   static std::string GetPerformanceExplain(const PerformanceInfoData& data);

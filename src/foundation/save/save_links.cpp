@@ -9,6 +9,7 @@
 #include "foundation/ui/alert_manager.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/ui/ui_reward_panel.h"
+#include "lobby/shop/ui_purchase_deal_panel.h"
 #include "story/tutorial_manager.h"
 
 namespace pellido {
@@ -81,9 +82,11 @@ bool IsContainsPanelId(ePanelId id) {
   return screens && screens->IsContainsPanelId(id);
 }
 
-// The lobby's deal popup is filled with the product before it opens; until it exists the offer stays in the shop.
-void OpenDealPopup(int /*productId*/) {
-  if (UIManager* screens = Screens()) screens->AddPanel(ePanelId::PurchaseDeal);
+void OpenDealPopup(int productId) {
+  UIManager* screens = Screens();
+  if (!screens) return;
+  if (auto* popup = screens->GetUIPanel<UIPurchaseDealPanel>(ePanelId::PurchaseDeal)) popup->SetProduct(productId);
+  screens->AddPanel(ePanelId::PurchaseDeal);
 }
 
 }  // namespace save_links

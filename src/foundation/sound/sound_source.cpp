@@ -38,6 +38,7 @@ void SoundSource::Set(int id, const std::string& key, const std::string& mixerGr
 
 void SoundSource::Play() {
   StopAllRoutines();
+  KillTweens(output_);
   Start(PlayRoutine());
 }
 
@@ -46,6 +47,7 @@ void SoundSource::Stop() {
   if (isStopping_) return;
   isStopping_ = true;
   StopAllRoutines();
+  KillTweens(output_);  // a fade-in under way
   Start(StopRoutine());
 }
 
@@ -71,14 +73,9 @@ Routine SoundSource::PlayRoutine() {
   if (_FadeInTime > 0) {
     output_.volume = 0;
     _IsFade = true;
-    for (float t = 0;;) {
-      co_await NextFrame();
-      t += Time().unscaledDelta;
-      if (t >= _FadeInTime) break;
-      output_.volume = t * _AudioVolume / _FadeInTime;
-    }
+    co_await FadeVolume(output_, _AudioVolume, _FadeInTime).Finished();
     _IsFade = false;
-    output_.volume = _IsPause ? 0 : _AudioVolume;
+    if (_IsPause) output_.volume = 0;
   }
   while (output_.IsPlaying() || output_.IsPaused()) co_await NextFrame();
   Despawn();
@@ -88,13 +85,7 @@ Routine SoundSource::StopRoutine() {
   if (_FadeOutTime > 0) {
     _IsFade = true;
     output_.volume = _AudioVolume;
-    for (float t = _FadeOutTime;;) {
-      co_await NextFrame();
-      t -= Time().unscaledDelta;
-      if (t <= 0) break;
-      output_.volume = t * _AudioVolume / _FadeOutTime;
-    }
-    output_.volume = 0;
+    co_await FadeVolume(output_, 0, _FadeOutTime).Finished();
   }
   output_.Stop();
   Despawn();

@@ -81,6 +81,7 @@ void LoadingManager::OnFirstRun() {
 }
 
 void LoadingManager::CheckSystemLanguage() {
+  Localization::RestoreLanguage();
   const bool isSupported = GameLanguage::IsSupported(Localization::CurrentLanguage());
   if (Game::GetPreference(kLanguageSetKey, 0) != 0 && isSupported) return;
   Localization::SetCurrentLanguage(LanguageOf(services::Platform().device->Language()));

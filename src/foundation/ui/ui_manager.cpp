@@ -8,6 +8,7 @@
 #include "foundation/ui/ui_reward_panel.h"
 #include "foundation/ui/ui_tooltip.h"
 #include "lobby/home/ui_lobby_bar.h"
+#include "services/system_ui.h"
 
 namespace pellido {
 namespace {
@@ -161,6 +162,7 @@ Routine UIManager::WatchBackKey() {
   while (true) {
     co_await NextFrame();
     if (_IsDisable || _BlockScreen.IsShownSelf() || !Input().WasBackPressed() || _StackPanelId.empty()) continue;
+    if (services::system_ui::IsOverlayOpen()) continue;  // the phone's own screen over the game takes the key
     const ePanelId oldTop = _StackPanelId.back();
     UIPanel* top = Panel(oldTop);
     if (top && top->DeviceBack()) {

@@ -1,8 +1,13 @@
-// Reminders on the desktop: a pending list kept by the game while it runs, shown through the desktop's notification
-// service when each falls due. Every delivery is also kept for inspection.
+// Reminders on the desktop: a pending list kept while the game runs, shown through the desktop's notification service
+// when each falls due. Like a phone's system, it can deliver while the game's frames stand still (a minimised window),
+// from a waiter of its own. Every delivery is also kept for inspection.
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "engine/time/clock.h"
@@ -13,7 +18,7 @@ namespace services {
 
 class LocalNotifications final : public NotificationClient {
  public:
-  // Small icons are the pictures art/service/<name>, drawn into `iconFolder` when first shown; `logFile` records
+  // Small icons are the pictures art/service/<name>, drawn into `iconFolder` when first needed; `logFile` records
   // what is scheduled and delivered.
   LocalNotifications(std::shared_ptr<const engine::Clock> clock, std::filesystem::path iconFolder,
                      std::filesystem::path logFile);
@@ -21,10 +26,13 @@ class LocalNotifications final : public NotificationClient {
 
   JsonLines log;
   // Off, deliveries are only logged: tests and machines without a desktop session.
-  bool showsOnDesktop = true;
+  std::atomic<bool> showsOnDesktop = true;
 
-  const std::vector<PendingNotification>& pending() const { return pending_; }
-  // Delivers what has fallen due by the device's clock.
+  // Starts the waiter that delivers by the system's clock while no frames run. Tests, which move a clock of their own,
+  // leave it off.
+  void DeliverInBackground();
+  std::vector<PendingNotification> pending() const;
+  // Delivers what has fallen due by the device's clock. Runs every frame by itself.
   void DeliverDue();
 
   void GetPending(PendingHandler handler) override;
@@ -32,15 +40,31 @@ class LocalNotifications final : public NotificationClient {
   void Cancel(int id) override;
 
  private:
-  void Show(const NotificationContent& content);
+  struct Due {
+    PendingNotification notification;
+    engine::DateTime dueUtc;
+    std::filesystem::path icon;
+  };
+
+  std::vector<Due> TakeDueLocked(engine::DateTime utcNow);
+  void Show(const Due& due);
+  void Wait();
   std::filesystem::path IconFile(const std::string& name);
 
   std::shared_ptr<const engine::Clock> clock_;
   std::filesystem::path iconFolder_;
-  std::vector<PendingNotification> pending_;
-  std::vector<engine::DateTime> dueTimes_;  // beside pending_
   int lastId_ = 0;
+
+  mutable std::mutex mutex_;  // guards what follows, which the waiter shares
+  std::condition_variable changed_;
+  std::vector<Due> pending_;
+  std::vector<Due> shownByWaiter_;  // for the main thread to log
+  std::vector<std::string> warnings_;
+  bool isStopping_ = false;
+
+  std::mutex showing_;  // one call into the desktop's service at a time
   bool isDesktopReady_ = false;
+  std::thread waiter_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -4,10 +4,26 @@
 #include "foundation/data/meta_data.h"
 #include "foundation/data/performance_data.h"
 #include "foundation/save/equipment.h"
+#include "services/preferences/preference_store.h"
 #include "support/driver.h"
+#include "support/temp_folder.h"
 
 namespace pellido {
 namespace {
+
+TEST(LocalizationTest, TheChosenLanguageOutlivesTheLaunch) {
+  TempFolder folder;
+  {
+    Driver launch;
+    services::OpenPreferences(folder.path() / "preferences.db");
+    Localization::SetCurrentLanguage(GameLanguage::Korean);
+  }
+  Driver next;
+  services::OpenPreferences(folder.path() / "preferences.db");
+  EXPECT_EQ(Localization::CurrentLanguage(), "English");
+  Localization::RestoreLanguage();
+  EXPECT_EQ(Localization::CurrentLanguage(), "Korean");
+}
 
 TEST(LocalizationTest, RowsBecomeTextsWithTheirNumbersInPlace) {
   Driver driver;

@@ -3,6 +3,7 @@
 #include "foundation/ui/ui_cost_not_enough_panel.h"
 #include "foundation/ui/ui_error.h"
 #include "lobby/home/ui_lobby_bar.h"
+#include "services/system_ui.h"
 #include "story/tutorial_manager.h"
 #include "support/screen_stage.h"
 
@@ -149,6 +150,22 @@ TEST_F(ScreenStack, TheBackKeyIsIgnoredUnderTheLoadingCoverAndInATutorial) {
   driver.RunFor(0.6f);
   EXPECT_EQ(Panel(ePanelId::Inventory).backPresses, 1);  // asked, and refused
   EXPECT_EQ(Stack(), (std::vector{ePanelId::Lobby, ePanelId::Inventory}));
+}
+
+TEST_F(ScreenStack, TheBackKeyBelongsToTheSystemsOwnScreenWhileItIsUp) {
+  ui.AddPanel(ePanelId::Inventory);
+  stage.Settle();
+  int overlayBacks = 0;
+  Node& overlay = services::system_ui::OpenOverlay("SystemScreen", [&] { ++overlayBacks; });
+  driver.Back();
+  driver.RunFor(0.6f);
+  EXPECT_EQ(overlayBacks, 1);
+  EXPECT_EQ(Panel(ePanelId::Inventory).backPresses, 0);
+  overlay.Destroy();
+  driver.Step();
+  driver.Back();
+  driver.RunFor(0.6f);
+  EXPECT_EQ(Panel(ePanelId::Inventory).backPresses, 1);
 }
 
 TEST_F(ScreenStack, TheFrontPanelQuestionsSeeThroughATooltip) {
