@@ -142,5 +142,32 @@ TEST_F(PlayerTest, SteeringFollowsTheJoystickAndStopsAtOnceWhenMovementIsOff) {
   run.driver.Release();
 }
 
+TEST_F(PlayerTest, ItemEffectsJoinTheRunsLootOneEntryPerKindIndexAndGrade) {
+  GrowthData row;
+  row.AbilityType01 = eAbilityType::AddItem;
+  row.AbilityParam01 = "Gold";
+  row.Ability01Param01 = 40.9f;  // whole amounts only
+  player.AddAbility(std::make_shared<Ability>(row));
+  player.AddAbility(std::make_shared<Ability>(row));
+  run.ingame.AddDropItem(Item(eItem::Gold, 5, 0, 2));
+  ASSERT_EQ(run.ingame._DropItem.size(), 2u);
+  EXPECT_EQ(run.ingame._DropItem[0].Amount, 80);
+  EXPECT_EQ(run.ingame._DropItem[0].Grade, 1);
+  EXPECT_EQ(run.ingame.GetDropItemGold(), 80);
+}
+
+TEST_F(PlayerTest, APlayerCrowdControlEffectStunsAndRefreshesOneEntry) {
+  GrowthData row;
+  row.AbilityType01 = eAbilityType::ApplyPlayerCrowdControl;
+  row.AbilityParam01 = "Stun";
+  row.Ability01Param01 = 2;  // seconds
+  player.AddAbility(std::make_shared<Ability>(row));
+  EXPECT_TRUE(player.IsMoveBlock() && player.IsFireBlock());
+  EXPECT_THAT(run.driver.sounds(), testing::Contains("stun"));
+  EXPECT_FLOAT_EQ(player._CrowdControlList.front()._OverTimeTimer, 2);
+  player.AddAbility(std::make_shared<Ability>(row));  // SetItem: still one entry
+  EXPECT_EQ(player._CrowdControlList.size(), 1u);
+}
+
 }  // namespace
 }  // namespace pellido
