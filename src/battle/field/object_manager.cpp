@@ -67,7 +67,7 @@ UIRewardCell& ObjectManager::CreateRewardItem(const Item& item, Node& parent, in
 
 Node& ObjectManager::CreateCrowdControlEffect(eCrowdControl type, Node& unit) {
   // Over the head, small enough that two kinds side by side still read.
-  constexpr Vec2 kAboveHead{0, 0.85f};
+  constexpr Vec2 kAboveHead{0, 1.45f};
   constexpr float kMarkerScale = 0.5f;
   std::string key = "battle/cc_";
   for (const char letter : std::string_view(boost::describe::enum_to_string(type, "")))

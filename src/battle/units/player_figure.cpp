@@ -6,7 +6,7 @@ namespace pellido {
 namespace {
 
 constexpr std::string_view kSkeleton = "pellido";
-constexpr float kFigureScale = 0.01f;  // the skeleton is drawn in canvas units
+constexpr float kFigureScale = 0.0045f;  // the skeleton is drawn in canvas units; this makes it 1.3 tall
 constexpr float kHitFade = 0.2f;
 constexpr int kPoseTrack = 0, kOverlayTrack = 1;
 
@@ -21,14 +21,17 @@ Node& Effect(Node& parent, std::string name, std::string_view picture, float sca
 }  // namespace
 
 PlayerFigure::PlayerFigure()
-    : _StartEffect(Effect(node(), "StartEffect", "battle/start_ring", 0.9f, WorldOrder::Aura)),
+    : _StartEffect(Effect(node(), "StartEffect", "battle/start_ring", 0.55f, WorldOrder::Aura)),
       _Skeleton(node().AddChild("Skeleton").Add<Skeleton>(kSkeleton, kFigureScale)),
       _StartParticle(Effect(node(), "StartParticle", "battle/sparkle", 0.6f, WorldOrder::Effect)),
-      _ShieldApplyEffect(Effect(node(), "ShieldApply", "battle/shield", 0.8f, WorldOrder::Effect)),
-      _ShieldUsedEffect(Effect(node(), "ShieldUsed", "battle/shield_break", 0.8f, WorldOrder::Effect)),
-      glow_(Effect(node(), "Glow", "battle/glow", 0.9f, WorldOrder::Aura)) {
+      _ShieldApplyEffect(Effect(node(), "ShieldApply", "battle/shield", 0.7f, WorldOrder::Effect)),
+      _ShieldUsedEffect(Effect(node(), "ShieldUsed", "battle/shield_break", 0.7f, WorldOrder::Effect)),
+      glow_(Effect(node(), "Glow", "battle/glow", 0.65f, WorldOrder::Aura)) {
   _Skeleton.node().sortingOrder = WorldOrder::Player;
-  _StartParticle.position = {0, 0.9f};
+  _StartParticle.position = {0, 1.45f};
+  // The bubble and the glow wrap the body; the ring lies on the floor.
+  constexpr Vec2 kBodyCentre{0, 0.6f};
+  _ShieldApplyEffect.position = _ShieldUsedEffect.position = glow_.position = kBodyCentre;
 }
 
 std::string_view PlayerFigure::AnimationName(eAnimation animation) {
@@ -103,7 +106,7 @@ HpBar::HpBar()
       _PlayerHpText(
           node().AddChild("Hp", {0.6f, 0.24f}).Add<Text>(TextStyle{.size = 20, .bold = true, .outline = 0.15f})) {
   node().Add<SpriteRenderer>("battle/hp_bar_back");
-  node().position = {-0.6f, -0.55f};
+  node().position = {-0.6f, -0.3f};
   node().sortingOrder = WorldOrder::HpBar;
   _PlayerHpBar.node().scale = {1, 1};
   _PlayerHpText.node().scale = {0.01f, 0.01f};

@@ -1,0 +1,109 @@
+#include "battle/run_stage.h"
+
+#include "battle/enemies/enemy_manager.h"
+#include "battle/field/object_manager.h"
+#include "foundation/data/data_manager.h"
+#include "foundation/save/game_data_manager.h"
+#include "support/fake_services.h"
+
+namespace pellido {
+namespace {
+
+void FillRunTables() {
+  DataManager& tables = DataManager::getInstance();
+  StatusData& status = tables._ConfigStatusData;
+  status.Hp = 100;
+  status.BulletPower = 10;
+  status.MoveSpeed = 1;
+  status.AttackDuration = 1;
+  status.ItemCollectRadius = 1.5f;
+  status.EquipHpRate = status.EquipAtkRate = status.BossDamageRate = status.DamageAtkRate = 100;
+  status.DamageHitRate = status.BulletSpeedRate = status.BulletSizeRate = status.AbilityTimerRate = 100;
+  GlobalConfig& config = tables._GlobalConfigData;
+  config.InvincibleLongTime = 3;
+  config.DelayAbilityTimer = 0.5f;
+  config.DefaultPerformanceIndex = kWeaponPerk;
+  config.LastOpenFloor = 5;
+
+  for (int level = 1; level <= 2; ++level) {
+    PerformanceInfoData& perk = tables._DicPerformanceInfoData[PerformanceInfoData::KeyOf(kWeaponPerk, level)];
+    perk.Index = kWeaponPerk;
+    perk.Level = level;
+    perk.Status = 1;
+    perk.AbilityType = eAbilityType::AddWeapon;
+    perk.AbilityParam = "Syringe";
+    perk.ConditionType = eConditionType::CheckTimer;
+    perk.ConditionParam = 1;
+    perk.ResetType = eResetType::AlwaysReady;
+    perk.AttackMultiply = static_cast<float>(level);
+  }
+  tables._DicPerformanceConditionData[kWeaponPerk] = {.Index = kWeaponPerk, .Status = 1};
+  PerformanceInfoData& heal = tables._DicPerformanceInfoData[PerformanceInfoData::KeyOf(kHealBonus, 0)];
+  heal.Index = kHealBonus;
+  heal.Status = 1;
+  heal.AbilityType = eAbilityType::HealPackStatic;
+  heal.Param01 = 20;
+  tables._DicPerformanceConditionData[kHealBonus] = {.Index = kHealBonus, .Status = 1, .Type = ePerformanceType::Bonus};
+  for (int level = 1; level <= 3; ++level) tables._DicPerformanceLevelData[level] = {level, 10 * level};
+
+  for (int wave = 1; wave <= 3; ++wave) {
+    FloorData& row = tables._DicFloorData[1000 + wave];
+    row.Index = 1000 + wave;
+    row.Status = 1;
+    row.Floor = 1;
+    row.Wave = wave;
+    row.Timer = 5 * (wave - 1);
+    row.Type = wave == 3 ? eFloorType::FinalBoss : eFloorType::Basic;
+    row.Zoom = 6.5f;
+    row.Exp = 10 * wave;
+    row.EnemySpawnMinGroup = row.EnemySpawnMaxGroup = 1;
+    row.EnemySpawnMinTime = row.EnemySpawnMaxTime = 3;
+  }
+  for (int floor = 1; floor <= 2; ++floor) {
+    FloorInfoData& info = tables._DicFloorInfoData[floor];
+    info.Floor = floor;
+    info.Status = 1;
+    info.LocalKey_Title = Format("Floor/Title_{0}", floor);
+    info.LocalKey_Exp = Format("Floor/Exp_{0}", floor);
+    info.LocalKey_FinalStart = info.LocalKey_Title;
+  }
+}
+
+}  // namespace
+
+RunStage::RunStage()
+    : stage(driver,
+            [](UIManager& ui) {
+              fakes::InstallFakeServices();
+              FillRunTables();
+              ui.AddScreen<TestHud>();
+              ui.AddScreen<TestChoice>();
+              ui.AddScreen<TestPause>();
+              ui.AddScreen<TestRevive>();
+              ui.AddScreen<TestResult>();
+              ui.AddScreen<StandInPanel>(ePanelId::PurchaseAp, UIPanel::ePanelType::Popup);
+              Node& root = *ui.node().parent();
+              root.AddChild("ObjectManager").Add<ObjectManager>();
+              root.AddChild("EnemyManager").Add<EnemyManager>();
+              root.AddChild("PlayerManager").Add<PlayerManager>();
+              root.AddChild("IngameManager").Add<IngameManager>();
+            }),
+      ingame(IngameManager::getInstance()),
+      players(PlayerManager::getInstance()),
+      player(players.GetPlayer()),
+      save(GameDataManager::getInstance()) {
+  save._SaveData.UnlockedFloor = save._SaveData.SelectedFloor = 1;
+  stage.Settle();
+}
+
+TestHud& RunStage::hud() const { return *stage.ui.GetUIPanel<TestHud>(ePanelId::Ingame); }
+TestRevive& RunStage::revive() const { return *stage.ui.GetUIPanel<TestRevive>(ePanelId::Resurrection); }
+TestResult& RunStage::result() const { return *stage.ui.GetUIPanel<TestResult>(ePanelId::Result); }
+TestChoice& RunStage::choice() const { return *stage.ui.GetUIPanel<TestChoice>(ePanelId::ChoosePerformance); }
+
+void RunStage::StartRun() {
+  ingame.GameStart();
+  driver.RunUntil([this] { return Is(eGameState::Ingame); });
+}
+
+}  // namespace pellido

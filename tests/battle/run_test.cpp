@@ -1,0 +1,165 @@
+#include "battle/run_stage.h"
+#include "foundation/save/game_data_manager.h"
+
+namespace pellido {
+namespace {
+
+class RunTest : public ::testing::Test {
+ protected:
+  RunStage run;
+  IngameManager& ingame = run.ingame;
+};
+
+TEST_F(RunTest, StartSpendsTheEnergyAndHandsThePlayerItsWeaponPerk) {
+  run.save._SaveData.Ap = 5;  // exactly the price
+  run.StartRun();
+  EXPECT_EQ(run.save._SaveData.Ap, 0);
+  EXPECT_TRUE(ingame._IsGameStart);
+  EXPECT_EQ(run.hud().runs, 1);
+  ASSERT_FALSE(run.player._AbilityList.empty());
+  EXPECT_EQ(run.player._AbilityList[0]->_Index, kWeaponPerk);
+  EXPECT_EQ(run.player._NowHp, 100);
+  EXPECT_FALSE(run.hud().bubbles.empty());
+}
+
+TEST_F(RunTest, TooLittleEnergyOrALockedFloorSpendsNothing) {
+  run.save._SaveData.Ap = 4;
+  ingame.GameStart();
+  run.stage.Settle();
+  EXPECT_TRUE(run.stage.IsOpen(ePanelId::PurchaseAp));
+  EXPECT_EQ(run.save._SaveData.Ap, 4);
+  EXPECT_FALSE(ingame._IsGameStart);
+}
+
+TEST_F(RunTest, WavesFollowTheClockAndTheFinalBossWinsTheFloor) {
+  run.StartRun();
+  run.driver.RunUntil([&] { return ingame._CurrentWaveIndex == 2; }, 7);
+  EXPECT_NEAR(ingame._CurrentTimer, 5, 0.05f);
+  // No enemy stands in the final boss's place, so its stage ends as soon as the alarm is over.
+  run.driver.RunUntil([&] { return run.Is(eGameState::BossSapwn); }, 7);
+  run.driver.RunFor(1.6f);
+  EXPECT_TRUE(run.IsFrozen());
+  EXPECT_TRUE(run.hud().isAlarmShown);
+  run.driver.RunUntil([&] { return run.Is(eGameState::Result); }, 10);
+  EXPECT_FALSE(run.IsFrozen());
+  EXPECT_EQ(run.result().results, std::vector{true});
+  EXPECT_EQ(run.save.GetUnlockedFloor(), 2);
+  EXPECT_EQ(run.save.GetSelectedFloor(), 2);
+  const int exp = run.save._SaveData.Exp;
+  run.driver.RunFor(0.3f);
+  EXPECT_EQ(run.save._SaveData.Exp, exp + 10 + 20 + 30);  // every wave reached
+  EXPECT_TRUE(ingame._DropItem.empty());
+}
+
+TEST_F(RunTest, NothingHurtsThePlayerBetweenTheBossesFallAndTheEnd) {
+  run.StartRun();
+  run.driver.RunUntil([&] { return ingame.IsBossBeaten(); }, 20);
+  run.player._IsInvi = false;
+  run.player.Hit("Spit", 500, eDamageHitType::Hit);
+  EXPECT_EQ(run.player._NowHp, 100);
+  EXPECT_FALSE(run.player._IsDead);
+}
+
+TEST_F(RunTest, TheBossAlarmWaitsForAnOpenReviveOffer) {
+  run.StartRun();
+  run.driver.RunUntil([&] { return run.hud().isAlarmShown; }, 15);
+  run.player._IsInvi = false;
+  run.player.Hit("Spit", 500, eDamageHitType::Hit);  // the first death offers a revive
+  EXPECT_TRUE(run.Is(eGameState::Resurrection));
+  run.driver.RunFor(2.5f);
+  EXPECT_TRUE(run.Is(eGameState::Resurrection));  // the alarm waits for the answer
+  ingame.ChargeResurrectionButton();
+  run.driver.RunUntil([&] { return run.Is(eGameState::Result); }, 10);
+  EXPECT_EQ(run.result().results, std::vector{true});
+}
+
+TEST_F(RunTest, TheFirstDeathOffersAReviveAndTheSecondEndsTheRun) {
+  run.StartRun();
+  run.driver.RunFor(1);
+  run.player._IsInvi = false;
+  run.player.Hit("Spit", 500, eDamageHitType::Hit);
+  EXPECT_TRUE(run.Is(eGameState::Resurrection));
+  EXPECT_TRUE(run.IsFrozen());
+  run.stage.Settle();
+  EXPECT_TRUE(run.stage.IsOpen(ePanelId::Resurrection));
+  EXPECT_EQ(run.revive().shown, 10);
+  // The panel closes itself, then answers.
+  run.stage.ui.ReturnAddedPanel();
+  ingame.AdsResurrectionButton();
+  EXPECT_TRUE(run.Is(eGameState::Ingame));
+  EXPECT_FALSE(run.IsFrozen());
+  EXPECT_EQ(run.player._NowHp, 50);
+  run.driver.RunFor(3.1f);  // past the revive's invincibility
+  run.player.Hit("Spit", 500, eDamageHitType::Hit);
+  EXPECT_TRUE(run.Is(eGameState::Result));
+  EXPECT_TRUE(run.result().results.empty());  // the close-up comes first
+  run.driver.RunFor(2.1f);
+  EXPECT_EQ(run.result().results, std::vector{false});
+  EXPECT_EQ(run.save.GetUnlockedFloor(), 1);
+}
+
+TEST_F(RunTest, AnUnansweredOfferRunsOutOnRealTime) {
+  run.StartRun();
+  run.player.Hit("Spit", 500, eDamageHitType::Hit);
+  run.driver.RunFor(5);
+  EXPECT_TRUE(run.Is(eGameState::Resurrection));
+  EXPECT_LE(run.revive().shown, 6);
+  run.revive()._IsAds = true;  // an advert holds the countdown
+  run.driver.RunFor(6);
+  EXPECT_TRUE(run.Is(eGameState::Resurrection));
+  run.revive()._IsAds = false;
+  run.driver.RunUntil([&] { return !run.result().results.empty(); }, 10);
+  EXPECT_EQ(run.result().results, std::vector{false});
+}
+
+TEST_F(RunTest, GivingUpFromAChoiceUnfreezesAndPaysOnce) {
+  run.StartRun();
+  run.driver.RunUntil([&] { return ingame._CurrentWaveIndex == 2; }, 7);
+  ingame.StartPerformance(false);
+  EXPECT_TRUE(run.Is(eGameState::Performance));
+  EXPECT_EQ(run.choice().firsts, std::vector{true});
+  EXPECT_TRUE(run.IsFrozen());
+  const int exp = run.save._SaveData.Exp;
+  ingame.GameFinish();
+  ingame.GameFinish();
+  EXPECT_FALSE(run.IsFrozen());
+  run.driver.RunFor(0.5f);
+  EXPECT_EQ(run.save._SaveData.Exp, exp + 10 + 20);
+  EXPECT_EQ(run.result().results, std::vector{false});
+}
+
+TEST_F(RunTest, ALevelUpNeedsMoreThanTheRowsExperience) {
+  run.StartRun();
+  ingame.AddPerformanceExp(10);
+  run.driver.Step();
+  EXPECT_TRUE(run.Is(eGameState::Ingame));
+  ingame.AddPerformanceExp(1);
+  run.driver.Step();
+  EXPECT_TRUE(run.Is(eGameState::Performance));
+  ingame.ChoosePerformance(kWeaponPerk, 2);
+  EXPECT_EQ(ingame._CurrentPerformanceLevel, 1);
+  EXPECT_EQ(ingame._CurrentPerformanceExp, 1);
+  EXPECT_FALSE(run.IsFrozen());
+  EXPECT_EQ(run.player._AbilityList[0]->_Level, 2);
+  run.driver.RunFor(0.6f);
+  EXPECT_TRUE(run.Is(eGameState::Ingame));
+}
+
+TEST_F(RunTest, ComingBackToTheAppPausesOnlyARunningUnfrozenStage) {
+  run.StartRun();
+  App::Current().onPause.Emit(true);
+  EXPECT_TRUE(run.Is(eGameState::Ingame));  // leaving changes nothing
+  App::Current().onPause.Emit(false);
+  EXPECT_TRUE(run.Is(eGameState::Pause));
+  EXPECT_TRUE(run.IsFrozen());
+  run.stage.Settle();
+  ingame.GamePause(false);
+  EXPECT_TRUE(run.Is(eGameState::Ingame));
+  EXPECT_FALSE(run.IsFrozen());
+  ingame.StartPerformance(false);
+  App::Current().onPause.Emit(false);
+  EXPECT_TRUE(run.Is(eGameState::Performance));
+}
+
+}  // namespace
+}  // namespace pellido
