@@ -10,11 +10,13 @@
 #include "engine/anim/skeleton_data.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/text/term_table.h"
+#include "engine/text/utf8.h"
 #include "foundation/data/extension_methods.h"
 #include "foundation/data/localization.h"
 #include "foundation/data/table_list.h"
 #include "foundation/data/table_reader.h"
 #include "foundation/data/utilities.h"
+#include "foundation/save/save_records.h"
 #include "foundation/sound/sound_settings.h"
 
 namespace pellido {
@@ -85,7 +87,10 @@ void ContentCheck::CheckAll() {
   CheckAttendance();
   CheckMissions();
   CheckEvent();
+  CheckSeasons();
   CheckItemTexts();
+  CheckStartupTexts();
+  CheckKoreanMarkers();
   CheckSounds();
 }
 
@@ -224,6 +229,17 @@ void ContentCheck::CheckConfiguration() {
   for (const auto& [key, row] : store_._DicForbidData) {
     if (row.Forbid.empty()) Fail("Forbid", key, "Forbid", "an empty word");
   }
+  CheckNickname(SaveData::kDefaultNickname);
+}
+
+// A new player's name must be one the name field would accept, or keeping it could never be confirmed.
+void ContentCheck::CheckNickname(const std::string& nickname) {
+  constexpr int kShortestName = 2, kLongestName = 12;
+  const int length = Utf16Length(nickname);
+  if (length < kShortestName || length > kLongestName)
+    problems_.push_back(fmt::format("default nickname \"{}\": not 2 to 12 characters", nickname));
+  if (store_.ContainsForbidData(nickname))
+    problems_.push_back(fmt::format("default nickname \"{}\": holds a forbidden word", nickname));
 }
 
 void ContentCheck::CheckLevels() {
@@ -632,6 +648,58 @@ void ContentCheck::CheckEvent() {
     if (row.GetIndexType() == 9 && !store_._DicSkinData.Contains(row.Condition))
       Fail("Event_Surgery_Mission", key, "Condition", "not a skin index");
   }
+}
+
+// The seasons come from the game server's seed, not from a table: each live one needs both dates, or it would
+// never end, and its first stage.
+void ContentCheck::CheckSeasons() { CheckSeasons(Json::parse(Assets::Read("backend/seed.json"))); }
+
+void ContentCheck::CheckSeasons(const Json& seed) {
+  bool found = false;
+  for (const Json& table : seed.at("tables")) {
+    if (table.value("name", "") != "EventSurgerySeason") continue;
+    found = true;
+    for (const Json& row : table.at("rows")) {
+      const int season = row.value("Index", 0);
+      if (row.value("Status", 0) != 1) continue;
+      if (row.value("StartDate", "").empty() || row.value("EndDate", "").empty())
+        Fail("EventSurgerySeason", season, "StartDate", "a season needs both dates");
+      if (!store_._DicEventSurgeryData.Contains(season * 1000 + 1))
+        Fail("EventSurgerySeason", season, "Index", "the season has no stage 1 in Event_Surgery");
+    }
+  }
+  if (!found) Fail("EventSurgerySeason", 0, "name", "the server seed has no season table");
+}
+
+// The start-up and name texts that the loading flow and the name field show.
+void ContentCheck::CheckStartupTexts() {
+  for (const char* term : {"Save_Fetch_Fail", "Restart", "Loading_Exp", "Warning", "GuestAlert", "DeniedNickname_00",
+                           "DeniedNickname_01", "DeniedNickname_02"})
+    RequireText("System", 0, "term", std::string("System/") + term);
+}
+
+// Korean texts may hold only the particle markers that the game resolves; any other pair in brackets after a
+// syllable would reach the player as it stands.
+void ContentCheck::CheckKoreanMarkers() {
+  for (const auto& [term, translations] : TermTable::All()) {
+    const auto korean = translations.find("ko");
+    if (korean == translations.end()) continue;
+    for (const std::string& marker : UnknownKoreanMarkers(korean->second))
+      problems_.push_back(fmt::format("text {}: the marker {} is not resolved", term, marker));
+  }
+}
+
+std::vector<std::string> UnknownKoreanMarkers(const std::string& text) {
+  static const std::set<std::string, std::less<>> known = {
+      std::string(Utilities::kObjectMarker), std::string(Utilities::kSubjectMarker),
+      std::string(Utilities::kTopicMarker), std::string(Utilities::kWithMarker), std::string(Utilities::kCallMarker)};
+  // A Hangul syllable is three UTF-8 bytes from EA B0 80 to ED 9E A3.
+  static const std::regex marker(R"((?:[\xEA-\xED][\x80-\xBF]{2})\(((?:[\xEA-\xED][\x80-\xBF]{2})+)\))");
+  std::vector<std::string> unknown;
+  for (std::sregex_iterator match(text.begin(), text.end(), marker), end; match != end; ++match) {
+    if (!known.contains(match->str())) unknown.push_back(match->str());
+  }
+  return unknown;
 }
 
 // The texts that items and their kinds show everywhere.

@@ -62,5 +62,29 @@ TEST(ContentTest, TheCheckFindsBrokenReferences) {
   EXPECT_TRUE(has("Skin 1001 LocalKey_Title: no text Item/"));
 }
 
+TEST(ContentTest, TheCheckFindsBrokenSeasonsNamesAndMarkers) {
+  TableFixture tables;
+  DataManager& store = tables.With("Event_Surgery", R"([{"Index": 1001, "Status": 1}])")
+                           .With("Forbid", R"([{"Index": 1, "Forbid": "Doc"}])")
+                           .Load();
+  ContentCheck check(store);
+  check.CheckSeasons(nlohmann::ordered_json::parse(R"({"tables": [{"name": "EventSurgerySeason", "rows": [
+      {"Index": 1, "Status": 1, "StartDate": "@days:-1", "EndDate": ""},
+      {"Index": 2, "Status": 1, "StartDate": "@days:+28", "EndDate": "@days:+55"},
+      {"Index": 3, "Status": 0}]}]})"));
+  for (const char* name : {"Doctor", "D", "Nurse Pellido Senior"}) check.CheckNickname(name);
+  const std::vector<std::string> expected = {
+      "EventSurgerySeason 1 StartDate: a season needs both dates",
+      "EventSurgerySeason 2 Index: the season has no stage 1 in Event_Surgery",
+      "default nickname \"Doctor\": holds a forbidden word",
+      "default nickname \"D\": not 2 to 12 characters",
+      "default nickname \"Nurse Pellido Senior\": not 2 to 12 characters",
+  };
+  EXPECT_EQ(check.problems(), expected);
+
+  EXPECT_TRUE(UnknownKoreanMarkers("{0}을(를) 치료했어요. {0}이(가) 웃어요.").empty());
+  EXPECT_EQ(UnknownKoreanMarkers("{0}으로(로) 가요. 안녕(하세요)"), (std::vector<std::string>{"로(로)", "녕(하세요)"}));
+}
+
 }  // namespace
 }  // namespace pellido
