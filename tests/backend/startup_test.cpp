@@ -5,6 +5,7 @@
 #include "backend/game_links.h"
 #include "backend/notification_manager.h"
 #include "backend/save_load_helper.h"
+#include "backend/sdk_manager.h"
 #include "backend/server_manager.h"
 #include "backend/user_manager.h"
 #include "foundation/data/data_manager.h"
@@ -144,6 +145,11 @@ TEST(StartupTest, WithoutNetworkOrWithAFailedRowFetchTheStartRestartsThroughTheS
   game.ChooseGuest();
   EXPECT_EQ(game.Dialog(), Startup::Texts("System/Save_Fetch_Fail", "System/Restart"));
   EXPECT_FALSE(Quenda::Backend::SaveLoadHelper::IsSavable());
+  // Leaving now must not put the device's unresolved blocks over the account's row.
+  game.app().onPause.Emit(true);
+  game.app().onQuit.Emit();
+  game.RunFor(1);
+  EXPECT_EQ(game.backend.RequestCount("UpdateRow") + game.backend.RequestCount("InsertRow"), 0);
   game.Tap("Confirm/Ok");
   EXPECT_TRUE(game.IsBackAtSplash());
   game.RunUntil(InMainScene);
@@ -426,6 +432,55 @@ TEST(ServiceEventTest, AMaintenanceInTheLobbyKeepsTheDevicesProgressAndQuitsAfte
   EXPECT_THAT(services::PlayerPrefs().GetString("SaveData"), testing::HasSubstr("\"Gold\":777"));
   game.Tap("Confirm/Confirm");
   EXPECT_TRUE(game.app().IsQuitRequested());
+}
+
+}  // namespace
+}  // namespace pellido
+
+namespace pellido {
+namespace {
+
+// Whatever becomes of an advert, the cover that waited for it goes, and its caller hears that it ended.
+TEST(AdvertCoverTest, TheNetworkCoverClosesAndAShowingPaysAtMostOnce) {
+  Startup game;
+  game.ChooseGuest();
+  game.CollectLobbyRewards();
+  const auto isCovered = [] { return UIManager::getInstance().GetUIPanel<UIPanel>(ePanelId::Loading)->_IsActive; };
+  fakes::Adverts& adverts = *game.fakes.adverts;
+  std::vector<std::string> calls;
+  const auto show = [&] {
+    calls.clear();
+    SDKManager::getInstance().ShowVideo([&] { calls.push_back("success"); }, [&] { calls.push_back("fail"); },
+                                        [&] { calls.push_back("ended"); });
+    game.Step();
+  };
+
+  show();
+  EXPECT_TRUE(isCovered());
+  adverts.Close();  // early, with no reward
+  EXPECT_FALSE(isCovered());
+  EXPECT_THAT(calls, testing::ElementsAre("ended"));
+
+  show();
+  adverts.onShowFailed.Emit("broken");
+  adverts.Close();
+  EXPECT_FALSE(isCovered());
+  EXPECT_THAT(calls, testing::ElementsAre("ended"));
+
+  show();
+  adverts.Reward();
+  adverts.Close();
+  adverts.Reward();
+  EXPECT_FALSE(isCovered());
+  EXPECT_THAT(calls, testing::ElementsAre("success", "ended"));
+
+  // Without an advert the player is told so, which the cover would hide.
+  adverts.isAvailable = false;
+  show();
+  EXPECT_FALSE(isCovered());
+  EXPECT_THAT(calls, testing::ElementsAre("fail", "ended"));
+  game.RunFor(0.5f);
+  EXPECT_TRUE(game.Sees(Tr("System/No_MoreAD")));
 }
 
 }  // namespace

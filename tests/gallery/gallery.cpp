@@ -1,5 +1,6 @@
 #include "gallery/gallery.h"
 
+#include "support/lobby_stage.h"
 #include "support/screen_stage.h"
 
 namespace pellido {
@@ -51,6 +52,8 @@ UIManager& SignInAsGuest(Game& game) {
 }  // namespace
 
 GalleryGame::GalleryGame() : ui(SignInAsGuest(*this)), wallet(GameDataManager::getInstance()) {
+  // A player who has played a while took the server's dated gifts long ago: close their list.
+  CloseFirstVisitRewards(*this);
   SaveData& save = wallet._SaveData;
   save.Nickname = "Mira";
   save.Level = 12;

@@ -50,6 +50,7 @@ void FillLobby() {
 TEST(Gallery, Lobby) {
   Game game;
   SignInAsNewGuest(game);
+  Terms().SetLanguage(LanguageCode(GalleryLanguage()));
   game.RunUntil([&] { return game.CanTap("Reward/Confirm"); }, 60);
   Snap(game, "Lobby_DueDateReward");
   game.Tap("Reward/Confirm");
@@ -59,9 +60,15 @@ TEST(Gallery, Lobby) {
   save._SaveData.Gold = 12450;
   save._SaveData.UnlockedFloor = save._SaveData.SelectedFloor = 3;
   save._SaveData.ClearedWave = 3004;  // the first chest of floor 3 is reached
+  save._SaveData.Level = 7;
+  save._SaveData.Exp = 300;
   save._CollectedFloorRewards = {101, 102, 103, 201, 202, 203};
   Terms().SetLanguage(LanguageCode(GalleryLanguage()));
-  UILobbyPanel& lobby = *UIManager::getInstance().GetUIPanel<UILobbyPanel>(ePanelId::Lobby);
+  UIManager& ui = UIManager::getInstance();
+  // The top bar reads the saved level each time it shows, as it does when a run hands back to the lobby.
+  ui.ActiveLobbyBar(false);
+  ui.ActiveLobbyBar(true);
+  UILobbyPanel& lobby = *ui.GetUIPanel<UILobbyPanel>(ePanelId::Lobby);
   lobby.RefreshFloor();
   game.RunFor(4);
   Snap(game, "Lobby");

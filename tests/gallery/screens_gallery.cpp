@@ -11,7 +11,7 @@ Item Of(eItem type, int amount, int index = 0, int grade = 1) { return Item(type
 std::vector<Item> AHaul() {
   return {Of(eItem::Gold, 2400),
           Of(eItem::Gem, 60),
-          Of(eItem::Exp, 350),
+          Of(eItem::Exp, 150),  // twice short of the next level: the level-up has its own picture
           Of(eItem::Equipment, 1, 10201, 4),
           Of(eItem::ScrollWeaponPart, 3),
           Of(eItem::NormalEquipmentTicket, 2),

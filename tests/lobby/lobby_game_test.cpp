@@ -38,6 +38,28 @@ TEST(LobbyGameTest, ANewPlayerArrivesInTheLobbyAndItsStartButtonAnswers) {
   game.RunFor(0.5f);
   EXPECT_TRUE(game.Sees(Tr("System/Wait_Update")));
   EXPECT_EQ(ui.GetNowPanelId(), ePanelId::Lobby);
+
+  // So do the top bar's shortcuts into the shop and the energy refill.
+  for (const char* plus : {"Resource/Gold/Plus", "Resource/Gem/Plus", "Resource/Ap/Plus"}) {
+    game.RunFor(3);
+    ASSERT_FALSE(game.Sees(Tr("System/Wait_Update")));
+    game.Tap(plus);
+    game.RunFor(0.5f);
+    EXPECT_TRUE(game.Sees(Tr("System/Wait_Update"))) << plus;
+    EXPECT_EQ(ui.GetNowPanelId(), ePanelId::Lobby);
+  }
+}
+
+// On this machine's own services, whose first start seeds a welcome mail.
+TEST(LobbyGameTest, TheInboxButtonWearsARedDotWhileMailWaits) {
+  Game game;
+  game.RunUntil([&] { return game.CanTap("GuestLogin"); });
+  game.Tap("GuestLogin");
+  game.RunUntil([&] { return game.CanTap("Confirm/Ok"); });
+  game.Tap("Confirm/Ok");
+  game.RunUntil(IsRouted, 60);
+  CloseFirstVisitRewards(game);
+  EXPECT_TRUE(game.IsShown("Lobby/RightButtons/InboxButton/Face/Alert/Dot"));
 }
 
 }  // namespace

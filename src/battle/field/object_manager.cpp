@@ -1,6 +1,10 @@
 #include "battle/field/object_manager.h"
 
+#include <boost/describe/enum_to_string.hpp>
+
+#include "battle/layers.h"
 #include "foundation/data/data_manager.h"
+#include "foundation/save/game_data_manager.h"
 #include "foundation/ui/kit.h"
 #include "foundation/ui/ui_reward_cell.h"
 
@@ -59,6 +63,72 @@ UIRewardCell& ObjectManager::CreateRewardItem(const Item& item, Node& parent, in
   cell.node().size = Kit::kItemFrameSize;  // a grid resizes it; a row keeps it
   cell.SetCell(item, static_cast<UIRewardCell::eRewardType>(type), nullptr);
   return cell;
+}
+
+Node& ObjectManager::CreateCrowdControlEffect(eCrowdControl type, Node& unit) {
+  // Over the head, small enough that two kinds side by side still read.
+  constexpr Vec2 kAboveHead{0, 0.85f};
+  constexpr float kMarkerScale = 0.5f;
+  std::string key = "battle/cc_";
+  for (const char letter : std::string_view(boost::describe::enum_to_string(type, "")))
+    key += static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  SpriteRenderer& marker = Spawn<SpriteRenderer>(unit, key, key);
+  Node& node = marker.node();
+  node.position = kAboveHead;
+  node.scale = {kMarkerScale, kMarkerScale};
+  node.sortingOrder = WorldOrder::Effect;
+  return node;
+}
+
+void ObjectManager::CreateDamageHit(Vec2 hitPosition, float damage, eDamageHitType type, bool isPlayer) {
+  if (!GameDataManager::getInstance()._SettingData.EnableDamage) return;
+  constexpr int kSize = 30, kCriticalSize = 40;
+  const std::string number = GameDataManager::ToText(static_cast<int>(std::trunc(damage)));
+  const auto coloured = [&](std::string_view colour) { return Format("<color={0}>{1}</color>", colour, number); };
+  switch (type) {
+    case eDamageHitType::Hit: CreateDamageHit(hitPosition, coloured(isPlayer ? "#ff234c" : "#f8f8f8"), kSize); break;
+    case eDamageHitType::CriticalHit:
+      CreateDamageHit(hitPosition, coloured(isPlayer ? "#ff234c" : "#ffe013"), kCriticalSize);
+      break;
+    case eDamageHitType::Miss: CreateDamageHit(hitPosition, "<color=#f8f8f8>MISS</color>", kSize); break;
+    case eDamageHitType::Heal: CreateDamageHit(hitPosition, coloured("#7aff22"), kSize); break;
+  }
+}
+
+void ObjectManager::CreateDamageHit(Vec2 hitPosition, const std::string& msg, int size) {
+  // Canvas units on a world node: a hundredth each, so that a size of 30 stands a third of a unit tall.
+  constexpr float kWorldScale = 0.01f, kRise = 0.6f, kRiseTime = 0.5f, kFadeDelay = 0.3f, kFadeTime = 0.3f;
+  constexpr float kTextScale = 1.6f;
+  Text& text = Spawn<Text>(_DamageHitEParent, "DamageHit",
+                           TextStyle{.bold = true, .outline = 0.12f, .outlineColor = Palette::Ink});
+  text.style.size = static_cast<float>(size) * kTextScale;
+  text.SetText(msg);
+  Node& floating = text.node();
+  floating.sortingOrder = WorldOrder::DamageText;
+  floating.scale = {kWorldScale, kWorldScale};
+  floating.SetWorldPosition(hitPosition);
+  floating.alpha = 1;
+  MoveBy(floating, {0, kRise}, kRiseTime);
+  Timer(floating, kFadeDelay).OnComplete([handle = Handle<Node>(floating)] {
+    if (Node* shown = handle.Get()) {
+      FadeTo(*shown, 0, kFadeTime).OnComplete([handle] {
+        if (Node* done = handle.Get()) Despawn(*done);
+      });
+    }
+  });
+}
+
+ObjectManager::ObjectManager()
+    : _DamageHitEParent(node().AddChild("DamageHits")),
+      _BulletParent(node().AddChild("Bullets")),
+      _DropItemParent(node().AddChild("DropItems")) {}
+
+void ObjectManager::ClearDropItem() {
+  for (Node* pickup : _DropItemParent.Children()) Despawn(*pickup);
+}
+
+void ObjectManager::ClearBullet() {
+  for (Node* bullet : _BulletParent.Children()) Despawn(*bullet);
 }
 
 }  // namespace pellido

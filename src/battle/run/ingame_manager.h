@@ -129,7 +129,6 @@ class IngameManager : public Singleton<IngameManager> {
   Routine WaitForCheckScenario(eScenarioType type);
 
   void EnterWave(const FloorData& row);
-  bool IsInterrupted() const;
   Routine WinFloor();
   Routine RewardMidBoss();
 

@@ -1,8 +1,7 @@
-// Stand-ins for the parts of the arena that the tutorials move before the battle is built. Nothing makes these
-// managers yet, so the tutorials find none and never call here; the battle replaces this file.
+// Stand-ins for the camera and the arena's looks until they are built. Nothing makes these managers yet, so the
+// tutorials and the player find none and never call here.
 #include "battle/run/background_manager.h"
 #include "battle/run/camera_manager.h"
-#include "battle/units/player_manager.h"
 
 namespace pellido {
 namespace {
@@ -13,11 +12,10 @@ void NotBuilt(std::string_view what) { Log::Error("[Battle] {0} is not part of t
 
 void CameraManager::Zoom(float, bool) { NotBuilt("The camera"); }
 void CameraManager::Focus(Vec2, bool) { NotBuilt("The camera"); }
+void CameraManager::FocusPlayerForBackground(Vec2) { NotBuilt("The camera"); }
+void CameraManager::Shake(float, float) { NotBuilt("The camera"); }
+void CameraManager::ShakeReset() { NotBuilt("The camera"); }
 void BackgroundManager::SetBackgroundColor(int) { NotBuilt("The arena"); }
 void BackgroundManager::BackgroundZoomUpdate() { NotBuilt("The arena"); }
-void PlayerManager::GameReset() { NotBuilt("The player"); }
-void PlayerManager::SetPlayerMove(bool) { NotBuilt("The player"); }
-void PlayerManager::SetPlayerPosition(Vec2, bool) { NotBuilt("The player"); }
-void Player::ChoosePerformance(int, int) { NotBuilt("The player"); }
 
 }  // namespace pellido

@@ -19,6 +19,21 @@ struct GrowthData;
 struct PerformanceInfoData;
 struct SkinData;
 
+// What an ability reads from, and reports to, the unit that holds it.
+class AbilityHolder {
+ public:
+  virtual float AbilityTimerRate() const = 0;  // a percentage, 100 normal
+  virtual float HpPercentage() const = 0;
+  virtual int AttackCount() const = 0;  // the run's hits so far
+  virtual int KillCount() const = 0;    // the run's kills so far
+  virtual float DelayAbilityTimer() const = 0;
+  // Another ability's start or end is itself a trigger.
+  virtual void RaiseTrigger(eConditionType type, float value) = 0;
+
+ protected:
+  ~AbilityHolder() = default;
+};
+
 class Ability {
  public:
   static constexpr int MAXABILITYCOUNT = 3;
@@ -74,18 +89,19 @@ class Ability {
   int Stacks() const { return _AbilityOverlap > 0 ? _OverlapCount : 1; }
 
   bool NeedCheckCondition() const { return _AbilityOverlap > 0 || _State == eState::Ready; }
-  // True when this trigger passed and with it every other one has.
+  // True when a slot of this kind passed now and with it every other one has since the last step.
   bool CheckCondition(eConditionType type, float value);
   bool IsCheckCondition(int num, float value);
   bool IsConditionAble() const;
   bool CheckConditionRandom() const;
-  void SetConditionRoot(int num);
+  void SetConditionRoot(const AbilityHolder& holder, int num);
 
   bool NeedApplyDuration() const;
-  void Apply(bool isApply);
-  void Used();
-  void Ready();
-  void RefreshAbility();
+  void Apply(AbilityHolder& holder, bool isApply);
+  void Used(AbilityHolder& holder);
+  void Ready(const AbilityHolder& holder);
+  // Once a player step, before it moves and fires.
+  void RefreshAbility(AbilityHolder& holder, float deltaTime);
 
  private:
   void SetEffect(int slot, eAbilityType type, std::string param, float first, float second = 0, float third = 0);
@@ -93,8 +109,7 @@ class Ability {
   void TakeTriggers(const Row& row);
   template <class Row>
   void TakeWeaponValues(const Row& row);
-  float CoolDown(float seconds) const;
-  bool IsHpRuleMet() const;
+  float CoolDown(const AbilityHolder& holder, float seconds) const;
 };
 
 // Shared, because an effect may replace the very ability that is being applied.

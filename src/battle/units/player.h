@@ -11,7 +11,7 @@ namespace pellido {
 class HpBar;
 class PlayerWeapon;
 
-class Player : public Unit, private ContactListener {
+class Player : public Unit, private ContactListener, private AbilityHolder {
  public:
   // Which value of a weapon or an ability a parameter effect changes.
   enum class eParam { None, Param01, Param02, Param03, AttackMultiply };
@@ -121,6 +121,12 @@ class Player : public Unit, private ContactListener {
   void ResetOriginStatus();
 
   void CarryOut(Ability& ability, int slot);
+  float AbilityTimerRate() const override;
+  float HpPercentage() const override;
+  int AttackCount() const override;
+  int KillCount() const override;
+  float DelayAbilityTimer() const override;
+  void RaiseTrigger(eConditionType type, float value) override;
   void Loot(std::string_view kind, int amount, int index);
   PlayerWeapon* WeaponInUse(std::string_view name) const;
 };

@@ -37,7 +37,17 @@ class PlayerFigure : public Component {
 
  private:
   Node& glow_;
-  ParticleEmitter& dust_;
+};
+
+// The bar over the player: a fill scaled along x, and the hit points as a number.
+class HpBar : public Component {
+ public:
+  HpBar();
+
+  SpriteRenderer& _PlayerHpBar;
+  Text& _PlayerHpText;
+
+  void RefreshPlayerHp(float maxHp, float nowHp);
 };
 
 }  // namespace pellido

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <list>
+#include <string_view>
 
 #include "battle/units/crowd_control.h"
 
@@ -67,6 +68,8 @@ class Unit : public Component {
   void ClearCrowdControl();
   bool IsMoveBlock() const;
   bool IsFireBlock() const;
+  // How hard touching this unit hurts, as a multiple of its power.
+  virtual float _CollisionPowerMultiply() const { return 1; }
   // An enemy stands its ground while it attacks.
   virtual bool ResistsKnockback() const { return false; }
 
@@ -76,6 +79,7 @@ class Unit : public Component {
  private:
   int _ccFlag = 0;  // the kinds that outlived the last step
   std::vector<eCrowdControl> _removeReservedCC;
+  int removals_ = 0;  // tells a walk over the list that entries went from under it
 };
 
 }  // namespace pellido

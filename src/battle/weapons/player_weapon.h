@@ -42,8 +42,8 @@ class PlayerWeapon : public Component {
   virtual Routine FireRoutine();
   virtual Routine SpecialFireRoutine();
   // `radius` is the heading in degrees.
-  virtual Bullet& CreateBullet(const BulletTemplate& recipe, Vec2 firePoint, float radius);
-  virtual Bullet& CreateBullet(const BulletTemplate& recipe, Vec2 firePoint, float radius, Node& parent);
+  Bullet& CreateBullet(const BulletTemplate& recipe, Vec2 firePoint, float radius);
+  Bullet& CreateBullet(const BulletTemplate& recipe, Vec2 firePoint, float radius, Node& parent);
 
  protected:
   static float Aim();

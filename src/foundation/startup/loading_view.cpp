@@ -6,7 +6,8 @@ namespace pellido {
 namespace {
 
 constexpr Vec2 kLogoSize{720, 720};
-constexpr float kLogoHeight = 300;
+// High enough that no start-up dialog covers part of the name.
+constexpr float kLogoHeight = 620;
 constexpr float kCaptionHeight = -560;
 constexpr Vec2 kBarSize{820, 52};
 constexpr float kBarHeight = -650;

@@ -90,7 +90,12 @@ void UIOverlayResource::WriteText() {
 UIOverlayResourceAP::UIOverlayResourceAP(Text& text, UIButton& purchaseButton, Text& timerText)
     : UIOverlayResource(eItem::Ap, text, nullptr), _PurchaseButton(purchaseButton), _TimerText(timerText) {}
 
-void UIOverlayResourceAP::OpenPurchase() { UIManager::getInstance().AddPanel(ePanelId::PurchaseAp); }
+void UIOverlayResourceAP::OpenPurchase() {
+  UIManager& ui = UIManager::getInstance();
+  // The refill popup is still to come: the button says so rather than doing nothing.
+  if (!ui.GetUIPanel<UIPanel>(ePanelId::PurchaseAp)) return ui.ShowErrorMessage(Tr("System/Wait_Update"));
+  ui.AddPanel(ePanelId::PurchaseAp);
+}
 
 void UIOverlayResourceAP::OnShownCounter() {
   if (!isSetUp_) Start(SetUp());

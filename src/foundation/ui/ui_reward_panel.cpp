@@ -160,11 +160,16 @@ void UILevelUpPanel::Initialize() {
 }
 
 void UILevelUpPanel::OpenPanel(int beforeLevel, int afterLevel) {
+  // A second rise while the popup is still up (a gain right after another) joins the cells already shown: opening
+  // afresh would clear them and hide the confirm button of a popup that is not opened again.
+  const bool isUp = UIManager::getInstance().IsContainsPanelId(ePanelId::LevelUp);
   _LevelUpText.SetTerm("UI/Level", afterLevel);
   _ConfirmButton.node().Hide();
   _IsDeviceBack = false;
-  DespawnCells(_Content, 1);
-  _RewardItems.clear();
+  if (!isUp) {
+    DespawnCells(_Content, 1);
+    _RewardItems.clear();
+  }
   GameDataManager& wallet = GameDataManager::getInstance();
   for (int level = beforeLevel; level < afterLevel; ++level) {
     const LevelData* row = DataManager::getInstance()._DicLevelData.Find(level);
@@ -172,19 +177,24 @@ void UILevelUpPanel::OpenPanel(int beforeLevel, int afterLevel) {
     wallet.AddItem(row->Item(), eGAEventId::FloorReward);
     _RewardItems.push_back(row->Item());
   }
-  UIManager::getInstance().AddPanel(ePanelId::LevelUp);
+  if (isUp) {
+    if (!reveal_.IsRunning()) reveal_ = Start(Reveal());
+  } else {
+    UIManager::getInstance().AddPanel(ePanelId::LevelUp);
+  }
   PlayGetItem();
 }
 
-void UILevelUpPanel::OnShown() { Start(Reveal()); }
+void UILevelUpPanel::OnShown() { reveal_ = Start(Reveal()); }
 
+// Takes the items one by one, so that rewards joining while it runs are revealed too.
 Routine UILevelUpPanel::Reveal() {
-  const std::vector<Item> items = _RewardItems;
-  for (const Item& item : items) {
+  while (!_RewardItems.empty()) {
+    const Item item = _RewardItems.front();
+    _RewardItems.erase(_RewardItems.begin());
     ObjectManager::CreateRewardItem(item, _Content, static_cast<int>(UIRewardCell::eRewardType::None));
     co_await RealSeconds(kRevealStep);
   }
-  _RewardItems.clear();
   _IsDeviceBack = true;
   _ConfirmButton.node().Show();
 }

@@ -62,6 +62,8 @@ class UILevelUpPanel : public UIPanel {
  private:
   void OnShown() override;
   Routine Reveal();
+
+  RoutineHandle reveal_;
 };
 
 }  // namespace pellido

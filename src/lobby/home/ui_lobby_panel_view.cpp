@@ -21,7 +21,9 @@ constexpr Vec2 kFloorCardSize{300, 300};
 constexpr float kFloorExpY = 336;
 constexpr float kPellidoFeetY = -400;
 constexpr float kPellidoScale = 1.45f;
-constexpr float kSpeechY = 600;  // above Pellido's feet
+// The balloon fills the bare middle of the wall, between the clock and the board, with its tail on Pellido's antenna.
+constexpr float kSpeechY = 590;  // above Pellido's feet
+constexpr Vec2 kSpeechSize{440, 196};
 constexpr float kChestRowY = -478;
 constexpr float kChestSpacing = 200;
 constexpr int kHomeChestCount = 3;
@@ -29,7 +31,7 @@ constexpr float kStartY = -666;
 constexpr Vec2 kStartSize{520, 168};
 
 constexpr TextStyle kSideCaption{.size = 30, .bold = true, .outline = 0.16f, .outlineColor = Palette::Ink};
-const TextStyle kSpeech = TextStyles::Body.Sized(36);
+const TextStyle kSpeech = TextStyles::Body.Sized(34);
 const TextStyle kFloorExp = TextStyles::BodyLight.Sized(34).Aligned(Anchor::Centre);
 const TextStyle kStartLabel = TextStyles::Title.Sized(76);
 constexpr TextStyle kStoryLabel{.size = 30, .bold = true, .outline = 0.16f, .outlineColor = Palette::Ink};
@@ -69,10 +71,11 @@ Node& AddPellido(Node& root, UIButton*& button, Skeleton*& figure, Skeleton*& bu
   button = &Kit::AddTapArea(stage, "Tap", {0, 250}, {400, 500});
   bubble = &stage.AddChild("Callout", {170, 430}).Add<Skeleton>("lobby_callout", 1.2f);
 
-  Node& balloon = stage.AddChild("Speech", {0, kSpeechY}, {620, 150});
+  Node& balloon = stage.AddChild("Speech", {0, kSpeechY}, kSpeechSize);
   balloon.Add<Image>("ui/bubble");
-  Kit::AddPicture(balloon, "Tail", "lobby/tail", {0, -88}, {54, 40});
-  speech = &Kit::AddLabel(balloon, "Text", kSpeech.Aligned(Anchor::Centre), {0, 2}, {570, 124});
+  Kit::AddPicture(balloon, "Tail", "lobby/tail", {0, -kSpeechSize.y / 2 - 13}, {54, 40});
+  speech = &Kit::AddLabel(balloon, "Text", kSpeech.Aligned(Anchor::Centre), {0, 2},
+                          {kSpeechSize.x - 48, kSpeechSize.y - 28});
   balloon.Hide();
   return stage;
 }
@@ -124,7 +127,8 @@ UIButton& AddLobbySideButton(Node& parent, std::string name, std::string_view ic
   Node& face = button.face();
   // The red dot comes first among the face's children, before the picture it sits on.
   Node& dotHolder = face.AddChild("Alert").Fill(Edges::All(12));
-  Kit::AddDot(dotHolder).Hide();
+  Kit::AddDot(dotHolder);
+  dotHolder.Hide();  // the screen shows the holder while its alert is on
   dotHolder.SetSiblingIndex(0);
   Kit::AddPicture(face, "Shadow", Shapes::Glow, {0, -44}, {130, 34}).color = Palette::Ink.WithAlpha(0.35f);
   Kit::AddPicture(face, "Icon", icon, {0, 14}, {118, 118});

@@ -213,6 +213,23 @@ TEST_F(LevelUp, ATwoLevelJumpCreditsAndShowsBothRewards) {
   EXPECT_EQ(panel._Content.ChildCount(), 2);
 }
 
+// A second rise while the popup is up must neither wipe the cells shown nor leave the popup without its button.
+TEST_F(LevelUp, ARiseWhileThePopupIsUpJoinsItAndThePopupStillCloses) {
+  panel.OpenPanel(3, 4);
+  driver.RunFor(UILevelUpPanel::kRevealStep + 0.02f);
+  ASSERT_TRUE(driver.IsShown("LevelUp/Confirm"));
+  panel.OpenPanel(4, 6);
+  EXPECT_EQ(stage.wallet.GetElement(eItem::Gold), 800 + 900);  // levels 3 and 4; level 5 pays gems
+  EXPECT_EQ(driver.TextOf("LevelUp/Level"), Tr("UI/Level", 6));
+  EXPECT_FALSE(driver.IsShown("LevelUp/Confirm"));
+  driver.RunFor(UILevelUpPanel::kRevealStep * 2 + 0.02f);
+  EXPECT_EQ(panel._Content.ChildCount(), 4);  // the shelf and a cell for each of the three levels
+  stage.Settle();
+  driver.Tap("LevelUp/Confirm");
+  stage.Settle();
+  EXPECT_FALSE(stage.IsOpen(ePanelId::LevelUp));
+}
+
 struct TopBar : Rewards {
   Node& ap = *ui._Resource.Find("Ap");
   std::string Timer() const { return ap.Find("Timer")->Get<Text>()->text(); }

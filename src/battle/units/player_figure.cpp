@@ -1,0 +1,117 @@
+#include "battle/units/player_figure.h"
+
+#include "battle/layers.h"
+
+namespace pellido {
+namespace {
+
+constexpr std::string_view kSkeleton = "pellido";
+constexpr float kFigureScale = 0.01f;  // the skeleton is drawn in canvas units
+constexpr float kHitFade = 0.2f;
+constexpr int kPoseTrack = 0, kOverlayTrack = 1;
+
+Node& Effect(Node& parent, std::string name, std::string_view picture, float scale, int order) {
+  Node& effect = parent.AddChild(std::move(name));
+  effect.Add<SpriteRenderer>(picture);
+  effect.scale = {scale, scale};
+  effect.sortingOrder = order;
+  return effect.Hide();
+}
+
+}  // namespace
+
+PlayerFigure::PlayerFigure()
+    : _StartEffect(Effect(node(), "StartEffect", "battle/start_ring", 0.9f, WorldOrder::Aura)),
+      _Skeleton(node().AddChild("Skeleton").Add<Skeleton>(kSkeleton, kFigureScale)),
+      _StartParticle(Effect(node(), "StartParticle", "battle/sparkle", 0.6f, WorldOrder::Effect)),
+      _ShieldApplyEffect(Effect(node(), "ShieldApply", "battle/shield", 0.8f, WorldOrder::Effect)),
+      _ShieldUsedEffect(Effect(node(), "ShieldUsed", "battle/shield_break", 0.8f, WorldOrder::Effect)),
+      glow_(Effect(node(), "Glow", "battle/glow", 0.9f, WorldOrder::Aura)) {
+  _Skeleton.node().sortingOrder = WorldOrder::Player;
+  _StartParticle.position = {0, 0.9f};
+}
+
+std::string_view PlayerFigure::AnimationName(eAnimation animation) {
+  switch (animation) {
+    case eAnimation::Idle: return "Pellido_Idle_00";
+    case eAnimation::Right: return "Pellido_Idle_01";
+    case eAnimation::RightUp: return "Pellido_Idle_02";
+    case eAnimation::LeftUp: return "Pellido_Idle_03";
+    case eAnimation::Left: return "Pellido_Idle_04";
+    case eAnimation::Up: return "Pellido_Idle_05";
+    case eAnimation::Hit: return "Pellido_Damage";
+    case eAnimation::Defeat: return "Pellido_Defeat";
+    case eAnimation::Victory: return "Pellido_Victory";
+  }
+  return {};
+}
+
+void PlayerFigure::Dress(std::string_view skin) {
+  if (_Skeleton.HasSkin(skin)) _Skeleton.SetSkin(skin);
+}
+
+void PlayerFigure::SetAnimation(eAnimation animation) {
+  const std::string_view name = AnimationName(animation);
+  if (_Skeleton.Current(kPoseTrack) != name) _Skeleton.Play(kPoseTrack, name, true);
+}
+
+void PlayerFigure::Face(Vec2 step) {
+  if (step.x < 0) {
+    SetAnimation(step.y > 0 ? eAnimation::RightUp : eAnimation::Right);
+  } else if (step.x > 0) {
+    SetAnimation(step.y > 0 ? eAnimation::LeftUp : eAnimation::Left);
+  } else if (step.y > 0) {
+    SetAnimation(eAnimation::Up);
+  }
+}
+
+void PlayerFigure::PlayAnimation(eAnimation animation, bool isLoop) {
+  _Skeleton.Play(kOverlayTrack, AnimationName(animation), isLoop);
+}
+
+void PlayerFigure::FadeOutHit() {
+  if (_Skeleton.Current(kOverlayTrack) == AnimationName(eAnimation::Hit)) _Skeleton.ClearTrack(kOverlayTrack, kHitFade);
+}
+
+void PlayerFigure::SetBrightness(float brightness) { _Skeleton.color = {brightness, brightness, brightness, 1}; }
+
+void PlayerFigure::SetGlow(bool isOn) { glow_.SetShown(isOn); }
+
+void PlayerFigure::ReplayStartEffect() {
+  _StartParticle.Hide();
+  _StartEffect.Hide();
+  _StartEffect.Show();
+}
+
+void PlayerFigure::ShowShield() {
+  _ShieldApplyEffect.Show();
+  _ShieldUsedEffect.Hide();
+}
+
+void PlayerFigure::BreakShield() {
+  _ShieldApplyEffect.Hide();
+  _ShieldUsedEffect.Show();
+}
+
+void PlayerFigure::HideShield() {
+  _ShieldApplyEffect.Hide();
+  _ShieldUsedEffect.Hide();
+}
+
+HpBar::HpBar()
+    : _PlayerHpBar(node().AddChild("Fill", {0.04f, 0}).Add<SpriteRenderer>("battle/hp_bar_fill")),
+      _PlayerHpText(
+          node().AddChild("Hp", {0.6f, 0.24f}).Add<Text>(TextStyle{.size = 20, .bold = true, .outline = 0.15f})) {
+  node().Add<SpriteRenderer>("battle/hp_bar_back");
+  node().position = {-0.6f, -0.55f};
+  node().sortingOrder = WorldOrder::HpBar;
+  _PlayerHpBar.node().scale = {1, 1};
+  _PlayerHpText.node().scale = {0.01f, 0.01f};
+}
+
+void HpBar::RefreshPlayerHp(float maxHp, float nowHp) {
+  _PlayerHpBar.node().scale = {maxHp > 0 ? nowHp / maxHp : 0, 1};
+  _PlayerHpText.SetText(std::to_string(RoundToInt(nowHp)));
+}
+
+}  // namespace pellido
