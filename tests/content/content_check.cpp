@@ -42,6 +42,24 @@ std::vector<int> Keys(const TableOf<Row>& table) {
   return keys;
 }
 
+// Calls read(line, where) for every line of the game's code (and, with `assets`, of its data), where being
+// "file:line".
+template <class Read>
+void ForEachSourceLine(bool assets, Read&& read) {
+  const std::filesystem::path root = Assets::Root().parent_path();
+  for (const char* folder : {"src", "assets"}) {
+    if (std::string_view(folder) == "assets" && !assets) continue;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+      const std::string extension = entry.path().extension().string();
+      if (extension != ".cpp" && extension != ".h" && extension != ".json") continue;
+      std::ifstream file(entry.path());
+      int number = 0;
+      for (std::string line; std::getline(file, line);)
+        read(line, fmt::format("{}:{}", entry.path().lexically_relative(root).string(), ++number));
+    }
+  }
+}
+
 // Every sound key that the code, the animations and the story scripts name, with where: a misspelt or missing one
 // plays nothing, silently.
 std::map<std::string, std::string> NamedSoundKeys() {
@@ -49,25 +67,32 @@ std::map<std::string, std::string> NamedSoundKeys() {
   static const std::regex fireSound(R"re(_(?:Special)?FireSound\s*=\s*"([a-z][a-z0-9_]*)")re");
   static const std::regex event(R"re("PlayAudio",\s*"([a-z][a-z0-9_]*)")re");
   std::map<std::string, std::string> keys;
-  const std::filesystem::path root = Assets::Root().parent_path();
-  for (const char* folder : {"src", "assets"}) {
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
-      const std::string extension = entry.path().extension().string();
-      if (extension != ".cpp" && extension != ".h" && extension != ".json") continue;
-      std::ifstream file(entry.path());
-      int number = 0;
-      for (std::string line; std::getline(file, line);) {
-        ++number;
-        const bool aboutSound = line.find("ound") != std::string::npos;  // Sound, sound
-        for (const std::regex* pattern : {&call, &fireSound, &event}) {
-          if (pattern == &call && !aboutSound) continue;
-          for (std::sregex_iterator match(line.begin(), line.end(), *pattern), end; match != end; ++match) {
-            keys.emplace((*match)[1], fmt::format("{}:{}", entry.path().lexically_relative(root).string(), number));
-          }
-        }
-      }
+  ForEachSourceLine(true, [&](const std::string& line, const std::string& where) {
+    const bool aboutSound = line.find("ound") != std::string::npos;  // Sound, sound
+    for (const std::regex* pattern : {&call, &fireSound, &event}) {
+      if (pattern == &call && !aboutSound) continue;
+      for (std::sregex_iterator match(line.begin(), line.end(), *pattern), end; match != end; ++match)
+        keys.emplace((*match)[1], where);
     }
+  });
+  return keys;
+}
+
+// Every whole text key that the code names, such as "System/Restart", with where. Keys the code builds from a prefix
+// ("Item/" + kind) are left to the rules of the rows they come from.
+std::map<std::string, std::string> NamedTextKeys() {
+  std::set<std::string> groups;
+  for (const auto& [term, translations] : TermTable::All()) {
+    if (const size_t slash = term.find('/'); slash != std::string::npos) groups.insert(term.substr(0, slash));
   }
+  std::string alternatives;
+  for (const std::string& group : groups) alternatives += (alternatives.empty() ? "" : "|") + group;
+  const std::regex key("\"((?:" + alternatives + ")/[A-Za-z0-9_]*[A-Za-z0-9])\"");
+  std::map<std::string, std::string> keys;
+  ForEachSourceLine(false, [&](const std::string& line, const std::string& where) {
+    for (std::sregex_iterator match(line.begin(), line.end(), key), end; match != end; ++match)
+      keys.emplace((*match)[1], where);
+  });
   return keys;
 }
 
@@ -90,6 +115,7 @@ void ContentCheck::CheckAll() {
   CheckSeasons();
   CheckItemTexts();
   CheckStartupTexts();
+  CheckCodeTexts();
   CheckKoreanMarkers();
   CheckSounds();
 }
@@ -676,6 +702,16 @@ void ContentCheck::CheckStartupTexts() {
   for (const char* term : {"Save_Fetch_Fail", "Restart", "Loading_Exp", "Warning", "GuestAlert", "DeniedNickname_00",
                            "DeniedNickname_01", "DeniedNickname_02"})
     RequireText("System", 0, "term", std::string("System/") + term);
+}
+
+// A key that the code names and no text file holds shows the player the raw key.
+void ContentCheck::CheckCodeTexts() {
+  for (const auto& [term, where] : NamedTextKeys()) {
+    const bool pending = std::ranges::any_of(
+        kPendingTextPrefixes, [&](std::string_view prefix) { return std::string_view(term).starts_with(prefix); });
+    if (!pending && !TermTable::Has(term))
+      problems_.push_back(fmt::format("{} shows \"{}\", which no text file holds", where, term));
+  }
 }
 
 // Korean texts may hold only the particle markers that the game resolves; any other pair in brackets after a

@@ -38,6 +38,7 @@ class ContentCheck {
   void CheckNickname(const std::string& nickname);
   void CheckItemTexts();
   void CheckStartupTexts();
+  void CheckCodeTexts();
   void CheckKoreanMarkers();
   void CheckSounds();
 
@@ -69,6 +70,10 @@ std::vector<std::string> UnknownKoreanMarkers(const std::string& text);
 
 // Art that the lobby and the battle have still to draw. A picture in one of these folders is not yet required;
 // each entry goes when its folder lands.
-inline const std::set<std::string, std::less<>> kPendingArtFolders = {"growth", "bullet"};
+inline const std::set<std::string, std::less<>> kPendingArtFolders = {"growth"};
+
+// Texts that an area has still to write: a key with one of these beginnings is not yet required. Each entry goes when
+// its texts land.
+inline const std::set<std::string, std::less<>> kPendingTextPrefixes = {"Dialog/Pellido_"};
 
 }  // namespace pellido
