@@ -481,8 +481,10 @@ void ContentCheck::CheckShop() {
     const auto pieces = Utilities::SplitToOptionalList(row.Condition);
     const bool conditionReads = std::ranges::all_of(pieces, [](const auto& piece) { return piece.has_value(); });
     if (key >= 1000000 && key <= 1099999 && conditionReads) {
+      // The game reads the kind from the thousands digit; the ids keep to 1001xxx to 1004xxx so that it is the only
+      // one.
       const int kind = key / 1000 % 10;
-      if (kind < 1 || kind > 4) Fail("Shop", key, "ProductId", "a timed deal's kind is 1 to 4");
+      if (key / 1000 < 1001 || key / 1000 > 1004) Fail("Shop", key, "ProductId", "a timed deal is 1001xxx to 1004xxx");
       if ((kind == 1 || kind == 4) && row.ConditionParams().size() != 2)
         Fail("Shop", key, "Condition", "this deal kind needs two values");
       if ((kind == 2 || kind == 3) && row.ConditionParams().empty()) Fail("Shop", key, "Condition", "needs values");

@@ -33,7 +33,9 @@ TEST(ContentTest, TheCheckFindsBrokenReferences) {
           .With("Skin", R"([{"Index": 1001, "Status": 1, "AbilityType": "IncreaseStatusStatic", "AbilityParam": "hp",
                              "SpineSkinName": "1001", "SpineAnimation": "Pellido_Idle_00"}])")
           .With("Shop", R"([{"ProductId": 1001001, "Status": 1, "Condition": "3", "EndTimer": 30, "BuyLimit": 0,
-                             "Type_0": "Skin", "Amount_0": 1, "Index_0": 4040, "Grade_0": 1}])")
+                             "Type_0": "Skin", "Amount_0": 1, "Index_0": 4040, "Grade_0": 1},
+                            {"ProductId": 1011001, "Status": 1, "Condition": "3", "EndTimer": 5, "BuyLimit": 1,
+                             "Type_0": "Gold", "Amount_0": 1, "Index_0": 0, "Grade_0": 1}])")
           .Load();
   ContentCheck check(store);
   check.CheckLevels();
@@ -57,6 +59,7 @@ TEST(ContentTest, TheCheckFindsBrokenReferences) {
   EXPECT_TRUE(has("Shop 1001001 EndTimer: a deal lasts 1 to 24 hours"));
   EXPECT_TRUE(has("Shop 1001001 BuyLimit"));
   EXPECT_TRUE(has("Shop 1001001 Type_0: skin 4040 has no row"));
+  EXPECT_TRUE(has("Shop 1011001 ProductId: a timed deal is 1001xxx to 1004xxx"));
   EXPECT_TRUE(has("Shop 200001 ProductId: the gold bundles start at 200001"));
   EXPECT_TRUE(has("Skin 1001 AbilityParam: \"hp\" is not a stat"));
   EXPECT_TRUE(has("Skin 1001 LocalKey_Title: no text Item/"));
