@@ -10,11 +10,13 @@
 #include "engine/anim/skeleton_data.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/text/term_table.h"
+#include "engine/text/utf8.h"
 #include "foundation/data/extension_methods.h"
 #include "foundation/data/localization.h"
 #include "foundation/data/table_list.h"
 #include "foundation/data/table_reader.h"
 #include "foundation/data/utilities.h"
+#include "foundation/save/save_records.h"
 #include "foundation/sound/sound_settings.h"
 
 namespace pellido {
@@ -40,6 +42,24 @@ std::vector<int> Keys(const TableOf<Row>& table) {
   return keys;
 }
 
+// Calls read(line, where) for every line of the game's code (and, with `assets`, of its data), where being
+// "file:line".
+template <class Read>
+void ForEachSourceLine(bool assets, Read&& read) {
+  const std::filesystem::path root = Assets::Root().parent_path();
+  for (const char* folder : {"src", "assets"}) {
+    if (std::string_view(folder) == "assets" && !assets) continue;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+      const std::string extension = entry.path().extension().string();
+      if (extension != ".cpp" && extension != ".h" && extension != ".json") continue;
+      std::ifstream file(entry.path());
+      int number = 0;
+      for (std::string line; std::getline(file, line);)
+        read(line, fmt::format("{}:{}", entry.path().lexically_relative(root).string(), ++number));
+    }
+  }
+}
+
 // Every sound key that the code, the animations and the story scripts name, with where: a misspelt or missing one
 // plays nothing, silently.
 std::map<std::string, std::string> NamedSoundKeys() {
@@ -47,25 +67,32 @@ std::map<std::string, std::string> NamedSoundKeys() {
   static const std::regex fireSound(R"re(_(?:Special)?FireSound\s*=\s*"([a-z][a-z0-9_]*)")re");
   static const std::regex event(R"re("PlayAudio",\s*"([a-z][a-z0-9_]*)")re");
   std::map<std::string, std::string> keys;
-  const std::filesystem::path root = Assets::Root().parent_path();
-  for (const char* folder : {"src", "assets"}) {
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
-      const std::string extension = entry.path().extension().string();
-      if (extension != ".cpp" && extension != ".h" && extension != ".json") continue;
-      std::ifstream file(entry.path());
-      int number = 0;
-      for (std::string line; std::getline(file, line);) {
-        ++number;
-        const bool aboutSound = line.find("ound") != std::string::npos;  // Sound, sound
-        for (const std::regex* pattern : {&call, &fireSound, &event}) {
-          if (pattern == &call && !aboutSound) continue;
-          for (std::sregex_iterator match(line.begin(), line.end(), *pattern), end; match != end; ++match) {
-            keys.emplace((*match)[1], fmt::format("{}:{}", entry.path().lexically_relative(root).string(), number));
-          }
-        }
-      }
+  ForEachSourceLine(true, [&](const std::string& line, const std::string& where) {
+    const bool aboutSound = line.find("ound") != std::string::npos;  // Sound, sound
+    for (const std::regex* pattern : {&call, &fireSound, &event}) {
+      if (pattern == &call && !aboutSound) continue;
+      for (std::sregex_iterator match(line.begin(), line.end(), *pattern), end; match != end; ++match)
+        keys.emplace((*match)[1], where);
     }
+  });
+  return keys;
+}
+
+// Every whole text key that the code names, such as "System/Restart", with where. Keys the code builds from a prefix
+// ("Item/" + kind) are left to the rules of the rows they come from.
+std::map<std::string, std::string> NamedTextKeys() {
+  std::set<std::string> groups;
+  for (const auto& [term, translations] : TermTable::All()) {
+    if (const size_t slash = term.find('/'); slash != std::string::npos) groups.insert(term.substr(0, slash));
   }
+  std::string alternatives;
+  for (const std::string& group : groups) alternatives += (alternatives.empty() ? "" : "|") + group;
+  const std::regex key("\"((?:" + alternatives + ")/[A-Za-z0-9_]*[A-Za-z0-9])\"");
+  std::map<std::string, std::string> keys;
+  ForEachSourceLine(false, [&](const std::string& line, const std::string& where) {
+    for (std::sregex_iterator match(line.begin(), line.end(), key), end; match != end; ++match)
+      keys.emplace((*match)[1], where);
+  });
   return keys;
 }
 
@@ -85,7 +112,11 @@ void ContentCheck::CheckAll() {
   CheckAttendance();
   CheckMissions();
   CheckEvent();
+  CheckSeasons();
   CheckItemTexts();
+  CheckStartupTexts();
+  CheckCodeTexts();
+  CheckKoreanMarkers();
   CheckSounds();
 }
 
@@ -224,6 +255,17 @@ void ContentCheck::CheckConfiguration() {
   for (const auto& [key, row] : store_._DicForbidData) {
     if (row.Forbid.empty()) Fail("Forbid", key, "Forbid", "an empty word");
   }
+  CheckNickname(SaveData::kDefaultNickname);
+}
+
+// A new player's name must be one the name field would accept, or keeping it could never be confirmed.
+void ContentCheck::CheckNickname(const std::string& nickname) {
+  constexpr int kShortestName = 2, kLongestName = 12;
+  const int length = Utf16Length(nickname);
+  if (length < kShortestName || length > kLongestName)
+    problems_.push_back(fmt::format("default nickname \"{}\": not 2 to 12 characters", nickname));
+  if (store_.ContainsForbidData(nickname))
+    problems_.push_back(fmt::format("default nickname \"{}\": holds a forbidden word", nickname));
 }
 
 void ContentCheck::CheckLevels() {
@@ -439,8 +481,10 @@ void ContentCheck::CheckShop() {
     const auto pieces = Utilities::SplitToOptionalList(row.Condition);
     const bool conditionReads = std::ranges::all_of(pieces, [](const auto& piece) { return piece.has_value(); });
     if (key >= 1000000 && key <= 1099999 && conditionReads) {
+      // The game reads the kind from the thousands digit; the ids keep to 1001xxx to 1004xxx so that it is the only
+      // one.
       const int kind = key / 1000 % 10;
-      if (kind < 1 || kind > 4) Fail("Shop", key, "ProductId", "a timed deal's kind is 1 to 4");
+      if (key / 1000 < 1001 || key / 1000 > 1004) Fail("Shop", key, "ProductId", "a timed deal is 1001xxx to 1004xxx");
       if ((kind == 1 || kind == 4) && row.ConditionParams().size() != 2)
         Fail("Shop", key, "Condition", "this deal kind needs two values");
       if ((kind == 2 || kind == 3) && row.ConditionParams().empty()) Fail("Shop", key, "Condition", "needs values");
@@ -632,6 +676,68 @@ void ContentCheck::CheckEvent() {
     if (row.GetIndexType() == 9 && !store_._DicSkinData.Contains(row.Condition))
       Fail("Event_Surgery_Mission", key, "Condition", "not a skin index");
   }
+}
+
+// The seasons come from the game server's seed, not from a table: each live one needs both dates, or it would
+// never end, and its first stage.
+void ContentCheck::CheckSeasons() { CheckSeasons(Json::parse(Assets::Read("backend/seed.json"))); }
+
+void ContentCheck::CheckSeasons(const Json& seed) {
+  bool found = false;
+  for (const Json& table : seed.at("tables")) {
+    if (table.value("name", "") != "EventSurgerySeason") continue;
+    found = true;
+    for (const Json& row : table.at("rows")) {
+      const int season = row.value("Index", 0);
+      if (row.value("Status", 0) != 1) continue;
+      if (row.value("StartDate", "").empty() || row.value("EndDate", "").empty())
+        Fail("EventSurgerySeason", season, "StartDate", "a season needs both dates");
+      if (!store_._DicEventSurgeryData.Contains(season * 1000 + 1))
+        Fail("EventSurgerySeason", season, "Index", "the season has no stage 1 in Event_Surgery");
+    }
+  }
+  if (!found) Fail("EventSurgerySeason", 0, "name", "the server seed has no season table");
+}
+
+// The start-up and name texts that the loading flow and the name field show.
+void ContentCheck::CheckStartupTexts() {
+  for (const char* term : {"Save_Fetch_Fail", "Restart", "Loading_Exp", "Warning", "GuestAlert", "DeniedNickname_00",
+                           "DeniedNickname_01", "DeniedNickname_02"})
+    RequireText("System", 0, "term", std::string("System/") + term);
+}
+
+// A key that the code names and no text file holds shows the player the raw key.
+void ContentCheck::CheckCodeTexts() {
+  for (const auto& [term, where] : NamedTextKeys()) {
+    const bool pending = std::ranges::any_of(
+        kPendingTextPrefixes, [&](std::string_view prefix) { return std::string_view(term).starts_with(prefix); });
+    if (!pending && !TermTable::Has(term))
+      problems_.push_back(fmt::format("{} shows \"{}\", which no text file holds", where, term));
+  }
+}
+
+// Korean texts may hold only the particle markers that the game resolves; any other pair in brackets after a
+// syllable would reach the player as it stands.
+void ContentCheck::CheckKoreanMarkers() {
+  for (const auto& [term, translations] : TermTable::All()) {
+    const auto korean = translations.find("ko");
+    if (korean == translations.end()) continue;
+    for (const std::string& marker : UnknownKoreanMarkers(korean->second))
+      problems_.push_back(fmt::format("text {}: the marker {} is not resolved", term, marker));
+  }
+}
+
+std::vector<std::string> UnknownKoreanMarkers(const std::string& text) {
+  static const std::set<std::string, std::less<>> known = {
+      std::string(Utilities::kObjectMarker), std::string(Utilities::kSubjectMarker),
+      std::string(Utilities::kTopicMarker), std::string(Utilities::kWithMarker), std::string(Utilities::kCallMarker)};
+  // A Hangul syllable is three UTF-8 bytes from EA B0 80 to ED 9E A3.
+  static const std::regex marker(R"((?:[\xEA-\xED][\x80-\xBF]{2})\(((?:[\xEA-\xED][\x80-\xBF]{2})+)\))");
+  std::vector<std::string> unknown;
+  for (std::sregex_iterator match(text.begin(), text.end(), marker), end; match != end; ++match) {
+    if (!known.contains(match->str())) unknown.push_back(match->str());
+  }
+  return unknown;
 }
 
 // The texts that items and their kinds show everywhere.

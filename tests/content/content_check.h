@@ -4,6 +4,7 @@
 // column.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,7 +33,13 @@ class ContentCheck {
   void CheckAttendance();
   void CheckMissions();
   void CheckEvent();
+  void CheckSeasons();
+  void CheckSeasons(const nlohmann::ordered_json& seed);
+  void CheckNickname(const std::string& nickname);
   void CheckItemTexts();
+  void CheckStartupTexts();
+  void CheckCodeTexts();
+  void CheckKoreanMarkers();
   void CheckSounds();
 
   const std::vector<std::string>& problems() const { return problems_; }
@@ -58,8 +65,15 @@ class ContentCheck {
   std::vector<std::string> problems_;
 };
 
+// The bracketed pairs after a Hangul syllable that are none of the particle markers the game resolves.
+std::vector<std::string> UnknownKoreanMarkers(const std::string& text);
+
 // Art that the lobby and the battle have still to draw. A picture in one of these folders is not yet required;
 // each entry goes when its folder lands.
-inline const std::set<std::string, std::less<>> kPendingArtFolders = {"growth", "bullet"};
+inline const std::set<std::string, std::less<>> kPendingArtFolders = {"growth"};
+
+// Texts that an area has still to write: a key with one of these beginnings is not yet required. Each entry goes when
+// its texts land.
+inline const std::set<std::string, std::less<>> kPendingTextPrefixes = {"Dialog/Pellido_"};
 
 }  // namespace pellido

@@ -33,7 +33,9 @@ TEST(ContentTest, TheCheckFindsBrokenReferences) {
           .With("Skin", R"([{"Index": 1001, "Status": 1, "AbilityType": "IncreaseStatusStatic", "AbilityParam": "hp",
                              "SpineSkinName": "1001", "SpineAnimation": "Pellido_Idle_00"}])")
           .With("Shop", R"([{"ProductId": 1001001, "Status": 1, "Condition": "3", "EndTimer": 30, "BuyLimit": 0,
-                             "Type_0": "Skin", "Amount_0": 1, "Index_0": 4040, "Grade_0": 1}])")
+                             "Type_0": "Skin", "Amount_0": 1, "Index_0": 4040, "Grade_0": 1},
+                            {"ProductId": 1011001, "Status": 1, "Condition": "3", "EndTimer": 5, "BuyLimit": 1,
+                             "Type_0": "Gold", "Amount_0": 1, "Index_0": 0, "Grade_0": 1}])")
           .Load();
   ContentCheck check(store);
   check.CheckLevels();
@@ -57,9 +59,34 @@ TEST(ContentTest, TheCheckFindsBrokenReferences) {
   EXPECT_TRUE(has("Shop 1001001 EndTimer: a deal lasts 1 to 24 hours"));
   EXPECT_TRUE(has("Shop 1001001 BuyLimit"));
   EXPECT_TRUE(has("Shop 1001001 Type_0: skin 4040 has no row"));
+  EXPECT_TRUE(has("Shop 1011001 ProductId: a timed deal is 1001xxx to 1004xxx"));
   EXPECT_TRUE(has("Shop 200001 ProductId: the gold bundles start at 200001"));
   EXPECT_TRUE(has("Skin 1001 AbilityParam: \"hp\" is not a stat"));
   EXPECT_TRUE(has("Skin 1001 LocalKey_Title: no text Item/"));
+}
+
+TEST(ContentTest, TheCheckFindsBrokenSeasonsNamesAndMarkers) {
+  TableFixture tables;
+  DataManager& store = tables.With("Event_Surgery", R"([{"Index": 1001, "Status": 1}])")
+                           .With("Forbid", R"([{"Index": 1, "Forbid": "Doc"}])")
+                           .Load();
+  ContentCheck check(store);
+  check.CheckSeasons(nlohmann::ordered_json::parse(R"({"tables": [{"name": "EventSurgerySeason", "rows": [
+      {"Index": 1, "Status": 1, "StartDate": "@days:-1", "EndDate": ""},
+      {"Index": 2, "Status": 1, "StartDate": "@days:+28", "EndDate": "@days:+55"},
+      {"Index": 3, "Status": 0}]}]})"));
+  for (const char* name : {"Doctor", "D", "Nurse Pellido Senior"}) check.CheckNickname(name);
+  const std::vector<std::string> expected = {
+      "EventSurgerySeason 1 StartDate: a season needs both dates",
+      "EventSurgerySeason 2 Index: the season has no stage 1 in Event_Surgery",
+      "default nickname \"Doctor\": holds a forbidden word",
+      "default nickname \"D\": not 2 to 12 characters",
+      "default nickname \"Nurse Pellido Senior\": not 2 to 12 characters",
+  };
+  EXPECT_EQ(check.problems(), expected);
+
+  EXPECT_TRUE(UnknownKoreanMarkers("{0}을(를) 치료했어요. {0}이(가) 웃어요.").empty());
+  EXPECT_EQ(UnknownKoreanMarkers("{0}으로(로) 가요. 안녕(하세요)"), (std::vector<std::string>{"로(로)", "녕(하세요)"}));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/core/errors.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/save/game_data_manager.h"
 #include "foundation/scene_ids.h"
@@ -34,6 +35,28 @@ TEST(StartupTablesTest, TheGameReadsEveryTableOnceAtStartUp) {
 
   DataManager::getInstance().GetChartAll();
   EXPECT_EQ(DataManager::getInstance().GetFloorData(1, 1), firstWave) << "a second call reads nothing";
+}
+
+TEST(StartupTablesTest, ABrokenTableStopsTheGameWithAMessageInsteadOfHanging) {
+  Game game;
+  fakes::InstallFakeServices();
+  game.RunUntil([&] { return game.CanTap("GuestLogin"); });
+  DataManager::getInstance().startupSource = [](std::string_view name) -> std::optional<std::string> {
+    if (name == "Level") return R"([{"Level": 1, "Exp": 10}, {"Level": 1, "Exp": 20}])";
+    return DataManager::AssetTables()(name);
+  };
+  const std::string message = "Table Level, row 2, column Level: key 1 is also the key of row 1";
+  game.ExpectError(message);
+  game.Tap("GuestLogin");
+  game.RunUntil([&] { return game.CanTap("Confirm/Ok"); });
+  try {
+    game.Tap("Confirm/Ok");
+    game.RunUntil(InMainScene);
+    FAIL() << "the game went on";
+  } catch (const FatalError& error) {
+    EXPECT_EQ(error.what(), message);
+  }
+  EXPECT_FALSE(DataManager::_IsPulled());
 }
 
 TEST(StartupTablesTest, ClosingTheGameSavesWhatChangedSinceTheLastSave) {

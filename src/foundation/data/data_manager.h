@@ -83,6 +83,8 @@ class DataManager : public SingletonPersistent<DataManager> {
   // and changes nothing when a table is missing or malformed.
   void LoadTables(const TableSource& source = AssetTables());
   static TableSource AssetTables();
+  // Where start-up reads the tables from; a test may hand it broken ones.
+  TableSource startupSource = AssetTables();
   void TakeServerTables(ServerTableOf<DueDateRewardData> dueDateRewards, ServerTableOf<EventSurgerySeasonData> seasons);
 
   // --- Floors

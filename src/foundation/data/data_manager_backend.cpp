@@ -8,7 +8,7 @@ namespace pellido {
 
 void DataManager::GetChartAll() {
   if (_IsPulled()) return;
-  LoadTables();
+  LoadTables(startupSource);
   SDKManager::getInstance().SendEvent("Loading:Progress:PullJsonFinish");
   Quenda::Backend::BackendManager& backend = *Quenda::Backend::BackendManager::Instance();
   TakeServerTables(backend.DueDateRewardData, backend.EventSurgerySeason);
