@@ -37,7 +37,7 @@ TEST(StartupTablesTest, TheGameReadsEveryTableOnceAtStartUp) {
   EXPECT_EQ(DataManager::getInstance().GetFloorData(1, 1), firstWave) << "a second call reads nothing";
 }
 
-TEST(StartupTablesTest, ABrokenTableStopsTheGameWithAMessageInsteadOfHanging) {
+TEST(StartupTablesTest, ABrokenTableIsNamedOnScreenAndTheGameEndsOnATap) {
   Game game;
   fakes::InstallFakeServices();
   game.RunUntil([&] { return game.CanTap("GuestLogin"); });
@@ -49,14 +49,13 @@ TEST(StartupTablesTest, ABrokenTableStopsTheGameWithAMessageInsteadOfHanging) {
   game.ExpectError(message);
   game.Tap("GuestLogin");
   game.RunUntil([&] { return game.CanTap("Confirm/Ok"); });
-  try {
-    game.Tap("Confirm/Ok");
-    game.RunUntil(InMainScene);
-    FAIL() << "the game went on";
-  } catch (const FatalError& error) {
-    EXPECT_EQ(error.what(), message);
-  }
+  game.Tap("Confirm/Ok");  // the guest warning
+  game.RunUntil([&] { return game.Sees(message); });
   EXPECT_FALSE(DataManager::_IsPulled());
+  game.RunFor(1);
+  EXPECT_NE(Scenes().Active().name, kMainSceneName) << "the game went on";
+  game.Tap("Confirm/Ok");
+  EXPECT_TRUE(game.app().IsQuitRequested());
 }
 
 TEST(StartupTablesTest, ClosingTheGameSavesWhatChangedSinceTheLastSave) {

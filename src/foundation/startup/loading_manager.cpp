@@ -135,7 +135,13 @@ Routine LoadingManager::LoadGame() {
   TypeText(view_->caption, Tr("System/Loading_Exp"), kCaptionTypingTime);
   SetState(eLoadingType::Ready);
   const double start = Time().now;
-  Game::LoadTables();
+  try {
+    Game::LoadTables();
+  } catch (const FatalError& error) {
+    // Broken tables cannot be played; say which cell on screen as well as in the log, then end on the player's tap.
+    OpenConfirmPanel(Tr("System/Warning"), error.what(), [] { App::Current().Quit(); });
+    co_return;
+  }
   co_await Until([] { return Game::AreTablesLoaded(); });
   // A player who stops coming back hears from Pellido once, a while after this start.
   if (NotificationManager* notifications = NotificationManager::FindInstance())
