@@ -46,8 +46,8 @@ class BackendManager : public Utils::Singleton<BackendManager> {
   using RowHandler = std::function<void(BackendCallbackState, const std::optional<TablePayload>&)>;
   using ItemsHandler = std::function<void(bool isSuccess, const std::vector<Item>& items)>;
   using ReplyHandler = std::function<void(const Reply&)>;
-  // Rows by their key, in the service's order. Shared with the table store, which keeps the one it took while a later
-  // sign-in fetches another.
+  // Rows by their key, in the service's order. Shared with the table store, which keeps the one it took for the
+  // process: a later sign-in refills that same table.
   template <class Row>
   using ServerTable = std::shared_ptr<const OrderedMap<int, Row>>;
   // --- Connection

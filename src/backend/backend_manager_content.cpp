@@ -157,10 +157,27 @@ void BackendManager::FetchAndUpdateChart(std::function<void(bool)> onComplete) {
   }));
 }
 
+namespace {
+
+// The table store keeps the first tables it was handed for the whole process, so a later sign-in refills those same
+// tables rather than handing out new ones that nobody would read.
+template <class Row>
+bool Refill(BackendManager::ServerTable<Row>& held, BackendManager::ServerTable<Row> fetched) {
+  if (!fetched) return false;
+  if (held) {
+    *std::const_pointer_cast<OrderedMap<int, Row>>(held) = *fetched;
+  } else {
+    held = std::move(fetched);
+  }
+  return true;
+}
+
+}  // namespace
+
 bool BackendManager::FetchServerTables() {
-  DueDateRewardData = FetchServerTable<pellido::DueDateRewardData>(kDueDateRewardChart);
-  EventSurgerySeason = FetchServerTable<EventSurgerySeasonData>(kEventSeasonChart);
-  const bool bothFetched = DueDateRewardData && EventSurgerySeason;
+  const bool dueDates = Refill(DueDateRewardData, FetchServerTable<pellido::DueDateRewardData>(kDueDateRewardChart));
+  const bool seasons = Refill(EventSurgerySeason, FetchServerTable<EventSurgerySeasonData>(kEventSeasonChart));
+  const bool bothFetched = dueDates && seasons;
   if (!bothFetched) SendChartError();
   return bothFetched;
 }

@@ -5,6 +5,7 @@
 #include "backend/sdk_manager.h"
 #include "backend/store_review_manager.h"
 #include "backend/user_manager.h"
+#include "foundation/data/data_manager.h"
 #include "foundation/data/event_data.h"
 #include "foundation/data/meta_data.h"
 #include "services/adverts/local_adverts.h"
@@ -112,6 +113,24 @@ TEST(RealServicesTest, AFirstGuestReceivesTheSeededMailNoticesAndTables) {
   game.Relaunch();
   game.RunUntil(InMainScene);
   EXPECT_EQ(Quenda::Auth::UserManager::Instance()->MemberID, nickname);
+}
+
+// The tables are read once a process, so a later fetch, as a new sign-in makes, refills the server tables they hold.
+TEST(RealServicesTest, ALaterFetchRefillsTheServerTablesTheGameHolds) {
+  Game game;
+  StartAsGuest(game);
+  auto& backend = static_cast<services::LocalBackend&>(*services::Platform().backend);
+  backend.store().LoadTable("DueDateReward", "Gifts",
+                            R"([{"Index": 1, "OS": "IOS", "StartDate": "2030-05-01T00:00:00",
+                                 "EndDate": "2030-06-01T00:00:00", "Type_0": "Gem", "Amount_0": 5, "Index_0": 0,
+                                 "Grade_0": 1}])");
+  std::optional<bool> fetched;
+  BackendManager::Instance()->FetchAndUpdateChart([&](bool success) { fetched = success; });
+  game.RunUntil([&] { return fetched.has_value(); });
+  ASSERT_TRUE(*fetched);
+  const DueDateRewardData* gift = DataManager::getInstance()._DicDueDateRewardData->Find(1);
+  ASSERT_TRUE(gift);
+  EXPECT_EQ(gift->OS, "IOS");
 }
 
 // An identity chosen in the picker gets its own account, and is remembered.
