@@ -160,6 +160,31 @@ void UILevelUpPanel::Initialize() {
 }
 
 void UILevelUpPanel::OpenPanel(int beforeLevel, int afterLevel) {
+  std::vector<Item> rewards;
+  GameDataManager& wallet = GameDataManager::getInstance();
+  for (int level = beforeLevel; level < afterLevel; ++level) {
+    const LevelData* row = DataManager::getInstance()._DicLevelData.Find(level);
+    if (!row) continue;
+    wallet.AddItem(row->Item(), eGAEventId::FloorReward);
+    rewards.push_back(row->Item());
+  }
+  UIManager& screens = UIManager::getInstance();
+  if (!screens.IsContainsPanelId(ePanelId::LevelUp) && (_IsActive || _IsSequence)) {
+    // Still fading out, when a new popup would be refused: show this rise once it has closed. The manager runs the
+    // wait, since the popup's own routines end when it is hidden.
+    screens.Start(ShowWhenClosed(afterLevel, std::move(rewards)));
+    return;
+  }
+  Show(afterLevel, std::move(rewards));
+}
+
+Routine UILevelUpPanel::ShowWhenClosed(int afterLevel, std::vector<Item> rewards) {
+  co_await Until(
+      [this] { return UIManager::getInstance().IsContainsPanelId(ePanelId::LevelUp) || (!_IsActive && !_IsSequence); });
+  Show(afterLevel, std::move(rewards));
+}
+
+void UILevelUpPanel::Show(int afterLevel, std::vector<Item> rewards) {
   // A second rise while the popup is still up (a gain right after another) joins the cells already shown: opening
   // afresh would clear them and hide the confirm button of a popup that is not opened again.
   const bool isUp = UIManager::getInstance().IsContainsPanelId(ePanelId::LevelUp);
@@ -170,13 +195,7 @@ void UILevelUpPanel::OpenPanel(int beforeLevel, int afterLevel) {
     DespawnCells(_Content, 1);
     _RewardItems.clear();
   }
-  GameDataManager& wallet = GameDataManager::getInstance();
-  for (int level = beforeLevel; level < afterLevel; ++level) {
-    const LevelData* row = DataManager::getInstance()._DicLevelData.Find(level);
-    if (!row) continue;
-    wallet.AddItem(row->Item(), eGAEventId::FloorReward);
-    _RewardItems.push_back(row->Item());
-  }
+  _RewardItems.insert(_RewardItems.end(), rewards.begin(), rewards.end());
   if (isUp) {
     if (!reveal_.IsRunning()) reveal_ = Start(Reveal());
   } else {

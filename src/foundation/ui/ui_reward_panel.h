@@ -61,6 +61,8 @@ class UILevelUpPanel : public UIPanel {
 
  private:
   void OnShown() override;
+  void Show(int afterLevel, std::vector<Item> rewards);
+  Routine ShowWhenClosed(int afterLevel, std::vector<Item> rewards);
   Routine Reveal();
 
   RoutineHandle reveal_;

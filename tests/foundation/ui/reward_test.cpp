@@ -230,6 +230,23 @@ TEST_F(LevelUp, ARiseWhileThePopupIsUpJoinsItAndThePopupStillCloses) {
   EXPECT_FALSE(stage.IsOpen(ePanelId::LevelUp));
 }
 
+TEST_F(LevelUp, ARiseWhileThePopupFadesOutOpensItAgainOnceItHasClosed) {
+  panel.OpenPanel(3, 4);
+  stage.Settle();
+  driver.Tap("LevelUp/Confirm");
+  driver.Step();
+  ASSERT_TRUE(panel._IsSequence) << "fading out";
+  panel.OpenPanel(4, 5);
+  EXPECT_EQ(stage.wallet.GetElement(eItem::Gold), 800 + 900) << "credited at once";
+  stage.Settle();
+  EXPECT_TRUE(stage.IsOpen(ePanelId::LevelUp));
+  EXPECT_EQ(driver.TextOf("LevelUp/Level"), Tr("UI/Level", 5));
+  EXPECT_EQ(panel._Content.ChildCount(), 2);  // the shelf and the new level's cell
+  driver.Tap("LevelUp/Confirm");
+  stage.Settle();
+  EXPECT_FALSE(stage.IsOpen(ePanelId::LevelUp));
+}
+
 struct TopBar : Rewards {
   Node& ap = *ui._Resource.Find("Ap");
   std::string Timer() const { return ap.Find("Timer")->Get<Text>()->text(); }
