@@ -86,8 +86,8 @@ UILobbyPanel::UILobbyPanel()
       _FloorRewards(std::move(view_.floorRewards)),
       floorCell_(view_.floorCell),
       speechBalloon_(*view_.pellidoText.node().parent()),
-      inboxDot_(view_.inboxButton.face().Child(0)),
-      missionDot_(view_.missionButton.face().Child(0)),
+      inboxDot_(*view_.inboxButton.face().Find("Alert")),
+      missionDot_(*view_.missionButton.face().Find("Alert")),
       startImage_(view_.gameStartImage) {
   // The lobby is up from the start, under everything that opens before the player first sees it.
   _IsAwakeActive = true;

@@ -125,14 +125,13 @@ UIButton& AddLobbySideButton(Node& parent, std::string name, std::string_view ic
                              Vec2 position) {
   UIButton& button = Kit::AddTapArea(parent, std::move(name), position, kSideButtonSize);
   Node& face = button.face();
-  // The red dot comes first among the face's children, before the picture it sits on.
-  Node& dotHolder = face.AddChild("Alert").Fill(Edges::All(12));
-  Kit::AddDot(dotHolder);
-  dotHolder.Hide();  // the screen shows the holder while its alert is on
-  dotHolder.SetSiblingIndex(0);
   Kit::AddPicture(face, "Shadow", Shapes::Glow, {0, -44}, {130, 34}).color = Palette::Ink.WithAlpha(0.35f);
   Kit::AddPicture(face, "Icon", icon, {0, 14}, {118, 118});
   Kit::AddLabel(face, "Caption", kSideCaption, {0, -58}, {170, 40}, term);
+  // Last, so that the red dot draws over the picture it sits on.
+  Node& dotHolder = face.AddChild("Alert").Fill(Edges::All(12));
+  Kit::AddDot(dotHolder);
+  dotHolder.Hide();  // the screen shows the holder while its alert is on
   face.MoveToFront();
   return button;
 }
