@@ -19,6 +19,7 @@
 #include "foundation/startup/splash.h"
 #include "foundation/ui/ui_screens.h"
 #include "lobby/home/lobby_home.h"
+#include "lobby/shop/shop_home.h"
 #include "services/preferences/preference_store.h"
 #include "story/ui_scenario_panel.h"
 
@@ -59,6 +60,7 @@ void BuildStartupScene(Node& root) {
 void BuildMainScene(Node& root) {
   UIManager& ui = AddScreenFramework(root);
   AddLobbyHome(ui, root);
+  AddShop(ui, root);
 }
 
 void AssembleGame(const std::filesystem::path& dataFolder) {
