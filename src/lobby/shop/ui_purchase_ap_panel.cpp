@@ -92,18 +92,17 @@ void UIPurchaseApPanel::PurchaseX5() {
   if (DailyTimeManager::GetDailyValue(eDailyValue::PurchaseApWithAdCount) >= config.MaxPurchaseCountWithAd)
     return Toast("System/Energy_Daily_Limit");
   isAdvertShowing_ = true;
-  SDKManager::getInstance().ShowVideo(
-      IfAlive(*this,
-              [this] {
-                const GlobalConfig& tuning = DataManager::getInstance()._GlobalConfigData;
-                SDKManager::getInstance().SendEvent(
-                    "Shop:Ap:Ads", float(DailyTimeManager::GetDailyValue(eDailyValue::PurchaseApWithAdCount)));
-                UIManager::getInstance().ProductGiveOpenRewardPanel(Item(eItem::Ap, tuning.ApRewardWithAd, 0, 1),
-                                                                    eGAEventId::ApPurchase, true, "");
-                DailyTimeManager::AddDailyValue(eDailyValue::PurchaseApWithAdCount, 1);
-                RefreshPurchaseCount();
-              }),
-      nullptr, IfAlive(*this, [this] { isAdvertShowing_ = false; }));
+  ShowShopVideo(IfAlive(*this,
+                        [this] {
+                          const GlobalConfig& tuning = DataManager::getInstance()._GlobalConfigData;
+                          SendShopEvent("Shop:Ap:Ads",
+                                        float(DailyTimeManager::GetDailyValue(eDailyValue::PurchaseApWithAdCount)));
+                          UIManager::getInstance().ProductGiveOpenRewardPanel(
+                              Item(eItem::Ap, tuning.ApRewardWithAd, 0, 1), eGAEventId::ApPurchase, true, "");
+                          DailyTimeManager::AddDailyValue(eDailyValue::PurchaseApWithAdCount, 1);
+                          RefreshPurchaseCount();
+                        }),
+                nullptr, IfAlive(*this, [this] { isAdvertShowing_ = false; }));
 }
 
 void UIPurchaseApPanel::PurchaseX15() {
@@ -114,7 +113,7 @@ void UIPurchaseApPanel::PurchaseX15() {
   if (wallet.GetElement(eItem::Ap) >= config.MaxAp) return Toast("System/Max_Energy");
   const int taken = DailyTimeManager::GetDailyValue(eDailyValue::PurchaseApWithGemCount);
   if (taken >= config.MaxPurchaseCountWithGem) return Toast("System/Energy_Daily_Limit");
-  SDKManager::getInstance().SendEvent("Shop:Ap:Gem", float(taken));
+  SendShopEvent("Shop:Ap:Gem", float(taken));
   UIManager::getInstance().ProductGiveOpenRewardPanel(Item(eItem::Ap, config.ApRewardWithGem, 0, 1),
                                                       eGAEventId::ApPurchase, true, "");
   wallet.AddItem(eItem::Gem, -config.ApGemPrice, eGAEventId::ApPurchase);

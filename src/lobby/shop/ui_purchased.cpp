@@ -103,7 +103,7 @@ void UIPurchased::PurchaseGA() {
   const char* family = "Package";
   if (_ProductId >= 100000 && _ProductId <= 199999) family = "Gem";
   if (_ProductId >= 200000 && _ProductId <= 299999) family = "Gold";
-  SDKManager::getInstance().SendEvent(fmt::format("Shop:{}:{}", family, _ProductId));
+  SendShopEvent(fmt::format("Shop:{}:{}", family, _ProductId));
 }
 
 // --- The card
@@ -153,7 +153,8 @@ UIShopCostContent::UIShopCostContent(Vec2 size)
       _PurchasedObject(card_.soldOut),
       _ProductParent(AddRewardRow(node(), "Products", {0, 0}, size.x - 40)) {
   card_.buyLimit.node().Hide();
-  _ProductParent.Hide();  // a bundle shows its picture instead
+  card_.button.label.node().Hide();  // the price says it all
+  _ProductParent.Hide();             // a bundle shows its picture instead
 }
 
 void UIShopCostContent::Initialize(int product) {
@@ -433,6 +434,20 @@ void UIShopEventPackCell::SetArrowActive(bool isActive, Action onClick) {
 }
 
 void FillRewardCells(Node& parent, const std::vector<Item>& rewards) { FillRewards(parent, rewards); }
+
+void SendShopEvent(const std::string& name) {
+  if (SDKManager* sdk = SDKManager::FindInstance()) sdk->SendEvent(name);
+}
+
+void SendShopEvent(const std::string& name, float value) {
+  if (SDKManager* sdk = SDKManager::FindInstance()) sdk->SendEvent(name, value);
+}
+
+void ShowShopVideo(Action success, Action fail, Action ended) {
+  if (SDKManager* sdk = SDKManager::FindInstance())
+    return sdk->ShowVideo(std::move(success), std::move(fail), std::move(ended));
+  if (ended) ended();
+}
 
 // --- Shared pictures
 

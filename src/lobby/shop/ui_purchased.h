@@ -193,6 +193,11 @@ class UIShopEventPackCell : public UIShopGrantContent {
 // Replaces the reward displays under `parent`, one per reward, each without a tap action of its own.
 void FillRewardCells(Node& parent, const std::vector<Item>& rewards);
 
+// Analytics and adverts go through the game's hub; a main scene built without it sends and shows nothing.
+void SendShopEvent(const std::string& name);
+void SendShopEvent(const std::string& name, float value);
+void ShowShopVideo(Action success, Action fail, Action ended);
+
 // Pictures shared by the shop's cells: a skin's grade, and a bullet look.
 const Sprite* GetSkinGradeIcon(bool isValuable);
 Color GetSkinGradeColor(bool isValuable);

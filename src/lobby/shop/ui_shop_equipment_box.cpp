@@ -98,12 +98,9 @@ void UIShopEquipmentBoxCell::SetOnePrice(int gemPrice) {
   _OneTimeButton.SetListener([this] {
     if (!IsDrawAble()) return;
     const bool byTicket = GameDataManager::getInstance().GetElement(ticket_) >= 1;
-    UIManager::getInstance().OpenCostConfirm(
-        byTicket ? ticket_ : eItem::Gem, byTicket ? 1 : onePrice_, UIManager::eCostConfirmType::Skip,
-        IfAlive(*this, [this] {
-          const int counter = GameDataManager::getInstance()._ShopEtcData.SpecialEquipmentBoxDrawCount;
-          Draw(false, 1, IsSpecial() && counter < kPityDraw);
-        }));
+    UIManager::getInstance().OpenCostConfirm(byTicket ? ticket_ : eItem::Gem, byTicket ? 1 : onePrice_,
+                                             UIManager::eCostConfirmType::Skip,
+                                             IfAlive(*this, [this] { Draw(false, 1, IsSpecial() && IsPityDraw()); }));
   });
 }
 
@@ -120,14 +117,17 @@ void UIShopEquipmentBoxCell::StartAdvert() {
       (ServerNow() - GameDataManager::getInstance().GetShopEquipmentBoxAdsTime(serial_)).TotalSeconds();
   if (elapsed <= double(box->RaffleAdCoolTime) * 3600) return;
   isAdvertShowing_ = true;
-  SDKManager::getInstance().ShowVideo(IfAlive(*this, [this] { OnAdvertWatched(); }), nullptr,
-                                      IfAlive(*this, [this] { isAdvertShowing_ = false; }));
+  ShowShopVideo(IfAlive(*this, [this] { OnAdvertWatched(); }), nullptr,
+                IfAlive(*this, [this] { isAdvertShowing_ = false; }));
 }
 
-bool UIShopEquipmentBoxCell::Draw(bool isAds, int count, bool isPity) {
-  const std::optional<std::vector<Item>> items =
-      DataManager::getInstance().GetRateEquipmentItemData(serial_, count, isPity);
-  if (!items || items->empty()) return false;
+bool UIShopEquipmentBoxCell::IsPityDraw() {
+  return GameDataManager::getInstance()._ShopEtcData.SpecialEquipmentBoxDrawCount < kPityDraw;
+}
+
+std::vector<Item> UIShopEquipmentBoxCell::CreditDraw(int count, bool isPity) {
+  std::optional<std::vector<Item>> items = DataManager::getInstance().GetRateEquipmentItemData(serial_, count, isPity);
+  if (!items) return {};
   GameDataManager& save = GameDataManager::getInstance();
   int& counter = save._ShopEtcData.SpecialEquipmentBoxDrawCount;
   for (const Item& item : *items) {
@@ -135,12 +135,19 @@ bool UIShopEquipmentBoxCell::Draw(bool isAds, int count, bool isPity) {
     save.AddItem(item, eGAEventId::ShopEquipmentBox);
     if (IsSpecial() && item.Grade > kTopGrade) counter = kPityReset;
   }
+  return *items;
+}
+
+bool UIShopEquipmentBoxCell::Draw(bool isAds, int count, bool isPity) {
+  const std::vector<Item> items = CreditDraw(count, isPity);
+  if (items.empty()) return false;
+  GameDataManager& save = GameDataManager::getInstance();
   save.AddMissionValue(eDailyMission::BuyEquipmentBox, count);
   save.AddMissionValue(eEventMission::BuyEquipmentBox, count);
   if (IsSpecial()) save.AddMissionValue(eAchievement::ButLoyalEuipmentBox, count);
   Quenda::Backend::SaveLoadHelper::Save(true, !IsSpecial());
   if (auto* reveal = UIManager::getInstance().GetUIPanel<UIEquipmentBoxEffectPanel>(ePanelId::EquipmentBoxEffect))
-    reveal->OpenPanel(serial_, *items);
+    reveal->OpenPanel(serial_, items);
   PurchaseGA(isAds, count);
   Refresh();
   return true;
@@ -148,8 +155,8 @@ bool UIShopEquipmentBoxCell::Draw(bool isAds, int count, bool isPity) {
 
 void UIShopEquipmentBoxCell::PurchaseGA(bool isAds, int count) {
   const char* box = IsSpecial() ? "Special" : "Basic";
-  SDKManager::getInstance().SendEvent(isAds ? fmt::format("Shop:EquipmentBox:{}:Ads", box)
-                                            : fmt::format("Shop:EquipmentBox:{}:{}", box, count));
+  SendShopEvent(isAds ? fmt::format("Shop:EquipmentBox:{}:Ads", box)
+                      : fmt::format("Shop:EquipmentBox:{}:{}", box, count));
 }
 
 void UIShopEquipmentBoxCell::Refresh() {
@@ -258,8 +265,7 @@ void UIShopEquipmentBoxSpecialCell::StartSpecialEquipmentBox(bool isAds, int cou
 }
 
 void UIShopEquipmentBoxSpecialCell::OnAdvertWatched() {
-  const int counter = GameDataManager::getInstance()._ShopEtcData.SpecialEquipmentBoxDrawCount;
-  StartSpecialEquipmentBox(true, 1, counter < kPityDraw);
+  StartSpecialEquipmentBox(true, 1, IsPityDraw());
   GameDataManager::getInstance().SetShopEquipmentBoxAdsTime(Serial(), ServerNow());
   RefreshAlert();
 }

@@ -36,6 +36,10 @@ class UIShopEquipmentBoxCell : public Component {
   void PurchaseComplete() {}
   // Credits the pieces, saves, then opens the reveal; false when the box drew nothing.
   bool Draw(bool isAds, int count, bool isPity);
+  // The draw itself: picks the pieces, credits them one by one and keeps the pity counter.
+  std::vector<Item> CreditDraw(int count, bool isPity);
+  // A single special draw is a pity draw once the counter is nearly run down.
+  static bool IsPityDraw();
 
  protected:
   int Serial() const { return serial_; }

@@ -7,6 +7,7 @@
 #include "foundation/ui/alert_manager.h"
 #include "foundation/ui/ui_alert.h"
 #include "foundation/ui/ui_manager.h"
+#include "lobby/shop/ui_purchased.h"
 
 namespace pellido {
 namespace {
@@ -48,17 +49,16 @@ bool UIShopFreeGem::IsTakenToday() {
 void UIShopFreeGem::TakeAdvert() {
   if (isAdvertShowing_ || IsTakenToday()) return;
   isAdvertShowing_ = true;
-  SDKManager::getInstance().ShowVideo(IfAlive(*this,
-                                              [this] {
-                                                const int gems =
-                                                    DataManager::getInstance()._GlobalConfigData.FreeGemAmount;
-                                                UIManager::getInstance().ProductGiveOpenRewardPanel(
-                                                    Item(eItem::Gem, gems, 0, 1), eGAEventId::ShopFreeGem, true, "");
-                                                GameDataManager::getInstance().SetFreeGemAdsTime(ServerNow());
-                                                SDKManager::getInstance().SendEvent("Shop:FreeGem");
-                                                RefreshAlert();
-                                              }),
-                                      nullptr, IfAlive(*this, [this] { isAdvertShowing_ = false; }));
+  ShowShopVideo(IfAlive(*this,
+                        [this] {
+                          const int gems = DataManager::getInstance()._GlobalConfigData.FreeGemAmount;
+                          UIManager::getInstance().ProductGiveOpenRewardPanel(Item(eItem::Gem, gems, 0, 1),
+                                                                              eGAEventId::ShopFreeGem, true, "");
+                          GameDataManager::getInstance().SetFreeGemAdsTime(ServerNow());
+                          SendShopEvent("Shop:FreeGem");
+                          RefreshAlert();
+                        }),
+                nullptr, IfAlive(*this, [this] { isAdvertShowing_ = false; }));
 }
 
 void UIShopFreeGem::Refresh() {
