@@ -1,11 +1,17 @@
 #include "battle/weapons/player_weapon.h"
 
+#include "battle/field/object_manager.h"
+#include "battle/layers.h"
 #include "battle/units/ability.h"
+#include "battle/units/player.h"
+#include "foundation/data/utilities.h"
+#include "foundation/sound/sound_manager.h"
 
 namespace pellido {
 namespace {
 
 constexpr size_t kParamCount = 3;
+constexpr float kAimRange = 10;
 
 }  // namespace
 
@@ -53,5 +59,48 @@ void PlayerWeapon::Fire(float bulletSpeedRate, float bulletSizeRate) {
 Routine PlayerWeapon::FireRoutine() { co_await NextFrame(); }
 
 Routine PlayerWeapon::SpecialFireRoutine() { co_await NextFrame(); }
+
+Bullet& PlayerWeapon::CreateBullet(const BulletTemplate& recipe, Vec2 firePoint, float radius) {
+  return CreateBullet(recipe, firePoint, radius, ObjectManager::getInstance()._BulletParent);
+}
+
+Bullet& PlayerWeapon::CreateBullet(const BulletTemplate& recipe, Vec2 firePoint, float radius, Node& parent) {
+  return Arm(recipe.Spawn(parent, firePoint, radius, BulletScale()), BulletSpeed(), _AttackMultiply);
+}
+
+Bullet& PlayerWeapon::Arm(Bullet& bullet, float speed, float attackMultiply) {
+  bullet.SetBullet(_WeaponType, true, speed, attackMultiply, _AttackDuration, _DotMultiply, _DotTimeTerm, _Param,
+                   _IsSpecial, &_Player);
+  return bullet;
+}
+
+float PlayerWeapon::Aim() const {
+  const Vec2 from = _Player.Position();
+  float nearest = kAimRange * kAimRange;
+  float angle = 0;
+  for (Collider* collider : Physics().OverlapCircle(from, kAimRange, Layer::Enemy)) {
+    const auto* enemy = dynamic_cast<const Unit*>(collider->owner);
+    if (!enemy || enemy->_IsDead) continue;
+    const Vec2 to = enemy->Position();
+    const float distance = (to - from).LengthSquared();
+    if (distance < nearest) {
+      nearest = distance;
+      angle = Utilities::GetAngle(from, to);
+    }
+  }
+  return angle;
+}
+
+float PlayerWeapon::RandomAngle() { return Rng().Range(0.f, 360.f); }
+
+void PlayerWeapon::PlaySound(std::string_view key) {
+  if (SoundManager* sounds = SoundManager::FindInstance()) sounds->Play(key);
+}
+
+void PlayerWeapon::RemoveBulletsUnder(Node& holder) {
+  for (Node* child : holder.Children()) {
+    if (child->Get<Bullet>()) Despawn(*child);
+  }
+}
 
 }  // namespace pellido

@@ -46,9 +46,11 @@ class PlayerWeapon : public Component {
   Bullet& CreateBullet(const BulletTemplate& recipe, Vec2 firePoint, float radius, Node& parent);
 
  protected:
-  static float Aim();
+  // Toward the nearest living enemy within 10 units of the character, else straight up.
+  float Aim() const;
   static float RandomAngle();
   static void PlaySound(std::string_view key);
+  // Back to the pool, at once, so that the holder's count is right straight away.
   static void RemoveBulletsUnder(Node& holder);
 
   float Param(size_t index) const { return (*_Param)[index]; }
