@@ -82,6 +82,7 @@ class Bullet : public Component, public ContactListener {
   Trail* const ribbon_;  // may be null
   Node& picture_;
   RoutineHandle routine_;  // this life's BulletRoutine
+  int loopSoundId_ = 0;
 
  private:
   void OnTriggerEnter(Collider& other) override;
@@ -90,7 +91,6 @@ class Bullet : public Component, public ContactListener {
 
   const BulletTemplate& recipe_;
   float spin_;
-  int loopSoundId_ = 0;
 };
 
 // The base of the kinds that hit whatever they touch and are never spent.
