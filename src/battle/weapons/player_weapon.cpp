@@ -24,9 +24,8 @@ PlayerWeapon::PlayerWeapon(Player& player, const BulletTemplate& normal, const B
 void PlayerWeapon::ResetWeapon() {
   _State = eState::Ready;
   _WeaponType.clear();
-  _ConditionParam = _AttackMultiply = _AttackDuration = _AttackSize = _AttackSizeRate = 0;
-  _BulletCount = 0;
-  _BulletSpeed = _BulletSpeedRate = _DotMultiply = _DotTimeTerm = 0;
+  _ConditionParam = _AttackSizeRate = _BulletSpeedRate = 0;
+  static_cast<WeaponValues&>(*this) = {};
   std::ranges::fill(*_Param, 0.f);
   _IsSpecial = false;
 }
@@ -35,13 +34,7 @@ void PlayerWeapon::SetWeapon(const Ability& ability, int num) {
   _State = eState::Apply;
   _WeaponType = ability._AbilityParam[num];
   _ConditionParam = ability._ConditionParam[num];
-  _AttackMultiply = ability._AttackMultiply;
-  _AttackDuration = ability._AttackDuration;
-  _AttackSize = ability._AttackSize;
-  _BulletCount = ability._BulletCount;
-  _BulletSpeed = ability._BulletSpeed;
-  _DotMultiply = ability._DotMultiply;
-  _DotTimeTerm = ability._DotTimeTerm;
+  static_cast<WeaponValues&>(*this) = ability;
   _AttackSizeRate = _BulletSpeedRate = 1;
   // In place: projectiles in flight share these values.
   (*_Param)[0] = ability._AbilityParam01[num];
