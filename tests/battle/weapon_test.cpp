@@ -228,6 +228,21 @@ TEST_F(WeaponTest, AnOrbHitsEveryGermItPassesAndFadesUnlessSpecialOrRenewed) {
   EXPECT_EQ(ring._RingOutSideParent.ChildCount() + ring._RingInsideParent.ChildCount(), 2);
 }
 
+TEST_F(WeaponTest, AnOrbTakenBackWhileFadingComesBackWholeAndStays) {
+  auto& ring = dynamic_cast<PlayerWeaponRing&>(*player.GetWeapon("Ring"));
+  Equip(WeaponPerk("Ring", 1, 1, 2));
+  run.driver.RunFor(1.1f);  // its second of life is over, and it shrinks
+  Node* orb = &ring._RingOutSideParent.Child(0);
+  ASSERT_LT(orb->scale.x, 1);
+  ring.ResetWeapon();
+  run.driver.Step();
+  Equip(WeaponPerk("Ring", 1, 1, 2));
+  ASSERT_EQ(&ring._RingOutSideParent.Child(0), orb);  // the pool's, with the old shrink gone
+  run.driver.RunFor(0.5f);
+  EXPECT_EQ(ring._RingOutSideParent.ChildCount(), 1);
+  EXPECT_EQ(orb->scale.x, 1);
+}
+
 // Plain shots for the pool and contact rules, with the collision types under test.
 const BulletTemplate kGuard{.name = "TestGuard",
                             .takeFromPool = Bullet::TakeFromPool<Bullet>,

@@ -105,6 +105,7 @@ void ContentCheck::CheckAll() {
   CheckLevels();
   CheckFloors();
   CheckPerks();
+  CheckWeaponPerks();
   CheckEquipment();
   CheckShop();
   CheckGrowth();

@@ -26,6 +26,7 @@ class ContentCheck {
   void CheckLevels();
   void CheckFloors();
   void CheckPerks();
+  void CheckWeaponPerks();
   void CheckEquipment();
   void CheckShop();
   void CheckGrowth();
