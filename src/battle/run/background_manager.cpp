@@ -112,6 +112,8 @@ void BackgroundManager::AddColourSets() {
   }
 }
 
+int BackgroundManager::ColourSetCount() { return static_cast<int>(kColourSets.size()); }
+
 void BackgroundManager::BackgroundZoomUpdate() {
   if (!camera_) return;
   const float s = camera_->zoom;

@@ -48,6 +48,9 @@ class BackgroundManager : public Singleton<BackgroundManager> {
   SpriteRenderer& _BackgroundBottom;
   std::vector<BackgroundColor> _BackgroundColor;
 
+  // The floor table's Background numbers these, from 0.
+  static int ColourSetCount();
+
   void BackgroundZoomUpdate();
   // A number outside the list shows no specks and keeps the colours.
   void SetBackgroundColor(int num);
