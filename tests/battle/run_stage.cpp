@@ -82,7 +82,6 @@ RunStage::RunStage()
               ui.AddScreen<TestRevive>();
               ui.AddScreen<TestResult>();
               Node& root = *ui.node().parent();
-              root.AddChild("ObjectManager").Add<ObjectManager>();
               root.AddChild("EnemyManager").Add<EnemyManager>();
               root.AddChild("PlayerManager").Add<PlayerManager>();
               root.AddChild("IngameManager").Add<IngameManager>();
