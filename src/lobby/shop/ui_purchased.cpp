@@ -339,7 +339,7 @@ void UIShopRewardCell::SetSkinFigure(bool isActive, int skin) {
   const SkinData* row = isActive ? DataManager::getInstance()._DicSkinData.Find(skin) : nullptr;
   if (row) {
     _IconImage.node().Show();
-    _IconImage.SetIcon(GetSkinGradeIcon(!_Valueable.empty()));
+    _IconImage.SetIcon(ObjectManager::GetSkinGradeIcon(!_Valueable.empty()));
   }
   _SkinFigure.node().Hide();
 }
@@ -388,7 +388,7 @@ void UIShopSkinBoxCell::Initialize(int product) {
   const bool hasBullet = skin->BulletSkinName != "00";
   _SkinBullet.SetShown(hasBullet);
   if (hasBullet) _SkinBulletImage.sprite = GetBulletSkinSprite(skin->BulletSkinName);
-  for (Image* deco : _TitleDecoImage) deco->color = GetSkinGradeColor(!row->ValuableKey.empty());
+  for (Image* deco : _TitleDecoImage) deco->color = ObjectManager::GetSkinGradeColor(!row->ValuableKey.empty());
 }
 
 void UIShopSkinBoxCell::CheckValueable() {
@@ -450,12 +450,6 @@ void ShowShopVideo(Action success, Action fail, Action ended) {
 }
 
 // --- Shared pictures
-
-const Sprite* GetSkinGradeIcon(bool isValuable) {
-  return FindSprite(isValuable ? "shop/skin_rare" : "shop/skin_common");
-}
-
-Color GetSkinGradeColor(bool isValuable) { return isValuable ? Palette::Violet : Palette::Sky; }
 
 const Sprite* GetBulletSkinSprite(const std::string& bulletSkinName) {
   const Sprite* sprite = FindSprite(fmt::format("bullet/Bullet_{}", bulletSkinName));

@@ -198,9 +198,7 @@ void SendShopEvent(const std::string& name);
 void SendShopEvent(const std::string& name, float value);
 void ShowShopVideo(Action success, Action fail, Action ended);
 
-// Pictures shared by the shop's cells: a skin's grade, and a bullet look.
-const Sprite* GetSkinGradeIcon(bool isValuable);
-Color GetSkinGradeColor(bool isValuable);
+// The picture of a skin's shot, for the skin packs.
 const Sprite* GetBulletSkinSprite(const std::string& bulletSkinName);
 
 }  // namespace pellido
