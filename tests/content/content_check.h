@@ -31,6 +31,7 @@ class ContentCheck {
   void CheckWeaponPerks();
   void CheckEquipment();
   void CheckShop();
+  void CheckShopGoods();
   void CheckGrowth();
   void CheckSkins();
   void CheckAttendance();
