@@ -264,18 +264,18 @@ class LoopingShot : public Bullet {
 const BulletTemplate kLooping{
     .name = "TestLooping", .takeFromPool = Bullet::TakeFromPool<LoopingShot>, .sprite = "bullet/laser"};
 
-TEST_F(WeaponTest, AProtectingShotWipesOutAnEnemyShotThatWouldOtherwiseHit) {
-  Node& holder = bullets();
-  Bullet& guard = kGuard.Spawn(holder, {0, 1.2f}, 0, 1);
-  guard.SetBullet("Test", true, 0, 1, 1, 0, 0, nullptr, false, &player);
-  Bullet& spit = kSpit.Spawn(holder, {0, 3}, 180, 1);  // flying down at the character
+TEST_F(WeaponTest, ARingOrbWipesOutAnEnemyShotThatWouldOtherwiseHit) {
+  AbilityPtr shield = WeaponPerk("Ring", 1, 1, 2, true);  // one orb that never fades, straight above
+  shield->_BulletSpeed = 0;
+  Equip(shield);
+  Bullet& spit = kSpit.Spawn(bullets(), {0, 4}, 180, 1);  // flying down at the character
   spit.SetBullet("Enemy", false, 5, 1, 1, 0, 0, nullptr, false, &player);
   player._IsInvi = false;
   player._InvincibleTimer = 0;
   const float hp = player._NowHp;
   run.driver.RunFor(1);
   EXPECT_FALSE(spit.node().IsShown());
-  EXPECT_TRUE(guard.node().IsShown());
+  EXPECT_EQ(dynamic_cast<PlayerWeaponRing&>(*player.GetWeapon("Ring"))._RingOutSideParent.ChildCount(), 1);
   EXPECT_EQ(player._NowHp, hp);
 }
 

@@ -137,9 +137,8 @@ void Bullet::AttackEnter(Collider& other) {
 bool Bullet::Hit(Collider& other, bool isDot) {
   Unit* unit = VulnerableUnit(other);
   if (!unit || !_Unit) return false;
-  const Vec2 where = other.node().WorldPosition();
   unit->Hit(_WeaponType, *_Unit, isDot ? _DotMultiply : _AttackMultiply);
-  HitSpark(where);
+  HitSpark(node().WorldPosition());
   return true;
 }
 
