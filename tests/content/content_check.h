@@ -25,6 +25,8 @@ class ContentCheck {
   void CheckConfiguration();
   void CheckLevels();
   void CheckFloors();
+  void CheckDrops();
+  static bool IsFielded(const FloorData& wave, int enemy);
   void CheckPerks();
   void CheckWeaponPerks();
   void CheckEquipment();
