@@ -11,6 +11,7 @@
 #include "foundation/data/meta_data.h"
 #include "foundation/save/game_data_manager.h"
 #include "foundation/sound/sound_manager.h"
+#include "tools/tables/table_maker.h"
 
 namespace pellido {
 namespace {
@@ -241,6 +242,51 @@ TEST_F(WeaponTest, AnOrbTakenBackWhileFadingComesBackWholeAndStays) {
   run.driver.RunFor(0.5f);
   EXPECT_EQ(ring._RingOutSideParent.ChildCount(), 1);
   EXPECT_EQ(orb->scale.x, 1);
+}
+
+// The shipped perk rows of a weapon, level by level, as the game builds its abilities from them.
+std::vector<AbilityPtr> ShippedLevels(int index) {
+  static const tablegen::Tables tables = tablegen::MakeTables();
+  std::vector<AbilityPtr> levels;
+  for (const tablegen::Json& row : tables.at("Performance_Info")) {
+    if (row["Index"] != index) continue;
+    PerformanceInfoData info;
+    info.Index = index;
+    info.Level = row["Level"];
+    info.Special = row["Special"];
+    info.AbilityType = eAbilityType::AddWeapon;
+    info.AbilityParam = row["AbilityParam"];
+    info.ConditionType = eConditionType::CheckTimer;
+    info.ConditionParam = row["ConditionParam"];
+    info.ResetType = eResetType::AlwaysReady;
+    info.AttackMultiply = row["AttackMultiply"];
+    info.AttackDuration = row["AttackDuration"];
+    info.AttackSize = row["AttackSize"];
+    info.BulletCount = row["BulletCount"];
+    info.BulletSpeed = row["BulletSpeed"];
+    info.Param01 = row["Param01"];
+    info.Param02 = row["Param02"];
+    levels.push_back(std::make_shared<Ability>(info));
+  }
+  return levels;
+}
+
+TEST_F(WeaponTest, EveryShippedLevelOfTheFirstWeaponsFiresItsCount) {
+  auto& ring = dynamic_cast<PlayerWeaponRing&>(*player.GetWeapon("Ring"));
+  for (const int index : {101001, 101002, 101007}) {
+    const std::vector<AbilityPtr> levels = ShippedLevels(index);
+    ASSERT_EQ(levels.size(), 6u) << index;
+    EXPECT_TRUE(levels.back()->_IsSpecial) << index;
+    for (const AbilityPtr& level : levels) {
+      ObjectManager::getInstance().ClearBullet();
+      Equip(level);
+      const int made = ObjectManager::getInstance()._BulletParent.ChildCount() + ring._RingInsideParent.ChildCount() +
+                       ring._RingOutSideParent.ChildCount();
+      // The pill storm's first fan; every other volley is whole at once.
+      EXPECT_EQ(made, level->_BulletCount) << index << " level " << level->_Level;
+    }
+    player._AbilityList.pop_back();
+  }
 }
 
 // Plain shots for the pool and contact rules, with the collision types under test.
