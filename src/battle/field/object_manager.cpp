@@ -303,6 +303,25 @@ void ObjectManager::ClearDropItem() {
   for (Node* pickup : _DropItemParent.Children()) Despawn(*pickup);
 }
 
+Bullet& ObjectManager::CreateBullet(const BulletTemplate& recipe, Vec2 firePoint, float radius, float scale) {
+  return recipe.Spawn(_BulletParent, firePoint, radius, scale);
+}
+
+Bullet& ObjectManager::CreateBullet(const BulletTemplate& recipe, Vec2 firePoint, float radius, Node& parent,
+                                    float scale) {
+  return recipe.Spawn(parent, firePoint, radius, scale);
+}
+
+const Sprite* ObjectManager::GetBulletSkinSprite(eBulletSkin type) {
+  const GameDataManager* save = GameDataManager::FindInstance();
+  return save ? GetBulletSkinSprite(save->GetBulletSkinName(), type) : nullptr;
+}
+
+const Sprite* ObjectManager::GetBulletSkinSprite(std::string_view skin, eBulletSkin type) {
+  if (skin.empty()) return nullptr;
+  return FindSprite(Format("bullet/{0}_{1}", boost::describe::enum_to_string(type, ""), skin));
+}
+
 void ObjectManager::ClearBullet() {
   for (Node* bullet : _BulletParent.Children()) Despawn(*bullet);
 }

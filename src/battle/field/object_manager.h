@@ -4,6 +4,7 @@
 #pragma once
 
 #include "battle/units/unit.h"
+#include "battle/weapons/bullet_template.h"
 #include "foundation/data/equipment_data.h"
 #include "foundation/data/floor_data.h"
 #include "foundation/save/item.h"
@@ -70,6 +71,15 @@ class ObjectManager : public Singleton<ObjectManager> {
   void CreateCollectItemEffect(eDropItem type, Vec2 position);
   // Pulls every experience pickup on the field; a second magnet starts over with what lies there then.
   void GetMagnet();
+
+  // --- Projectiles.
+  // A pooled projectile at `firePoint` heading `radius` degrees, scaled, under the projectile holder or `parent`;
+  // its routine has started, and SetBullet comes next.
+  Bullet& CreateBullet(const BulletTemplate& recipe, Vec2 firePoint, float radius, float scale);
+  static Bullet& CreateBullet(const BulletTemplate& recipe, Vec2 firePoint, float radius, Node& parent, float scale);
+  // The worn skin's picture for a look of the shots, or another skin's; none when it has no such picture.
+  static const Sprite* GetBulletSkinSprite(eBulletSkin type);
+  static const Sprite* GetBulletSkinSprite(std::string_view skin, eBulletSkin type);
 
   // Back to the pool: every pickup on the arena, and every projectile.
   void ClearDropItem();
