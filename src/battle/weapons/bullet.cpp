@@ -167,9 +167,9 @@ void Bullet::ShrinkAway() {
 }
 
 void Bullet::HitSpark(Vec2 where) const {
-  // Beside the damage numbers, so that a weapon's holders hold only its projectiles.
+  // With the other bursts, so that a weapon's holders hold only its projectiles.
   ObjectManager* objects = ObjectManager::FindInstance();
-  Node* holder = objects ? &objects->_DamageHitEParent : node().parent();
+  Node* holder = objects ? &objects->_BurstParent : node().parent();
   if (!holder) return;
   HitSparks& sparks = engine::Spawn<HitSparks>(*holder, "HitSparks");
   sparks.node().SetWorldPosition(where);
