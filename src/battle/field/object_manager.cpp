@@ -147,18 +147,27 @@ ObjectManager::ObjectManager()
   _DropItemParent.sortingOrder = WorldOrder::DropItem;
 }
 
+// Over the head, small enough that a few kinds side by side still read; each new one lines them up again.
 Node& ObjectManager::CreateCrowdControlEffect(eCrowdControl type, Node& unit) {
-  // Over the head, small enough that two kinds side by side still read.
-  constexpr Vec2 kAboveHead{0, 1.45f};
-  constexpr float kMarkerScale = 0.5f;
-  std::string key = "battle/cc_";
+  constexpr std::string_view kMarkerKey = "battle/cc_";
+  constexpr float kAboveHead = 1.45f, kMarkerScale = 0.5f, kSpacing = 0.55f;
+  constexpr float kBobGrowth = 1.12f, kBobSeconds = 0.45f;
+  std::string key(kMarkerKey);
   for (const char letter : std::string_view(boost::describe::enum_to_string(type, "")))
     key += static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
   SpriteRenderer& marker = Spawn<SpriteRenderer>(unit, key, key);
   Node& node = marker.node();
-  node.position = kAboveHead;
-  node.scale = {kMarkerScale, kMarkerScale};
   node.sortingOrder = WorldOrder::Effect;
+  node.Scaled(kMarkerScale);
+  ScaleTo(node, kMarkerScale * kBobGrowth, kBobSeconds).Eased(Ease::InOutQuad).Looped(kLoopForever, LoopMode::Yoyo);
+  std::vector<Node*> markers;
+  for (Node* child : unit.Children()) {
+    if (child->IsShownSelf() && child->name.starts_with(kMarkerKey)) markers.push_back(child);
+  }
+  const float first = -kSpacing * static_cast<float>(markers.size() - 1) / 2;
+  for (size_t i = 0; i < markers.size(); ++i) {
+    markers[i]->position = {first + kSpacing * static_cast<float>(i), kAboveHead};
+  }
   return node;
 }
 
