@@ -107,6 +107,7 @@ void ContentCheck::CheckAll() {
   CheckFloors();
   CheckDrops();
   CheckPerks();
+  CheckWeaponPerks();
   CheckEquipment();
   CheckShop();
   CheckGrowth();

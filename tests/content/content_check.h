@@ -28,6 +28,7 @@ class ContentCheck {
   void CheckDrops();
   static bool IsFielded(const FloorData& wave, int enemy);
   void CheckPerks();
+  void CheckWeaponPerks();
   void CheckEquipment();
   void CheckShop();
   void CheckGrowth();
