@@ -276,9 +276,9 @@ TEST_F(FieldTest, DamageNumbersFollowTheSettingAndEndUpBackInThePool) {
 }
 
 TEST_F(FieldTest, EveryPickupKindHasItsPictureAndAPerkFallsBackToItsOwn) {
-  for (const eDropItem type : {eDropItem::PerformanceExp_Small, eDropItem::PerformanceExp_Medium,
-                               eDropItem::PerformanceExp_Large, eDropItem::PerformanceToken, eDropItem::HealPack,
-                               eDropItem::Invincible, eDropItem::Magnet, eDropItem::Bomb})
+  for (const eDropItem type :
+       {eDropItem::PerformanceExp_Small, eDropItem::PerformanceExp_Medium, eDropItem::PerformanceExp_Large,
+        eDropItem::PerformanceToken, eDropItem::HealPack, eDropItem::Invincible, eDropItem::Magnet, eDropItem::Bomb})
     EXPECT_NE(ObjectManager::GetDropItemIcon(type, {}), nullptr) << static_cast<int>(type);
   EXPECT_EQ(ObjectManager::GetDropItemIcon(eDropItem::GetItem, Item(eItem::Gem, 1, 0, 1)),
             ObjectManager::GetItemIcon(eItem::Gem));
