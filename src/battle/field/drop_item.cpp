@@ -17,6 +17,7 @@ namespace {
 constexpr float kPickupRadius = 0.3f;
 constexpr float kExperienceScale = 0.6f, kHealScale = 0.9f, kHelperScale = 0.75f;
 constexpr float kGlowGrowth = 1.25f, kGlowBreath = 0.6f;
+constexpr float kBobHeight = 0.06f, kBobSeconds = 0.7f;
 // The bomb's jolt and flash.
 constexpr float kBombShakePower = 1, kBombShakeSeconds = 0.25f, kBombFlashSeconds = 0.5f;
 
@@ -82,6 +83,12 @@ void DropItem::SetDropItem(int index, eDropItem type, float param, const Item& i
   // last one's breathing.
   _WaveParticle.Scaled(1);
   ScaleTo(_WaveParticle, kGlowGrowth, kGlowBreath).Eased(Ease::InOutQuad).Looped(kLoopForever, LoopMode::Yoyo);
+  // The icon alone bobs, each pickup in its own time, so a field of them shimmers and the pickup stays put.
+  icon.position = {};
+  MoveYTo(icon, kBobHeight, kBobSeconds)
+      .Eased(Ease::InOutQuad)
+      .Delayed(EffectRng().Range(0.f, kBobSeconds))
+      .Looped(kLoopForever, LoopMode::Yoyo);
   _Collider.enabled = true;
 }
 
