@@ -206,6 +206,16 @@ TEST_F(FieldTest, ATokenWaitsUntilTheStageIsRunning) {
   EXPECT_TRUE(run.Is(eGameState::Performance));
 }
 
+TEST_F(FieldTest, ATokenArrivingInTheFrameOfDeathLeavesTheReviveOfferAlone) {
+  DropItem& token = Lay(eDropItem::PerformanceToken);
+  token.GetItem();
+  run.player._IsInvi = false;
+  run.player.Hit("Spit", 1000, eDamageHitType::Hit);
+  ASSERT_TRUE(run.Is(eGameState::Resurrection));
+  EXPECT_FALSE(token.GetDropItem());
+  EXPECT_TRUE(run.Is(eGameState::Resurrection));
+}
+
 TEST_F(FieldTest, AFieldScheduleSpawnsByChanceUpToItsLimitAndAnnouncesHelpers) {
   FieldRow(101, eDropItem::Magnet, 99, 2);
   FieldRow(102, eDropItem::HealPack, 0, 5);
