@@ -12,7 +12,9 @@
 
 namespace pellido {
 
+class Bullet;
 class DropItem;
+struct BulletTemplate;
 class UICollect;
 class UIRewardCell;
 
@@ -48,6 +50,11 @@ class ObjectManager : public Singleton<ObjectManager> {
   static const Sprite* GetPerformanceIcon(int index, bool isSpecial);
   static Color GetEquipmentGradeColor(int grade);
   static Color GetSkinGradeColor(bool isNewSkin);
+
+  // --- Projectiles: turned to `radius` degrees, scaled and placed at the fire point, under the projectiles' holder or
+  // under `parent`, keeping their place in the world. They wait for SetBullet.
+  Bullet& CreateBullet(const BulletTemplate& recipe, Vec2 firePoint, float radius, float scale);
+  static Bullet& CreateBullet(const BulletTemplate& recipe, Vec2 firePoint, float radius, Node& parent, float scale);
 
   // --- Effects.
   // The marker over a unit for one kind of crowd control, pooled, as a child of the unit.
@@ -90,7 +97,7 @@ class ObjectManager : public Singleton<ObjectManager> {
 
  private:
   DropItem& PlaceDropItem(int index, eDropItem type, float param, const Item& item, bool isField, Vec2 position);
-  UICollect& CreateCollectCell(const Sprite* icon, Vec2 position);
+  static Vec2 ScreenPointOf(Vec2 position);
   Routine MagnetRoutine();
 
   RoutineHandle magnet_;
