@@ -5,8 +5,10 @@
 #include "battle/run/camera_manager.h"
 #include "battle/run_stage.h"
 #include "battle/weapons/bullet.h"
+#include "battle/weapons/enemy_bullets.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/enemy_data.h"
+#include "foundation/data/utilities.h"
 
 namespace pellido {
 namespace {
@@ -37,6 +39,7 @@ void FillEnemyTables() {
   rush.BossParam05 = 6;     // shot speed
   rush.BossParam06 = 2;     // dash speed
   rush.BossParam07 = 0.5f;  // dash time
+  rush.BossParam10 = 6;     // missile life
   FloorData& wave = tables._DicFloorData[1001];
   wave.EnemyDex = "10001";
   wave.EnemyMoveSpeed = "1";
@@ -231,6 +234,26 @@ TEST_F(EnemyTest, TheRushBossBurstsExactlyItsCountOfShots) {
   EXPECT_EQ(EnemyShots() - before, 4);
   Play(0.5f);
   EXPECT_EQ(boss._State, eEnemyState::Move);
+}
+
+TEST_F(EnemyTest, AMissileFiredAwayTurnsToThePlayerAsItSpeedsUp) {
+  EnemyBase& boss = Add(kRush, {0, 6}, 1000, true);
+  const Handle<Bullet> missile = boss.AddBullet(BulletTemplates::EnemyMissile, 4, 1, {0, 6}, 0, 0.75f);
+  run.driver.RunFor(1);
+  ASSERT_TRUE(missile);
+  EXPECT_GT(missile->node().WorldPosition().y, 6);  // still climbing away, slowly
+  run.driver.RunFor(2);
+  ASSERT_TRUE(missile);
+  const Vec2 at = missile->node().WorldPosition();
+  const float aim = Utilities::GetAngle(at, run.player.Position());
+  EXPECT_NEAR(std::remainder(missile->node().WorldRotation() - aim, 360.f), 0, 1);
+  // A boss without a missile life loses them at once.
+  const std::vector<float> noLife(10, 0);
+  Bullet& still = BulletTemplates::EnemyMissile.Spawn(ObjectManager::getInstance()._BulletParent, {3, 3}, 0, 1);
+  still.SetBullet("Enemy", false, 4, 1, 0, 1, 0, std::make_shared<const std::vector<float>>(noLife), false, &boss);
+  const Handle<Bullet> gone = still;
+  run.driver.Step(2);
+  EXPECT_FALSE(gone);
 }
 
 TEST_F(EnemyTest, MovementsTrackStopShortOrHoldTheirCourse) {

@@ -16,10 +16,6 @@ constexpr std::string_view kShotSound = "enemy_shot", kDashSound = "enemy_dash",
 
 bool CoinIsZero() { return Rng().Range(0, 2) == 0; }
 
-void TurnTo(const Handle<Warning>& warning, float angle) {
-  if (Warning* shown = warning.Get()) shown->node().SetWorldRotation(angle);
-}
-
 void Remove(const Handle<Warning>& warning) {
   if (Warning* shown = warning.Get()) shown->Destroy();
 }
@@ -87,26 +83,11 @@ void Rush::Move(float moveSpeed) {
 // Aimed burst: p[3] thorns, one every 0.05 s, straight at the player.
 Routine Rush::Skill01Fire() {
   constexpr float kShotGap = 0.05f;
-  Handle<Warning> warning = LineWarning(kShortLineWidth, kShortLineLength, 0, kAimTime);
-  for (float elapsed = 0; elapsed < kAimTime; elapsed += Time().delta) {
-    TurnTo(warning, AimAngle());
-    FacePlayer();
-    co_await NextFrame();
-  }
-  const auto shots = static_cast<int>(P(3));
-  float timer = kShotGap;
-  for (int fired = 0; fired < shots;) {
-    FacePlayer();
-    timer -= Time().delta;
-    if (timer <= 0) {
-      timer = kShotGap;
-      PlayAnimation(eAnimation::Attack_01);
-      AddBullet(_BulletTemplate, P(4), P(2), Position(), AimAngle(), kShotScale);
-      PlaySound(kShotSound);
-      ++fired;
-    }
-    co_await NextFrame();
-  }
+  co_await Aim(LineWarning(kShortLineWidth, kShortLineLength, 0, kAimTime), kAimTime, true);
+  co_await Shots(static_cast<int>(P(3)), kShotGap, true, [this] {
+    AddBullet(_BulletTemplate, P(4), P(2), Position(), AimAngle(), kShotScale);
+    PlaySound(kShotSound);
+  });
   co_await Seconds(kRecovery);
   SetState(eEnemyState::Move);
 }
@@ -115,14 +96,9 @@ Routine Rush::Skill01Fire() {
 Routine Rush::Skill02Fire() {
   constexpr int kDashes = 3;
   for (int dash = 0; dash < kDashes; ++dash) {
-    Handle<Warning> warning = LineWarning(kWideLineWidth, kWideLineLength, 0, kAimTime);
-    Vec2 direction = PlayerPosition() - Position();
-    for (float elapsed = 0; elapsed < kAimTime; elapsed += Time().delta) {
-      direction = PlayerPosition() - Position();
-      TurnTo(warning, AimAngle());
-      FacePlayer();
-      co_await NextFrame();
-    }
+    const Handle<Warning> warning = LineWarning(kWideLineWidth, kWideLineLength, 0, kAimTime);
+    co_await Aim(warning, kAimTime, true);
+    const Vec2 direction = PlayerPosition() - Position();
     Remove(warning);
     PlayAnimation(eAnimation::Attack_02);
     PlaySound(kDashSound);
@@ -182,23 +158,11 @@ void Accelerator::Move(float moveSpeed) {
 Routine Accelerator::Skill01Fire() {
   constexpr float kShotGap = 0.25f, kShotSpeed = 7.5f;
   constexpr int kShots = 3;
-  Handle<Warning> warning = LineWarning(kShortLineWidth, kShortLineLength, 0, kAimTime);
-  for (float elapsed = 0; elapsed < kAimTime; elapsed += Time().delta) {
-    TurnTo(warning, AimAngle());
-    co_await NextFrame();
-  }
-  float timer = kShotGap;
-  for (int fired = 0; fired < kShots;) {
-    timer -= Time().delta;
-    if (timer <= 0) {
-      timer = kShotGap;
-      PlayAnimation(eAnimation::Attack_01);
-      AddBullet(_BulletTemplate, kShotSpeed, Position(), AimAngle(), kShotScale);
-      PlaySound(kShotSound);
-      ++fired;
-    }
-    co_await NextFrame();
-  }
+  co_await Aim(LineWarning(kShortLineWidth, kShortLineLength, 0, kAimTime), kAimTime, false);
+  co_await Shots(kShots, kShotGap, false, [this] {
+    AddBullet(_BulletTemplate, kShotSpeed, Position(), AimAngle(), kShotScale);
+    PlaySound(kShotSound);
+  });
   co_await Seconds(kRecovery);
   SetState(eEnemyState::Move);
 }

@@ -477,6 +477,29 @@ Bullet& EnemyBase::AddLaser(const BulletTemplate& recipe, float angle, float sec
   return laser;
 }
 
+Routine EnemyBase::Aim(Handle<Warning> warning, float seconds, bool facing) {
+  for (float elapsed = 0; elapsed < seconds; elapsed += Time().delta) {
+    if (Warning* shown = warning.Get()) shown->node().SetWorldRotation(AimAngle());
+    if (facing) FacePlayer();
+    co_await NextFrame();
+  }
+}
+
+Routine EnemyBase::Shots(int count, float gap, bool facing, std::function<void()> shoot) {
+  float timer = gap;
+  for (int fired = 0; fired < count;) {
+    if (facing) FacePlayer();
+    timer -= Time().delta;
+    if (timer <= 0) {
+      timer = gap;
+      PlayAnimation(eEnemyAnimation::Attack_01);
+      shoot();
+      ++fired;
+    }
+    co_await NextFrame();
+  }
+}
+
 Warning& EnemyBase::LineWarning(float width, float height, float angle, float seconds,
                                 Warning::eWarningDirection direction) {
   return Warning::CreateWarningLine(_FirePoint, FirePosition(), width, height, angle, seconds, direction);

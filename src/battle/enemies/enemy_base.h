@@ -115,6 +115,11 @@ class EnemyBase : public Unit {
                        Warning::eWarningDirection direction = Warning::eWarningDirection::None);
   Warning& CircleWarning(float scale, float seconds);
   Bullet& AddLaser(const BulletTemplate& recipe, float angle, float seconds);
+  // For `seconds`, each frame: the warning turns to the player, and so does the body when `facing`.
+  Routine Aim(Handle<Warning> warning, float seconds, bool facing);
+  // `count` times, one each time a `gap`-second timer runs out, at most one a frame; the body keeps facing the
+  // player when `facing`.
+  Routine Shots(int count, float gap, bool facing, std::function<void()> shoot);
   // One frame's step towards a point, if nothing holds the enemy.
   void StepTowards(Vec2 target, float speed);
   static void PlaySound(std::string_view key);

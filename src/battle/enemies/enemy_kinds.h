@@ -59,14 +59,30 @@ class Accelerator : public EnemyBase {
   Routine Skill03Fire() override;
 };
 
-// The kinds whose attacks hold them still for set times and fire nothing; they hurt by contact alone.
+// The kinds whose attacks hold them still for set times and fire nothing; they hurt by contact alone. A table says
+// what each attack holds, in seconds; an empty slot keeps the base's attack.
 class PausingKind : public EnemyBase {
  public:
-  using EnemyBase::EnemyBase;
+  struct Pauses {
+    std::vector<float> (*basic)() = nullptr;
+    std::vector<float> (*skill1)() = nullptr;
+    std::vector<float> (*skill2)() = nullptr;
+    std::vector<float> (*skill3)() = nullptr;
+  };
+
+  PausingKind(const EnemyTemplate& recipe, const Pauses& pauses) : EnemyBase(recipe), pauses_(pauses) {}
+
+  Routine BasicFire() override { return pauses_.basic ? Hold(pauses_.basic()) : EnemyBase::BasicFire(); }
+  Routine Skill01Fire() override { return pauses_.skill1 ? Hold(pauses_.skill1()) : EnemyBase::Skill01Fire(); }
+  Routine Skill02Fire() override { return pauses_.skill2 ? Hold(pauses_.skill2()) : EnemyBase::Skill02Fire(); }
+  Routine Skill03Fire() override { return pauses_.skill3 ? Hold(pauses_.skill3()) : EnemyBase::Skill03Fire(); }
 
  protected:
   // Holds the attack through the waits, in order, then walks again.
   Routine Hold(std::vector<float> waits);
+
+ private:
+  const Pauses& pauses_;
 };
 
 // As a boss at 5 % of its hit points or less, every hit makes it pause.
@@ -75,9 +91,6 @@ class Bomb : public PausingKind {
   explicit Bomb(const EnemyTemplate& recipe);
 
   void HitEnter() override;
-  Routine BasicFire() override;
-  Routine Skill01Fire() override;
-  Routine Skill02Fire() override;
   // A red blast where it stood, which hurts nobody; the death animation sets it off.
   void DeadBomb();
 
@@ -87,12 +100,7 @@ class Bomb : public PausingKind {
 
 class Cloud : public PausingKind {
  public:
-  using PausingKind::PausingKind;
-
-  Routine BasicFire() override;
-  Routine Skill01Fire() override;
-  Routine Skill02Fire() override;
-  Routine Skill03Fire() override;
+  explicit Cloud(const EnemyTemplate& recipe);
 };
 
 // Heals itself over time whenever it is hit.
@@ -106,30 +114,18 @@ class SelfHeal : public PausingKind {
 
   void ResetEnemy(const EnemyData& data) override;
   void HitEnter() override;
-  Routine BasicFire() override;
-  Routine Skill01Fire() override;
   Routine Skill02Fire() override;
   Routine Skill03Fire() override;
 };
 
 class Slow : public PausingKind {
  public:
-  using PausingKind::PausingKind;
-
-  Routine BasicFire() override;
-  Routine Skill01Fire() override;
-  Routine Skill02Fire() override;
-  Routine Skill03Fire() override;
+  explicit Slow(const EnemyTemplate& recipe);
 };
 
 class Web : public PausingKind {
  public:
-  using PausingKind::PausingKind;
-
-  Routine BasicFire() override;
-  Routine Skill01Fire() override;
-  Routine Skill02Fire() override;
-  Routine Skill03Fire() override;
+  explicit Web(const EnemyTemplate& recipe);
 };
 
 }  // namespace pellido::EnemyKinds

@@ -76,6 +76,8 @@ const FloorEnemyData* PickEntry(const std::vector<FloorEnemyData>& entries, cons
 
 }  // namespace
 
+const std::vector<EnemyManager::EnemySkeleton>& EnemyManager::Portraits() { return kPortraits; }
+
 EnemyManager::EnemyManager()
     : _EnemyTemplateList(EnemyTemplates()),
       _EnemySkeletonList(kPortraits),

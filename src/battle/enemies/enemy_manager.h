@@ -25,6 +25,9 @@ class EnemyManager : public Singleton<EnemyManager> {
 
   EnemyManager();
 
+  // Every boss's portrait, by name.
+  static const std::vector<EnemySkeleton>& Portraits();
+
   Handle<EnemyBase> _BossEnemy;  // empty once the boss went back to the pool
   std::span<const EnemyTemplate> _EnemyTemplateList;
   std::vector<EnemySkeleton> _EnemySkeletonList;

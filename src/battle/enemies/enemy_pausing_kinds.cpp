@@ -7,13 +7,41 @@
 namespace pellido::EnemyKinds {
 namespace {
 
-using eAnimation = EnemyBase::eEnemyAnimation;
+constexpr float kRecovery = 0.5f;
 
-std::vector<float> Repeat(int times, float seconds, std::vector<float> then = {}) {
+// `times` waits of `seconds`, and the recovery.
+std::vector<float> Repeat(int times, float seconds) {
   std::vector<float> waits(static_cast<size_t>(times), seconds);
-  waits.insert(waits.end(), then.begin(), then.end());
+  waits.push_back(kRecovery);
   return waits;
 }
+
+std::vector<float> Recovery() { return {kRecovery}; }
+std::vector<float> FiveTenths() { return Repeat(5, 0.1f); }
+std::vector<float> OneShortBeat() { return {0.15f, kRecovery}; }
+
+const PausingKind::Pauses kBombPauses{.basic = FiveTenths, .skill1 = FiveTenths, .skill2 = Recovery};
+const PausingKind::Pauses kCloudPauses{.basic = FiveTenths,
+                                       .skill1 = [] { return Repeat(12, 1.f / 24); },
+                                       .skill2 = Recovery,
+                                       .skill3 = [] { return Repeat(3, 0.2f); }};
+const PausingKind::Pauses kSelfHealPauses{.basic = Recovery, .skill1 = Recovery};
+const PausingKind::Pauses kSlowPauses{
+    .basic = OneShortBeat,
+    .skill1 =
+        [] {
+          return std::vector<float>{0.15f, 0.1f, 0.1f, kRecovery};
+        },
+    .skill2 =
+        [] {
+          const int steps = Rng().Range(10, 14);
+          return Repeat(steps, 0.5f / static_cast<float>(steps));
+        },
+    .skill3 = [] { return std::vector<float>{0.15f, 0.35f, 0.15f, 0.15f, 0.15f, kRecovery}; }};
+const PausingKind::Pauses kWebPauses{.basic = OneShortBeat,
+                                     .skill1 = [] { return Repeat(3, 0.15f); },
+                                     .skill2 = OneShortBeat,
+                                     .skill3 = [] { return Repeat(13, 0.15f); }};
 
 }  // namespace
 
@@ -24,15 +52,11 @@ Routine PausingKind::Hold(std::vector<float> waits) {
 
 // --- Bomb.
 
-Bomb::Bomb(const EnemyTemplate& recipe) : PausingKind(recipe) {
+Bomb::Bomb(const EnemyTemplate& recipe) : PausingKind(recipe, kBombPauses) {
   _BodyAnimator.onEvent.Connect(*this, [this](const ClipEvent& event) {
     if (event.name == "DeadBomb") DeadBomb();
   });
 }
-
-Routine Bomb::BasicFire() { return Hold(Repeat(5, 0.1f, {kRecovery})); }
-Routine Bomb::Skill01Fire() { return Hold(Repeat(5, 0.1f, {kRecovery})); }
-Routine Bomb::Skill02Fire() { return Hold({kRecovery}); }
 
 void Bomb::HitEnter() {
   if (!_IsBoss) return;
@@ -63,16 +87,15 @@ void Bomb::DeadBomb() {
   FadeTo(effect, 0, kBlastFade).OnComplete([&effect] { Despawn(effect); });
 }
 
-// --- Cloud.
+// --- The pure pausers.
 
-Routine Cloud::BasicFire() { return Hold(Repeat(5, 0.1f, {kRecovery})); }
-Routine Cloud::Skill01Fire() { return Hold(Repeat(12, 1.f / 24, {kRecovery})); }
-Routine Cloud::Skill02Fire() { return Hold({kRecovery}); }
-Routine Cloud::Skill03Fire() { return Hold(Repeat(3, 0.2f, {kRecovery})); }
+Cloud::Cloud(const EnemyTemplate& recipe) : PausingKind(recipe, kCloudPauses) {}
+Slow::Slow(const EnemyTemplate& recipe) : PausingKind(recipe, kSlowPauses) {}
+Web::Web(const EnemyTemplate& recipe) : PausingKind(recipe, kWebPauses) {}
 
 // --- SelfHeal.
 
-SelfHeal::SelfHeal(const EnemyTemplate& recipe) : PausingKind(recipe) {
+SelfHeal::SelfHeal(const EnemyTemplate& recipe) : PausingKind(recipe, kSelfHealPauses) {
   _BodyAnimator.onEvent.Connect(*this, [this](const ClipEvent& event) {
     if (event.name == "TurnReady") _TurnReady = true;
   });
@@ -90,9 +113,6 @@ void SelfHeal::HitEnter() {
   AddCrowdControl(eCrowdControl::HealOverTime, _SelfHeal, kTick, _SelfHealOverTime,
                   eCrowdControlCondition::SetOverTime);
 }
-
-Routine SelfHeal::BasicFire() { return Hold({kRecovery}); }
-Routine SelfHeal::Skill01Fire() { return Hold({kRecovery}); }
 
 // Waits for three signals of its animation, each used up as it comes.
 Routine SelfHeal::Skill02Fire() {
@@ -119,22 +139,5 @@ Routine SelfHeal::Skill03Fire() {
   }
   SetState(eEnemyState::Move);
 }
-
-// --- Slow.
-
-Routine Slow::BasicFire() { return Hold({0.15f, kRecovery}); }
-Routine Slow::Skill01Fire() { return Hold({0.15f, 0.1f, 0.1f, kRecovery}); }
-Routine Slow::Skill02Fire() {
-  const int steps = Rng().Range(10, 14);
-  return Hold(Repeat(steps, 0.5f / static_cast<float>(steps), {kRecovery}));
-}
-Routine Slow::Skill03Fire() { return Hold({0.15f, 0.35f, 0.15f, 0.15f, 0.15f, kRecovery}); }
-
-// --- Web.
-
-Routine Web::BasicFire() { return Hold({0.15f, kRecovery}); }
-Routine Web::Skill01Fire() { return Hold(Repeat(3, 0.15f, {kRecovery})); }
-Routine Web::Skill02Fire() { return Hold({0.15f, kRecovery}); }
-Routine Web::Skill03Fire() { return Hold(Repeat(13, 0.15f, {kRecovery})); }
 
 }  // namespace pellido::EnemyKinds
