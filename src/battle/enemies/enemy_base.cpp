@@ -91,7 +91,7 @@ EnemyBase::EnemyBase(const EnemyTemplate& recipe)
     // The body turns to its course; the face stays upright above it.
     Node& face = root.AddChild("Face", kFaceOffset);
     face_ = &face.Add<SpriteRenderer>("enemy/face");
-    face.Add<Animator>("enemy");
+    faceAnimator_ = &face.Add<Animator>("enemy");
     _EyeAnimator.node().Add<SpriteRenderer>("enemy/crown");
   }
 }
@@ -429,6 +429,7 @@ void EnemyBase::PlayAnimation(eEnemyAnimation animation) {
   const std::string_view trigger = TriggerOf(animation);
   _BodyAnimator.SetTrigger(trigger);
   _EyeAnimator.SetTrigger(trigger);
+  if (faceAnimator_) faceAnimator_->SetTrigger(trigger);
 }
 
 void EnemyBase::ResetAnimation() {
@@ -437,6 +438,10 @@ void EnemyBase::ResetAnimation() {
   for (const std::string_view trigger : {"start", "idle", "warning", "hit", "die"}) _EyeAnimator.ResetTrigger(trigger);
   _BodyAnimator.SetTrigger("start");
   _EyeAnimator.SetTrigger("start");
+  if (faceAnimator_) {
+    faceAnimator_->ResetTriggers();
+    faceAnimator_->SetTrigger("start");
+  }
   _EyeAnimator.node().SetShown(_IsBoss);
 }
 
@@ -454,7 +459,12 @@ void EnemyBase::SetAniamtionColor(bool isBoss) {
   _BodyColor = Color{red, _BodyColor.g, 0, 0};
 }
 
-void EnemyBase::RotateBoby(float angle) { heading_.rotation = angle; }
+// The heading points from the target back to the enemy, where its trail goes; the pictures draw the nose upward and
+// the trail below, so they turn half a turn further.
+void EnemyBase::RotateBoby(float angle) {
+  constexpr float kPictureFacing = 180;
+  heading_.rotation = angle + kPictureFacing;
+}
 
 // --- Shooting.
 

@@ -140,7 +140,8 @@ class EnemyBase : public Unit {
   float collisionPowerMultiply_ = 0;
   uint64_t destroyCall_ = 0;
   Node& heading_;  // the body's parent, which turns to the course
-  SpriteRenderer* face_ = nullptr;
+  SpriteRenderer* face_ = nullptr;  // upright over a body that turns
+  Animator* faceAnimator_ = nullptr;
 };
 
 }  // namespace pellido
