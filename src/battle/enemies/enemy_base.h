@@ -139,7 +139,7 @@ class EnemyBase : public Unit {
 
   float collisionPowerMultiply_ = 0;
   uint64_t destroyCall_ = 0;
-  Node& heading_;  // the body's parent, which turns to the course
+  Node& heading_;                   // the body's parent, which turns to the course
   SpriteRenderer* face_ = nullptr;  // upright over a body that turns
   Animator* faceAnimator_ = nullptr;
 };
