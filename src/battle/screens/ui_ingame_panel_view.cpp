@@ -7,12 +7,12 @@ namespace pellido {
 namespace {
 
 constexpr float kTopRowY = 872;
-constexpr float kGoldRowY = 790;
-constexpr float kCounterX = -396;
-constexpr Vec2 kCounterSize{240, 72};
+constexpr float kKillX = -398;
+constexpr float kGoldX = 246;
+constexpr Vec2 kCounterSize{220, 72};
 constexpr float kPauseX = 454;
-constexpr Vec2 kClockSize{280, 88};
-constexpr float kBarY = 750;
+constexpr Vec2 kClockSize{250, 88};
+constexpr float kBarY = 764;
 constexpr float kBarX = 70;
 constexpr Vec2 kBarSize{820, 56};
 constexpr Vec2 kMiniBarSize{600, 24};
@@ -37,10 +37,10 @@ constexpr TextStyle kAlarm{.size = 70, .bold = true, .outline = 0.12f, .outlineC
 const TextStyle kBubble = TextStyles::Body.Sized(34).Aligned(Anchor::Centre);
 
 // A dark pill with a picture on its left and a number beside it.
-Text& AddCounter(Node& parent, std::string name, std::string_view icon, float y, Node*& iconNode) {
-  Node& pill = Kit::AddPlate(parent, std::move(name), Kit::Surface::Shade, {kCounterX, y}, kCounterSize).node();
+Text& AddCounter(Node& parent, std::string name, std::string_view icon, float x, Node*& iconNode) {
+  Node& pill = Kit::AddPlate(parent, std::move(name), Kit::Surface::Shade, {x, kTopRowY}, kCounterSize).node();
   iconNode = &Kit::AddPicture(pill, "Icon", icon, {-kCounterSize.x / 2 + 34, 0}, {66, 66}).node();
-  return Kit::AddLabel(pill, "Count", kCount, {30, 2}, {kCounterSize.x - 90, kCounterSize.y - 8});
+  return Kit::AddLabel(pill, "Count", kCount, {34, 2}, {kCounterSize.x - 86, kCounterSize.y - 8});
 }
 
 Node& AddPointer(Node& parent, std::string name, Color tint, Node*& root) {
@@ -83,8 +83,8 @@ UIIngamePanelView BuildIngamePanelView(Node& root) {
   Node& top = root.AddChild("Top").Fill();
   Node* killIcon;
   Node* lootIcon;
-  Text& killText = AddCounter(top, "KillCount", "icon/skull", kTopRowY, killIcon);
-  Text& goldText = AddCounter(top, "DropItemCount", "item/gold", kGoldRowY, lootIcon);
+  Text& killText = AddCounter(top, "KillCount", "icon/skull", kKillX, killIcon);
+  Text& goldText = AddCounter(top, "DropItemCount", "item/gold", kGoldX, lootIcon);
   UIKillCountResource& killCount = killText.node().Add<UIKillCountResource>(killText);
   UIDropItemResource& goldCount = goldText.node().Add<UIDropItemResource>(goldText);
 
