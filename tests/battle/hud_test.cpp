@@ -1,6 +1,7 @@
 // The run's HUD as a player sees it: the clock and the level bar move with the run, lines come and go in the bubble,
 // pickups fly to their counters, and Back pauses.
-#include "battle/screens/ui_collect.h"
+#include "battle/field/object_manager.h"
+#include "battle/field/ui_collect.h"
 #include "battle/screens/ui_ingame_bubble.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/save/game_data_manager.h"
@@ -124,14 +125,15 @@ TEST_F(HudTest, ThePauseButtonPausesTheRun) {
 
 TEST_F(HudTest, AFlyInCurvesToTheLootIconAndPunchesIt) {
   run.StartRun();
-  UICollect& cell = UICollect::Create(hud.node(), {0, -400});
-  cell.SetCell(eItem::Gold, 0);
-  hud.CollectItem(cell);
+  // An enemy's gold, credited where it fell, below the player.
+  ObjectManager::getInstance().CreateCollectItemEffect(eItem::Gold, 0, run.players.GetPlayerPosition() - Vec2{0, 3});
   EXPECT_EQ(driver.sounds().back(), "eat_coin");
+  ASSERT_EQ(hud._CollectLayer.ChildCount(), 1);
+  Node& cell = hud._CollectLayer.Child(0);
   driver.RunFor(0.5f);
-  EXPECT_TRUE(cell.node().IsShown());
+  EXPECT_TRUE(cell.IsShown());
   driver.RunFor(0.55f);
-  EXPECT_FALSE(cell.node().IsShown());  // landed and back in the pool
+  EXPECT_EQ(hud._CollectLayer.ChildCount(), 0);  // landed and back in the pool
   EXPECT_NE(hud._BattleRewardIcon.scale.x, 1);
   driver.RunFor(0.15f);
   EXPECT_FLOAT_EQ(hud._BattleRewardIcon.scale.x, 1);

@@ -1,5 +1,5 @@
 // The run's HUD and the level-up token's roulette, in a run on the shipped tables.
-#include "battle/screens/ui_collect.h"
+#include "battle/field/object_manager.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/save/game_data_manager.h"
 #include "gallery/gallery.h"
@@ -41,12 +41,10 @@ TEST(Gallery, Ingame) {
 
   game.PlayAWhile();
   game.run.hud.PlayPellidoBubble(Tr("Dialog/Pellido_Hit_01"), true);
-  UICollect& coin = UICollect::Create(game.run.hud.node(), {-200, -300});
-  coin.SetCell(eItem::Gold, 0);
-  game.run.hud.CollectItem(coin);
-  UICollect& exp = UICollect::Create(game.run.hud.node(), {220, -200});
-  exp.SetCell(eDropItem::PerformanceExp_Large);
-  game.run.hud.CollectExp(exp);
+  ObjectManager& objects = ObjectManager::getInstance();
+  const Vec2 player = game.run.players.GetPlayerPosition();
+  objects.CreateCollectItemEffect(eItem::Gold, 0, player + Vec2{-2, -2.5f});
+  objects.CreateCollectItemEffect(eDropItem::PerformanceExp_Large, player + Vec2{2.2f, -1.5f});
   game.driver.RunFor(0.45f);
   SnapPanel(game.driver, ePanelId::Ingame, "Playing");
 

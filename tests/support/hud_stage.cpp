@@ -1,7 +1,6 @@
 #include "support/hud_stage.h"
 
 #include "battle/enemies/enemy_manager.h"
-#include "battle/field/object_manager.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/save/game_data_manager.h"
 #include "support/fake_services.h"
@@ -58,7 +57,6 @@ HudStage::HudStage(Driver& driver, const std::function<void()>& fillTables)
               ui.AddScreen<StandInPanel>(ePanelId::Result, UIPanel::ePanelType::Panel);
               ui.AddScreen<StandInPanel>(ePanelId::PurchaseAp, UIPanel::ePanelType::Popup);
               Node& root = *ui.node().parent();
-              root.AddChild("ObjectManager").Add<ObjectManager>();
               root.AddChild("EnemyManager").Add<EnemyManager>();
               root.AddChild("PlayerManager").Add<PlayerManager>();
               root.AddChild("IngameManager").Add<IngameManager>();

@@ -1,12 +1,10 @@
-// What the run's screens read of the enemies, the pickups and the perks: the boss, its portrait and the pictures of
-// drop kinds and perks. One place, so that the screens ask one question each and never walk another area's objects.
+// What the run's screens read of the enemies and the account: the boss and its portrait, and whether the player is
+// signed in. One place, so that the screens ask one question each and never walk another area's objects.
 #pragma once
 
 #include <optional>
 
-#include "foundation/data/floor_data.h"
 #include "foundation/engine.h"
-#include "foundation/save/item.h"
 
 namespace pellido::HudLinks {
 
@@ -25,9 +23,5 @@ std::optional<BossView> Boss();
 bool AreEnemiesShown();
 // The figure that portrays an enemy of this index; empty when it has none.
 std::string BossSkeletonKey(int index);
-// The pickup's picture; an item pickup shows its own item.
-const Sprite* DropItemIcon(eDropItem type, const Item& item);
-// A perk's picture, its special one when asked for and drawn.
-const Sprite* PerformanceIcon(int index, bool isSpecial);
 
 }  // namespace pellido::HudLinks

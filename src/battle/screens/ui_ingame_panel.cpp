@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "battle/enemies/enemy_manager.h"
+#include "battle/field/object_manager.h"
+#include "battle/field/ui_collect.h"
 #include "battle/run/camera_manager.h"
 #include "battle/run/ingame_manager.h"
 #include "battle/screens/hud_links.h"
-#include "battle/screens/ui_collect.h"
 #include "battle/screens/ui_ingame_bubble.h"
 #include "battle/screens/ui_ingame_counters.h"
 #include "foundation/data/data_manager.h"
@@ -258,7 +259,7 @@ void UIIngamePanel::SetBossPosition() {
 }
 
 void UIIngamePanel::SetDropItemPosition(eDropItem type, Vec2 itemPosition, float time, const Item& item) {
-  _DropItemPositionIcon.sprite = HudLinks::DropItemIcon(type, item);
+  _DropItemPositionIcon.sprite = ObjectManager::GetDropItemIcon(type, item);
   dropItemPointer_.Stop();
   dropItemPointer_ = Start(DropItemPositionRoutine(itemPosition, time));
 }

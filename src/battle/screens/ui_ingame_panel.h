@@ -78,11 +78,12 @@ class UIIngamePanel : public UIPanel {
   void SetBossPosition();
   // Points at a pickup for `time` seconds of run time, replacing a pointer already running. An item pickup shows its
   // own item.
-  void SetDropItemPosition(eDropItem type, Vec2 itemPosition, float time, const Item& item = {});
-  void PlayIngameWhiteOutScreen(float duration);
+  virtual void SetDropItemPosition(eDropItem type, Vec2 itemPosition, float time, const Item& item);
+  virtual void PlayIngameWhiteOutScreen(float duration);
   // Fly a pickup's picture to the loot counter, or to the perk level.
-  void CollectItem(UICollect& cell);
-  void CollectExp(UICollect& cell);
+  // The cell goes back to its pool when it lands.
+  virtual void CollectItem(UICollect& cell);
+  virtual void CollectExp(UICollect& cell);
   // Without `isOverride` a line is dropped while another one shows.
   virtual void PlayPellidoBubble(const std::string& bubbleText, bool isOverride);
 

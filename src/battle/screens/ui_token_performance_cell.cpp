@@ -1,6 +1,6 @@
 #include "battle/screens/ui_token_performance_cell.h"
 
-#include "battle/screens/hud_links.h"
+#include "battle/field/object_manager.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/localization.h"
 #include "foundation/ui/kit.h"
@@ -13,6 +13,12 @@ constexpr Vec2 kBadgeSize{108, 108};
 constexpr Vec2 kPipSize{14, 14};
 constexpr float kPipGap = 15;
 constexpr Color kPipOff = Palette::Ink.WithAlpha(0.35f);
+
+// Every perk has a picture, a weapon's or its own; a row the pictures do not know yet still shows a perk.
+const Sprite* PerformanceIcon(int index, bool isSpecial) {
+  const Sprite* icon = ObjectManager::GetPerformanceIcon(index, isSpecial);
+  return icon ? icon : GetSprite("battle/perk_unknown");
+}
 
 Color KindColor(const PerformanceInfoData& row) {
   if (row.Special == 1) return Palette::Violet;
@@ -43,7 +49,7 @@ UITokenPerformanceBadge::UITokenPerformanceBadge()
 
 void UITokenPerformanceBadge::SetCell(const PerformanceInfoData& performance) {
   _Background.color = KindColor(performance);
-  _IconImage.sprite = HudLinks::PerformanceIcon(performance.Index, performance.Special == 1);
+  _IconImage.sprite = PerformanceIcon(performance.Index, performance.Special == 1);
   for (int i = 0; i < kPips; ++i) _LevelPips[static_cast<size_t>(i)]->color = i < performance.Level ? kWhite : kPipOff;
   for (Image* pip : _LevelPips) pip->node().SetShown(performance.Level > 0);
 }
@@ -81,7 +87,7 @@ UITokenPerformanceScrollCell::UITokenPerformanceScrollCell()
 }
 
 void UITokenPerformanceScrollCell::SetCell(int index, int level) {
-  _Image.sprite = HudLinks::PerformanceIcon(index, level == kSpecialLevel);
+  _Image.sprite = PerformanceIcon(index, level == kSpecialLevel);
 }
 
 }  // namespace pellido
