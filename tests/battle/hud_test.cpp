@@ -2,6 +2,7 @@
 // pickups fly to their counters, and Back pauses.
 #include "battle/field/object_manager.h"
 #include "battle/field/ui_collect.h"
+#include "battle/run/camera_manager.h"
 #include "battle/screens/ui_ingame_bubble.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/save/game_data_manager.h"
@@ -88,6 +89,8 @@ TEST_F(HudTest, ALineWithoutOverrideWaitsForNoneAndOneWithOverrideRestartsTheFiv
   UIIngameBubble& bubble = hud._PellidoBubble;
   hud.PlayPellidoBubble("First", true);
   driver.RunFor(2);
+  const Vec2 overHead = run.players.GetPlayerPosition() + UIIngameBubble::kOverPlayer;
+  EXPECT_EQ(bubble.node().position, CameraManager::getInstance().WorldToScreenPoint(overHead));
   hud.PlayPellidoBubble("Second", false);
   EXPECT_EQ(bubble._Text.text(), "First");
   hud.PlayPellidoBubble("Third", true);
@@ -121,6 +124,41 @@ TEST_F(HudTest, ThePauseButtonPausesTheRun) {
   run.stage.Settle();
   EXPECT_EQ(ingame._CurrentGameState, eGameState::Pause);
   EXPECT_LT(Time().scale, 1);
+}
+
+TEST_F(HudTest, APickupPointerSitsOnTheEdgeTowardsItAndEndsForGoodOnceItIsInView) {
+  run.StartRun();
+  CameraManager& camera = CameraManager::getInstance();
+  const Vec2 magnet = camera._CameraPosition() + Vec2{20, 0};  // far off to the right
+  hud.SetDropItemPosition(eDropItem::Magnet, magnet, 5, {});
+  driver.Step();
+  ASSERT_TRUE(hud._DropItemPosition.IsShown());
+  EXPECT_FLOAT_EQ(hud._DropItemPosition.position.x, UIIngamePanel::POSITION_ROOT_TERM * kCanvasSize.x);
+  EXPECT_NEAR(hud._DropItemPosition.position.y, 0, 0.01f);
+  EXPECT_FLOAT_EQ(hud._DropItemPositionRoot.rotation, -90);  // 0 is up and angles turn left
+  EXPECT_EQ(hud._DropItemPositionIcon.sprite, ObjectManager::GetDropItemIcon(eDropItem::Magnet, {}));
+
+  camera.Focus(magnet, false);
+  driver.Step(2);
+  EXPECT_FALSE(hud._DropItemPosition.IsShown());
+  camera.Focus(magnet - Vec2{20, 0}, false);
+  driver.Step(2);
+  EXPECT_FALSE(hud._DropItemPosition.IsShown());
+}
+
+TEST_F(HudTest, AnItemPickupsPointerShowsItsOwnItemForItsTime) {
+  run.StartRun();
+  const Item gems(eItem::Gem, 3, 0, 1);
+  hud.SetDropItemPosition(eDropItem::GetItem, CameraManager::getInstance()._CameraPosition() + Vec2{3, -14}, 2, gems);
+  driver.Step();
+  ASSERT_TRUE(hud._DropItemPosition.IsShown());
+  EXPECT_EQ(hud._DropItemPositionIcon.sprite, ObjectManager::GetItemIcon(gems));
+  EXPECT_NE(hud._DropItemPositionIcon.sprite, nullptr);
+  EXPECT_FLOAT_EQ(hud._DropItemPosition.position.y, -UIIngamePanel::POSITION_ROOT_TERM * kCanvasSize.y);
+  driver.RunFor(1.9f);
+  EXPECT_TRUE(hud._DropItemPosition.IsShown());
+  driver.RunFor(0.2f);
+  EXPECT_FALSE(hud._DropItemPosition.IsShown());
 }
 
 TEST_F(HudTest, AFlyInCurvesToTheLootIconAndPunchesIt) {

@@ -9,7 +9,8 @@ namespace pellido {
 class UIIngameBubble : public Component {
  public:
   static constexpr float kShowSeconds = 5;
-  static constexpr Vec2 kOverPlayer{0, 0.85f};  // world units above the player's feet
+  // World units above the player's feet: clear of Pellido's antenna, so that the tail points at its head.
+  static constexpr Vec2 kOverPlayer{0, 1.45f};
 
   explicit UIIngameBubble(Text& text);
 

@@ -20,7 +20,7 @@ constexpr float kMiniBarY = kBarY - 50;
 constexpr float kBadgeX = -404;
 constexpr Vec2 kBadgeSize{136, 136};
 constexpr float kBossFigureScale = 0.78f;
-constexpr float kAlarmY = 260;
+constexpr float kAlarmY = 420;
 constexpr Vec2 kPointerSize{128, 160};
 constexpr float kPointerFigureScale = 0.52f;
 constexpr Vec2 kPointerIconSize{70, 70};

@@ -32,7 +32,7 @@ Color KindColor(const PerformanceInfoData& row) {
 }
 
 const TextStyle kTitle = TextStyles::Heading.Sized(40).Aligned(Anchor::Left);
-const TextStyle kExplain = TextStyles::Caption.Sized(34).Aligned(Anchor::Left);
+const TextStyle kExplain = TextStyles::Caption.Sized(32).Aligned(Anchor::Left);
 
 }  // namespace
 
@@ -56,8 +56,8 @@ void UITokenPerformanceBadge::SetCell(const PerformanceInfoData& performance) {
 
 UITokenPerformanceCell::UITokenPerformanceCell()
     : _Cell(node().AddChild("Badge", {-kSize.x / 2 + 70, 0}).Add<UITokenPerformanceBadge>()),
-      _Title(Kit::AddLabel(node(), "Title", kTitle, {70, 26}, {kSize.x - 180, 50})),
-      _Text(Kit::AddLabel(node(), "Explain", kExplain, {70, -24}, {kSize.x - 180, 52})) {
+      _Title(Kit::AddLabel(node(), "Title", kTitle, {70, 36}, {kSize.x - 180, 50})),
+      _Text(Kit::AddLabel(node(), "Explain", kExplain, {70, -24}, {kSize.x - 180, 76})) {
   node().size = kSize;
   Kit::AddPlate(node(), "Plate", Kit::Surface::Card, {}, kSize).node().SetSiblingIndex(0);
 }

@@ -24,7 +24,7 @@ class UITokenPerformanceBadge : public Component {
 
 class UITokenPerformanceCell : public Component {
  public:
-  static constexpr Vec2 kSize{860, 120};
+  static constexpr Vec2 kSize{860, 136};
 
   UITokenPerformanceCell();
 
