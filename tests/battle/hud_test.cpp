@@ -104,6 +104,17 @@ TEST_F(HudTest, ALineWithoutOverrideWaitsForNoneAndOneWithOverrideRestartsTheFiv
   EXPECT_EQ(bubble._Text.text(), "Fourth");
 }
 
+TEST_F(HudTest, ALineEndsWhenTheHudMakesWayForAnotherScreen) {
+  run.StartRun();
+  hud.PlayPellidoBubble("Upgrade, please!", true);
+  ingame.StartPerformance(false);
+  run.stage.Settle();
+  run.stage.ui.OpenPanel(ePanelId::Ingame);
+  run.stage.Settle();
+  EXPECT_FALSE(hud._PellidoBubble.node().IsShown());
+  EXPECT_FALSE(hud._PellidoBubble._IsPlay);
+}
+
 TEST_F(HudTest, BackPausesTheRunExceptInATutorial) {
   run.StartRun();
   TutorialManager::getInstance()._IsTutorial = true;

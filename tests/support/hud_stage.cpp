@@ -1,6 +1,7 @@
 #include "support/hud_stage.h"
 
 #include "battle/enemies/enemy_manager.h"
+#include "battle/screens/hud_screens.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/save/game_data_manager.h"
 #include "support/fake_services.h"
@@ -49,8 +50,7 @@ HudStage::HudStage(Driver& driver, const std::function<void()>& fillTables)
             [&fillTables](UIManager& ui) {
               fakes::InstallFakeServices();
               if (fillTables) fillTables();
-              ui.AddScreen<UIIngamePanel>();
-              ui.AddScreen<UITokenPerformancePanel>();
+              AddHudScreens(ui);
               for (const ePanelId id : {ePanelId::ChoosePerformance, ePanelId::Pause, ePanelId::Resurrection}) {
                 ui.AddScreen<StandInPanel>(id, UIPanel::ePanelType::Popup);
               }

@@ -77,9 +77,10 @@ void UIIngamePanel::OnShown() {
 }
 
 void UIIngamePanel::OnHidden() {
-  // The pickup pointer's routine has ended with the panel's: the pointer goes with it.
+  // The pickup pointer's and the bubble's routines have ended with the panel: what they showed goes with them.
   _DropItemPosition.Hide();
   _BossPosition.Hide();
+  _PellidoBubble.HideBubble();
 }
 
 void UIIngamePanel::GameStart() {
