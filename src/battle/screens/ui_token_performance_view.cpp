@@ -41,7 +41,8 @@ Node& AddGroup(Node& parent, std::string name, std::string_view caption, int cel
 }  // namespace
 
 UITokenPerformanceView BuildTokenPerformanceView(Node& root, int reelCells, int resultCells) {
-  root.AddChild("Dim").Fill().Add<Image>(Palette::Dim).node().blocksInput = false;
+  // The run stands still behind a screen of its own.
+  Kit::AddBackdrop(root, Palette::Night);
   Kit::AddRays(root, {0, kRouletteY + 160}, 1000, Palette::Sun.WithAlpha(0.18f));
   Kit::AddRibbon(root, "Title", Tone::Sun, {0, kTitleY}, 820, "Battle/Token_Title");
 
