@@ -105,6 +105,7 @@ void ContentCheck::CheckAll() {
   CheckLevels();
   CheckFloors();
   CheckPerks();
+  CheckPerkIcons();
   CheckEquipment();
   CheckShop();
   CheckGrowth();
@@ -393,6 +394,14 @@ void ContentCheck::CheckPerks() {
   for (const int key : {10100102, 10100201, 10100701, 10100106, 10100206, 10100706}) {
     if (!store_._DicPerformanceInfoData.Contains(key))
       Fail("Performance_Info", key, "Index", "the battle tutorial offers it");
+  }
+}
+
+// Every perk has its picture on the cards and lists, and a perk with a special level its special picture too.
+void ContentCheck::CheckPerkIcons() {
+  for (const auto& [key, row] : store_._DicPerformanceConditionData) {
+    RequirePicture("Performance_Condition", key, "Index", fmt::format("perk/icon_{}", key));
+    if (row.Special == 1) RequirePicture("Performance_Condition", key, "Special", fmt::format("perk/special_{}", key));
   }
 }
 

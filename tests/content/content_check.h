@@ -26,6 +26,7 @@ class ContentCheck {
   void CheckLevels();
   void CheckFloors();
   void CheckPerks();
+  void CheckPerkIcons();
   void CheckEquipment();
   void CheckShop();
   void CheckGrowth();

@@ -58,6 +58,13 @@ Color ObjectManager::GetEquipmentGradeColor(int grade) {
   return kGrades[static_cast<size_t>(std::min<int>(grade, kGrades.size() - 1))];
 }
 
+const Sprite* ObjectManager::GetPerformanceIcon(int index, bool isSpecial) {
+  if (isSpecial) {
+    if (const Sprite* special = FindSprite(Format("perk/special_{0}", index))) return special;
+  }
+  return FindSprite(Format("perk/icon_{0}", index));
+}
+
 UIRewardCell& ObjectManager::CreateRewardItem(const Item& item, Node& parent, int type) {
   UIRewardCell& cell = Spawn<UIRewardCell>(parent, "RewardCell");
   cell.node().size = Kit::kItemFrameSize;  // a grid resizes it; a row keeps it

@@ -22,6 +22,8 @@ class ObjectManager : public Singleton<ObjectManager> {
   static const Sprite* GetItemIcon(const Item& item);
   static const Sprite* GetEquipmentPartIcon(eEquipmentPart part);
   static Color GetEquipmentGradeColor(int grade);
+  // A perk's picture: its special one when asked for and drawn, else its normal one, else none.
+  static const Sprite* GetPerformanceIcon(int index, bool isSpecial);
 
   // The marker over a unit for one kind of crowd control, pooled, as a child of the unit.
   static Node& CreateCrowdControlEffect(eCrowdControl type, Node& unit);
