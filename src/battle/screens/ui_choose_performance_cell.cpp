@@ -20,6 +20,8 @@ constexpr float kTextX = kTextLeft + kTextWidth / 2;
 constexpr Vec2 kPip{52, 52};
 constexpr float kPipGap = 10;
 constexpr Vec2 kSetIcon{64, 64};
+constexpr float kPipsY = kCard.y / 2 - kBandHeight - 40;
+constexpr float kDescriptionY = kPipsY - 100;
 
 const TextStyle kTitle = TextStyles::Action.Sized(50).Aligned(Anchor::Left);
 const TextStyle kDescription = TextStyles::Body.Sized(36).Aligned(Anchor::TopLeft);
@@ -29,7 +31,7 @@ const TextStyle kSetCaption = TextStyles::Caption.Sized(30).Aligned(Anchor::Righ
 Node& AddPips(Node& parent) {
   constexpr float width =
       kPip.x * UIChoosePerformanceCell::kLevelPips + kPipGap * (UIChoosePerformanceCell::kLevelPips - 1);
-  Node& row = parent.AddChild("Levels", {kTextLeft + width / 2, 84}, {width, kPip.y});
+  Node& row = parent.AddChild("Levels", {kTextLeft + width / 2, kPipsY}, {width, kPip.y});
   row.Add<Row>(kPipGap);
   for (int i = 0; i < UIChoosePerformanceCell::kLevelPips; ++i) {
     Node& pip = row.AddChild("Pip" + std::to_string(i), {}, kPip);
@@ -54,7 +56,7 @@ UIChoosePerformanceCell::UIChoosePerformanceCell()
       _PerformanceTitleText(Kit::AddLabel(_ChooseButton.face(), "Title", kTitle,
                                           {60, kCard.y / 2 - kBandHeight / 2 + 4}, {kCard.x - 160, kBandHeight - 16})),
       _PerformanceDescriptionText(
-          Kit::AddLabel(_ChooseButton.face(), "Description", kDescription, {kTextX, -40}, {kTextWidth, 150})),
+          Kit::AddLabel(_ChooseButton.face(), "Description", kDescription, {kTextX, kDescriptionY}, {kTextWidth, 130})),
       _NewText(Kit::AddPicture(_ChooseButton.face(), "New", "perk/new_badge", {-kCard.x / 2 + 70, kCard.y / 2 - 10},
                                {150, 84})
                    .node()),
@@ -108,13 +110,19 @@ void UIChoosePerformanceCell::SetPerformance(const PerformanceInfoData& performa
 void UIChoosePerformanceCell::SetLevel(const PerformanceInfoData& performance) {
   _PerformanceLevelContent.SetShown(performance.Special != 1);
   if (performance.Special == 1) return;
-  // The pips of levels held are lit, the one on offer blinks, the rest wait.
+  // One pip per level of the perk: those held are lit, the one on offer blinks, the rest wait.
+  const PerformanceConditionData* condition =
+      DataManager::getInstance()._DicPerformanceConditionData.Find(performance.Index);
+  const int levels = condition ? condition->MaxLevel : kLevelPips;
   const int offered = performance.Level - 1;
   for (int i = 0; i < _PerformanceLevelContent.ChildCount(); ++i) {
-    Animator& pip = *_PerformanceLevelContent.Child(i).Get<Animator>();
+    Node& node = _PerformanceLevelContent.Child(i);
+    node.SetShown(i < levels);
+    Animator& pip = *node.Get<Animator>();
     pip.ResetTriggers();
     pip.SetTrigger(i < offered ? "On" : i == offered ? "Blink" : "Off");
   }
+  _PerformanceLevelContent.RebuildLayout();
 }
 
 void UIChoosePerformanceCell::SetNew(int index) {

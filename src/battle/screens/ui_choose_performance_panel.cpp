@@ -25,9 +25,9 @@ constexpr float kCornerButtonY = 800;
 constexpr float kCornerButtonX = 440;
 constexpr float kCardsY = -20;
 constexpr float kCardGap = 34;
-constexpr float kRerollY = -770;
+constexpr float kRerollY = -790;
 constexpr Vec2 kRerollSize{520, 150};
-constexpr float kRefreshCountGap = 100;  // from the button's centre down to its count line
+constexpr float kRefreshCountGap = 102;  // from the button's centre to its count lines
 
 const TextStyle kSubtitle = TextStyles::BodyLight.Sized(40).Aligned(Anchor::Centre);
 const TextStyle kCountLine = TextStyles::BodyLight.Sized(34).Aligned(Anchor::Centre);
@@ -56,9 +56,9 @@ std::array<Color, 4> Tints(float lift) {
 }  // namespace
 
 UIChoosePerformanceScreen::UIChoosePerformanceScreen()
-    : _PerformanceCellImageColor(Tints(0.55f)),
+    : _PerformanceCellImageColor(Tints(0.6f)),
       _PerformanceCellTitleColor(Tints(0)),
-      _PerformanceCellPatternColor(Tints(0.2f)),
+      _PerformanceCellPatternColor(Tints(0.4f)),
       _PerformanceCellParent(node().AddChild("Cards", {0, kCardsY}, {UIChoosePerformanceCell::kSize.x, 0})),
       _RefreshAdsButton(
           Kit::AddButton(node(), "RefreshAds", Tone::Sky, {0, kRerollY}, kRerollSize, "Battle/Performance_Refresh")),

@@ -14,7 +14,7 @@ constexpr Vec2 kText{820, 300};
 constexpr float kCloseY = -580;
 constexpr int kExampleBoost = 10;  // the attack percentage the perk page's example names
 
-constexpr float kPellidoScale = 0.55f;
+constexpr float kPellidoScale = 0.7f;
 
 const TextStyle kPageText = TextStyles::Body.Aligned(Anchor::Centre);
 
@@ -40,23 +40,22 @@ Page AddPage(Node& parent, std::string name, std::string_view titleTerm, Tone to
 
 // The experience page's picture: a germ pops, its capsules fly to Pellido and fill the level bar.
 void DrawExperience(Node& picture) {
-  Kit::AddPicture(picture, "Germ", "enemy/basic", {-250, 80}, {190, 190});
-  Kit::AddPicture(picture, "Pop", "battle/death_pop", {-250, 80}, {260, 260}).node().alpha = 0.8f;
-  const std::array<Vec2, 3> capsules{{{-90, 150}, {-20, 40}, {60, 120}}};
+  Kit::AddPicture(picture, "Germ", "enemy/basic", {-270, 110}, {170, 170});
+  Kit::AddPicture(picture, "Spark", "battle/hit_spark", {-220, 150}, {110, 110});
+  const std::array<Vec2, 3> capsules{{{-120, 70}, {-20, 20}, {80, -20}}};
   const std::array<std::string_view, 3> sizes{"battle/drop_performance_exp_small", "battle/drop_performance_exp_medium",
                                               "battle/drop_performance_exp_large"};
   for (size_t i = 0; i < capsules.size(); ++i) {
     Node& capsule = Kit::AddPicture(picture, "Exp" + std::to_string(i), sizes[i], capsules[i], {80, 80}).node();
     capsule.Add<Motion>(Motion::Bob(capsules[i], 12, 1.2f + 0.3f * static_cast<float>(i)));
   }
-  Kit::AddPicture(picture, "Arrow", "lobby/arrow", {150, 90}, {90, 90}).node().rotation = -90;
-  Skeleton& pellido = picture.AddChild("Pellido", {260, -150}).Add<Skeleton>("pellido", kPellidoScale);
+  Skeleton& pellido = picture.AddChild("Pellido", {250, -150}).Add<Skeleton>("pellido", kPellidoScale);
   pellido.unscaledTime = true;  // the page shows over a frozen run
   pellido.Play(0, "Pellido_Idle_00", true);
-  Slider& bar = Kit::AddBar(picture, "Bar", Tone::Mint, {0, -230}, {700, 56});
+  Slider& bar = Kit::AddBar(picture, "Bar", Tone::Mint, {-40, -230}, {620, 56});
   bar.node().interactable = false;
   bar.SetValue(0.7f);
-  Kit::AddPicture(picture, "Up", "icon/up", {380, -230}, {70, 70});
+  Kit::AddPicture(picture, "Up", "icon/up", {330, -230}, {70, 70});
 }
 
 // The perk page's picture: three small cards, the middle one lit, the perks of one set joined by a spark.

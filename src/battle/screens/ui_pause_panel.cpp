@@ -16,8 +16,8 @@ constexpr int kColumns = 5;
 constexpr Vec2 kCell = UIPausePerformanceCell::kSize;
 constexpr Vec2 kCellGap{20, 20};
 constexpr Vec2 kListSize{kWindow.x - 80, 2 * kCell.y + kCellGap.y + 32};
-constexpr float kActiveHeadingY = 520, kActiveListY = 280;
-constexpr float kPassiveHeadingY = 10, kPassiveListY = -230;
+constexpr float kActiveHeadingY = 590, kActiveListY = 330;
+constexpr float kPassiveHeadingY = 40, kPassiveListY = -220;
 constexpr float kButtonsY = -610;
 constexpr Vec2 kButton{400, 140};
 

@@ -16,15 +16,15 @@ namespace pellido {
 namespace {
 
 constexpr float kTitleY = 800;
-constexpr float kStageY = 250;  // Pellido's feet
-constexpr float kPellidoScale = 1.25f;
+constexpr float kStageY = 90;  // Pellido's feet
+constexpr float kPellidoScale = 1.2f;
 constexpr Vec2 kBubble{760, 170};
-constexpr float kBubbleY = 610;
+constexpr float kBubbleY = 615;
 constexpr float kLootY = -210;
 constexpr Vec2 kLootWell{980, 420};
 constexpr int kLootColumns = 5;
 constexpr Vec2 kLootCell = Kit::kItemFrameSize;
-constexpr float kTipsY = -560;
+constexpr float kTipsY = -600;
 constexpr Vec2 kTipButton{300, 150};
 constexpr float kBackY = -790;
 constexpr int kLineVariants = 2;  // "_00" and "_01"
@@ -72,7 +72,6 @@ UIResultScreen::UIResultScreen()
   _PellidoFigure.unscaledTime = true;
   Node& bubble = *_PellidoBubbleText.node().parent();
   bubble.Add<Image>("ui/bubble").mode = Image::Mode::Stretch;
-  bubble.Get<Image>()->node().SetSiblingIndex(0);
   Kit::AddPicture(bubble, "Tail", "lobby/tail", {0, -kBubble.y / 2 - 13}, {54, 40});
   _PellidoBubbleText.node().Fill(Edges::All(24));
   _PellidoBubbleText.node().MoveToFront();
@@ -81,7 +80,7 @@ UIResultScreen::UIResultScreen()
   Node& well = Kit::AddPlate(node(), "LootWell", Kit::Surface::Shade, {0, kLootY}, kLootWell).node();
   well.SetSiblingIndex(_DropItemParent.parent()->parent()->SiblingIndex());
   Kit::AddLabel(well, "Heading", kLootHeading, {0, kLootWell.y / 2 - 40}, {kLootWell.x - 80, 56}, "Battle/Result_Loot");
-  Kit::AddLabel(tipGroup_, "Caption", kTipCaption, {0, 120}, {900, 56}, "Battle/Result_Tips");
+  Kit::AddLabel(tipGroup_, "Caption", kTipCaption, {0, 118}, {900, 56}, "Battle/Result_Tips");
   _TipButtonList = {&AddTip(tipGroup_, "TipShop", "lobby/chest_base", "Battle/Result_TipShop", -320),
                     &AddTip(tipGroup_, "TipGrowth", "lobby/tab_growth", "Battle/Result_TipGrowth", 0),
                     &AddTip(tipGroup_, "TipEquipment", "lobby/tab_character", "Battle/Result_TipEquipment", 320)};

@@ -10,14 +10,14 @@
 namespace pellido {
 namespace {
 
-constexpr Vec2 kWindow{920, 1240};
-constexpr float kRingY = 290;
+constexpr Vec2 kWindow{920, 1120};
+constexpr float kRingY = 250;
 constexpr float kRing = 340;
-constexpr float kCaptionY = 30;
+constexpr float kCaptionY = -10;
 constexpr Vec2 kOfferButton{380, 150};
-constexpr float kOffersY = -190;
+constexpr float kOffersY = -210;
 constexpr float kOfferX = 210;
-constexpr float kRefuseY = -400;
+constexpr float kRefuseY = -410;
 
 const TextStyle kCountdown = TextStyles::Title.Sized(150);
 const TextStyle kCaption = TextStyles::Body.Aligned(Anchor::Centre);
@@ -44,6 +44,7 @@ UIResurrectionScreen::UIResurrectionScreen()
       .node()
       .SetSiblingIndex(_CountdownRing.node().SiblingIndex());
   _CountdownRing.fillFrom = Image::FillFrom::Clockwise;
+  _CountdownText.node().MoveToFront();
   Kit::AddPicture(window_.frame, "Heart", "battle/revive_heart", {kRing / 2 - 20, kRingY + kRing / 2 - 40}, {110, 110});
   Kit::AddLabel(window_.frame, "Caption", kCaption, {0, kCaptionY}, {kWindow.x - 120, 130}, "Battle/Revive_Caption");
   Kit::AddLabel(_ChargeButton.node(), "Hint", kOfferHint, {0, -100}, {kOfferButton.x, 44}, "Battle/Revive_Full");
