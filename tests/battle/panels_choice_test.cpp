@@ -3,6 +3,7 @@
 #include "battle/screens/ui_choose_performance_panel.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/save/daily_time_manager.h"
+#include "story/tutorial_manager.h"
 
 namespace pellido {
 namespace {
@@ -93,8 +94,10 @@ TEST_F(PanelsChoiceTest, TappingACardChoosesItsPerkAndMarksItNewOnlyOnce) {
   ASSERT_EQ(run.Offers().size(), 1u);
   EXPECT_EQ(run.Offers()[0], 10200101);  // the weapon's special waits for its partner
   EXPECT_TRUE(game.IsShown("ChoosePerformance/10200101/Choose/New"));
-  EXPECT_FALSE(game.IsShown("ChoosePerformance/10200101/Choose/Levels/Pip0/Fill") &&
-               game.Find("ChoosePerformance/10200101/Choose/Levels/Pip1/Fill").alpha > 0.5f);
+  // One pip per level of the perk, the offered one blinking.
+  EXPECT_TRUE(game.IsShown("ChoosePerformance/10200101/Choose/Levels/Pip1"));
+  EXPECT_FALSE(game.IsShown("ChoosePerformance/10200101/Choose/Levels/Pip2"));
+  EXPECT_EQ(game.Find("ChoosePerformance/10200101/Choose/Levels/Pip0").Get<Animator>()->state(), "Blink");
 }
 
 TEST_F(PanelsChoiceTest, AdvertRerollsCountTheRunOnceAndStopAtTheRunsCap) {
@@ -147,6 +150,22 @@ TEST_F(PanelsChoiceTest, AfterTheDaysAdvertRunsRerollsCostGemsAndAShortfallSpend
   EXPECT_EQ(run.save._SaveData.Gem, 0);
   EXPECT_EQ(run.fakes.gameAnalytics->ValueOf("Performance:Choose:Refresh:Gem"), 1.f);
   EXPECT_EQ(run.Offers(), std::vector{10100102});  // the first pick stays active-only after a reroll
+}
+
+TEST_F(PanelsChoiceTest, TheBattleTutorialsFixedCardsAnswerTheTutorialWithoutRerolls) {
+  run.StartRun();
+  run.LevelUp();
+  ingame._CurrentFloorIndex = IngameManager::kTutorialFloor;
+  TutorialManager::getInstance()._IsTutorial = true;
+  choice().RefreshPerformanceTutorial({10100102, 10200101, 10300100, 10100201});
+  EXPECT_EQ(run.Offers(), (std::vector{10100102, 10200101, 10300100}));
+  EXPECT_FALSE(game.IsShown("ChoosePerformance/RefreshAds"));
+  EXPECT_FALSE(game.IsShown("ChoosePerformance/RefreshGem"));
+  EXPECT_FALSE(game.IsShown("ChoosePerformance/10300100/Choose/Levels/Pip0"));  // a bonus has no levels
+  TutorialManager::getInstance()._IsTutorial = false;  // the card was bound while the tutorial ran
+  game.Tap("ChoosePerformance/10100102/Choose");
+  EXPECT_TRUE(run.fakes.gameAnalytics->Has("Scenario:BattleTutorial:Performance1Level:Choose"));
+  EXPECT_TRUE(run.Is(eGameState::Ready));  // the tutorial resumes the run itself
 }
 
 }  // namespace
