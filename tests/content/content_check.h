@@ -25,8 +25,11 @@ class ContentCheck {
   void CheckConfiguration();
   void CheckLevels();
   void CheckFloors();
+  void CheckDrops();
+  static bool IsFielded(const FloorData& wave, int enemy);
   void CheckPerks();
   void CheckPerkIcons();
+  void CheckWeaponPerks();
   void CheckEquipment();
   void CheckShop();
   void CheckGrowth();

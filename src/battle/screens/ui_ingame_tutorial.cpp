@@ -62,7 +62,7 @@ void DrawExperience(Node& picture) {
 void DrawPerformance(Node& picture) {
   const std::array<Color, 3> tints{Lerp(Palette::Sky, kWhite, 0.5f), Lerp(Palette::Violet, kWhite, 0.45f),
                                    Lerp(Palette::Mint, kWhite, 0.5f)};
-  const std::array<std::string_view, 3> icons{"perk/icon_101001", "perk/special_101001", "perk/icon_102001"};
+  const std::array<std::string_view, 3> icons{"weapon/bullet", "perk/101001_special", "perk/102001"};
   for (int i = 0; i < 3; ++i) {
     const float x = 260.f * static_cast<float>(i - 1);
     Image& card = Kit::AddPlate(picture, "Card" + std::to_string(i), Kit::Surface::Card, {x, 40}, {220, 300});
