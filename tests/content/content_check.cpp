@@ -451,8 +451,8 @@ std::string WeaponPicture(std::string_view kind) {
 
 }  // namespace
 
-// Every perk has its picture on the cards and lists: its own, or for a weapon's perk the weapon's. A perk with a special
-// level has its special picture too.
+// Every perk has its picture on the cards and lists: its own, or for a weapon's perk the weapon's. A perk with a
+// special level has its special picture too.
 void ContentCheck::CheckPerkIcons() {
   for (const auto& [key, row] : store_._DicPerformanceConditionData) {
     const PerformanceInfoData* first = store_._DicPerformanceInfoData.Find(PerformanceInfoData::KeyOf(key, 1));
