@@ -32,7 +32,7 @@ Node& AddPips(Node& parent) {
   constexpr float width =
       kPip.x * UIChoosePerformanceCell::kLevelPips + kPipGap * (UIChoosePerformanceCell::kLevelPips - 1);
   Node& row = parent.AddChild("Levels", {kTextLeft + width / 2, kPipsY}, {width, kPip.y});
-  row.Add<Row>(kPipGap);
+  row.Add<Row>(kPipGap).align = Anchor::Left;  // a perk with fewer levels keeps its first pip in place
   for (int i = 0; i < UIChoosePerformanceCell::kLevelPips; ++i) {
     Node& pip = row.AddChild("Pip" + std::to_string(i), {}, kPip);
     Kit::AddPicture(pip, "Slot", "perk/pip_slot", {}, kPip);

@@ -26,7 +26,7 @@ constexpr float kCornerButtonX = 440;
 constexpr float kCardsY = -20;
 constexpr float kCardGap = 34;
 constexpr float kRerollY = -790;
-constexpr Vec2 kRerollSize{520, 150};
+constexpr Vec2 kRerollSize{580, 150};
 constexpr float kRefreshCountGap = 102;  // from the button's centre to its count lines
 
 const TextStyle kSubtitle = TextStyles::BodyLight.Sized(40).Aligned(Anchor::Centre);
@@ -69,7 +69,7 @@ UIChoosePerformanceScreen::UIChoosePerformanceScreen()
       _RefreshGemButton(Kit::AddButton(node(), "RefreshGem", Tone::Violet, {0, kRerollY}, kRerollSize)),
       _RefreshGemCountText(
           Kit::AddLabel(_RefreshGemButton.node(), "Count", kCountLine, {0, -kRefreshCountGap}, {520, 50})),
-      _RefreshGemCostText(_RefreshGemButton.face().AddChild("Cost", {110, 6}, {240, 80}).Add<Price>(70.f)),
+      _RefreshGemCostText(_RefreshGemButton.face().AddChild("Cost", {160, 6}, {200, 80}).Add<Price>(70.f)),
       _InfoButton(Kit::AddIconButton(node(), "Info", Tone::Sky, "icon/info", {-kCornerButtonX, kCornerButtonY})),
       _PauseButton(Kit::AddIconButton(node(), "Pause", Tone::Sky, "icon/pause", {kCornerButtonX, kCornerButtonY})) {
   // The frozen arena stays in sight behind the cards.
@@ -80,7 +80,7 @@ UIChoosePerformanceScreen::UIChoosePerformanceScreen()
   Column& cards = _PerformanceCellParent.Add<Column>(kCardGap);
   cards.fitsHeight = true;
   cards.align = Anchor::Centre;
-  Kit::AddPicture(_RefreshAdsButton.face(), "Icon", "icon/ad", {-170, 6}, {84, 84});
+  Kit::AddPicture(_RefreshAdsButton.face(), "Icon", "icon/ad", {-200, 6}, {84, 84});
   _RefreshAdsButton.label.node().position.x += 40;
   Kit::AddPicture(_RefreshGemButton.face(), "Icon", "icon/refresh", {-170, 6}, {84, 84});
   Kit::AddLabel(_RefreshGemButton.face(), "Label", TextStyles::Action, {-40, 6}, {220, 90},

@@ -54,8 +54,11 @@ UIPauseScreen::UIPauseScreen()
       activeEmpty_(AddEmpty(window_.frame, "ActiveEmpty", kActiveListY)),
       passiveEmpty_(AddEmpty(window_.frame, "PassiveEmpty", kPassiveListY)) {
   window_.close.node().Hide();  // Resume or Back end the pause; a cross would leave it unclear which
-  Kit::AddPicture(_PauseButton.face(), "Icon", "icon/play", {-140, 6}, {64, 64});
-  Kit::AddPicture(_QuitButton.face(), "Icon", "icon/close", {-150, 6}, {56, 56});
+  // An icon before each label, the label moved over to make room.
+  for (auto [button, icon] : {std::pair{&_PauseButton, "icon/play"}, {&_QuitButton, "icon/close"}}) {
+    Kit::AddPicture(button->face(), "Icon", icon, {-kButton.x / 2 + 56, 6}, {58, 58});
+    button->label.node().Sized({kButton.x - 130, button->label.node().size.y}).position.x += 36;
+  }
 }
 
 void UIPauseScreen::Initialize() {
