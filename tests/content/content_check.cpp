@@ -109,6 +109,7 @@ void ContentCheck::CheckAll() {
   CheckPerks();
   CheckPerkIcons();
   CheckWeaponPerks();
+  CheckEnemies();
   CheckEquipment();
   CheckShop();
   CheckGrowth();

@@ -30,6 +30,7 @@ class ContentCheck {
   void CheckPerks();
   void CheckPerkIcons();
   void CheckWeaponPerks();
+  void CheckEnemies();
   void CheckEquipment();
   void CheckShop();
   void CheckGrowth();
