@@ -3,6 +3,7 @@
 #include "battle/screens/ui_result_panel.h"
 #include "battle/screens/ui_resurrection_panel.h"
 #include "foundation/data/data_manager.h"
+#include "lobby/shop/ui_shop_panel.h"
 
 namespace pellido {
 namespace {
@@ -85,6 +86,20 @@ TEST_F(PanelsEndTest, GivingUpAsksFirstAndThenEndsTheRunAsADefeatWithTheQuickLin
   run.Settle();
   EXPECT_TRUE(run.IsOpen(ePanelId::Growth));
   EXPECT_TRUE(run.Is(eGameState::Ready));
+}
+
+TEST_F(PanelsEndTest, TheEquipmentBoxLinkOpensTheShopAtItsBoxes) {
+  run.StartRun();
+  ingame.GamePause(true);
+  run.Settle();
+  ingame.GameFinish();
+  game.RunFor(2);
+  game.Tap("Result/Tips/TipShop");
+  EXPECT_TRUE(run.fakes.gameAnalytics->Has("Floor:Defeat:ShopButton"));
+  EXPECT_EQ(run.stage.ui.GetUIPanel<UIShopPanel>(ePanelId::Shop)->_OpenContentType,
+            UIShopPanel::eShopType::EquipmentBox);
+  run.Settle();
+  EXPECT_TRUE(run.IsOpen(ePanelId::Shop));
 }
 
 TEST_F(PanelsEndTest, AVictoryHidesTheQuickLinksAndBackComesOnlyAfterAWhile) {

@@ -126,8 +126,8 @@ PanelStage::PanelStage()
               FillPanelTables();
               ui.AddScreen<TestHud>();  // the HUD is not under test here
               ui.AddScreen<StandInPanel>(ePanelId::PurchaseAp, UIPanel::ePanelType::Popup);
-              // Where the result's quick links lead.
-              for (const ePanelId id : {ePanelId::Shop, ePanelId::Growth, ePanelId::EquipmentSelect})
+              // Where the result's quick links lead, beside the real shop.
+              for (const ePanelId id : {ePanelId::Growth, ePanelId::EquipmentSelect})
                 ui.AddScreen<StandInPanel>(id, UIPanel::ePanelType::Panel);
               Node& root = *ui.node().parent();
               root.AddChild("ObjectManager").Add<ObjectManager>();

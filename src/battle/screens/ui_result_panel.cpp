@@ -9,7 +9,7 @@
 #include "foundation/sound/sound_manager.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/ui/ui_reward_cell.h"
-#include "lobby/home/quick_manager.h"
+#include "lobby/shop/ui_shop_panel.h"
 #include "story/tutorial_manager.h"
 
 namespace pellido {
@@ -161,7 +161,11 @@ void UIResultScreen::LeaveFor(ePanelId panel, const std::string& evnt) {
   IngameManager::getInstance().GoToLobby(exists ? panel : ePanelId::Lobby);
 }
 
-void UIResultScreen::QuickButtonEquipmentBox() { LeaveFor(ePanelId::Shop, "Floor:Defeat:ShopButton"); }
+void UIResultScreen::QuickButtonEquipmentBox() {
+  if (auto* shop = UIManager::getInstance().GetUIPanel<UIShopPanel>(ePanelId::Shop))
+    shop->_OpenContentType = UIShopPanel::eShopType::EquipmentBox;
+  LeaveFor(ePanelId::Shop, "Floor:Defeat:ShopButton");
+}
 
 void UIResultScreen::QuickButtonGrowth() { LeaveFor(ePanelId::Growth, "Floor:Defeat:GrowthButton"); }
 
