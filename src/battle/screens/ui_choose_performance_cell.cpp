@@ -13,7 +13,7 @@ namespace {
 constexpr Vec2 kCard = UIChoosePerformanceCell::kSize;
 constexpr float kBandHeight = 96;
 constexpr Vec2 kIconFrame{220, 220};
-constexpr float kIconX = -kCard.x / 2 + 40 + kIconFrame.x / 2;
+constexpr float kIconX = -kCard.x / 2 + 40 + kIconFrame.x / 2, kIconY = -30;
 constexpr float kTextLeft = kIconX + kIconFrame.x / 2 + 36;
 constexpr float kTextWidth = kCard.x / 2 - 40 - kTextLeft;
 constexpr float kTextX = kTextLeft + kTextWidth / 2;
@@ -52,7 +52,7 @@ UIChoosePerformanceCell::UIChoosePerformanceCell()
           Kit::AddPicture(_ChooseButton.face(), "Pattern", "ui/pattern", {}, kCard - Vec2{24, 24})),
       _PerofrmanceTypeTitleImage(Kit::AddPicture(_ChooseButton.face(), "Band", "perk/card_band",
                                                  {0, kCard.y / 2 - kBandHeight / 2}, {kCard.x, kBandHeight})),
-      _PerformanceIcon(Kit::AddPicture(_ChooseButton.face(), "Icon", {}, {kIconX, -30}, kIconFrame - Vec2{30, 30})),
+      _PerformanceIcon(Kit::AddPicture(_ChooseButton.face(), "Icon", {}, {kIconX, kIconY}, kIconFrame - Vec2{30, 30})),
       _PerformanceTitleText(Kit::AddLabel(_ChooseButton.face(), "Title", kTitle,
                                           {60, kCard.y / 2 - kBandHeight / 2 + 4}, {kCard.x - 160, kBandHeight - 16})),
       _PerformanceDescriptionText(
@@ -70,7 +70,7 @@ UIChoosePerformanceCell::UIChoosePerformanceCell()
   _PerofrmanceTypePatternImage.pictureScale = 0.6f;
   _PerofrmanceTypeTitleImage.mode = Image::Mode::Stretch;
   // The icon sits in a round well so that every perk's picture reads on every tint.
-  Node& well = Kit::AddPicture(_ChooseButton.face(), "IconWell", "perk/icon_well", {kIconX, -30}, kIconFrame).node();
+  Node& well = Kit::AddPicture(_ChooseButton.face(), "IconWell", "perk/icon_well", {kIconX, kIconY}, kIconFrame).node();
   well.SetSiblingIndex(_PerformanceIcon.node().SiblingIndex());
   Kit::AddLabel(_NewText, "Label", kNew, {0, 4}, {130, 60}, "Battle/Performance_New");
   // The set icons grow leftwards from the card's right edge.
@@ -80,7 +80,6 @@ UIChoosePerformanceCell::UIChoosePerformanceCell()
   Node& iconTemplate = _SetIconParent.AddChild("Template", {}, kSetIcon);
   iconTemplate.Add<Image>();
   iconTemplate.Hide();
-  _SetText.node().anchorMin = _SetText.node().anchorMax = Anchor::Centre;
 }
 
 void UIChoosePerformanceCell::SetPerformance(const PerformanceInfoData& performance, Color image, Color title,

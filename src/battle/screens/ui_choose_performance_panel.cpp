@@ -160,7 +160,12 @@ UIChoosePerformanceCell& UIChoosePerformanceScreen::AddPerformance(int key) {
   UIChoosePerformanceCell& card = Spawn<UIChoosePerformanceCell>(_PerformanceCellParent, "PerformanceCell");
   card.node().name = std::to_string(key);
   const PerformanceInfoData* info = tables._DicPerformanceInfoData.Find(key);
-  if (!info) return card;  // the draw offers only keys with a row; the tutorial's are checked with the tables
+  if (!info) {
+    // The draw offers only keys with a row, and the content check holds the tutorial's to theirs.
+    Log::Error("[Performance] No perk row {0} for a card", key);
+    card.node().Hide();
+    return card;
+  }
   const size_t kind =
       info->Special == 1 ? static_cast<size_t>(ePerformanceType::Special) : static_cast<size_t>(info->Type);
   card.SetPerformance(*info, _PerformanceCellImageColor[kind], _PerformanceCellTitleColor[kind],
