@@ -18,6 +18,7 @@
 #include "foundation/startup/loading_manager.h"
 #include "foundation/startup/splash.h"
 #include "foundation/ui/ui_screens.h"
+#include "lobby/equipment/equipment_screens.h"
 #include "lobby/home/lobby_home.h"
 #include "services/preferences/preference_store.h"
 #include "story/ui_scenario_panel.h"
@@ -59,6 +60,7 @@ void BuildStartupScene(Node& root) {
 void BuildMainScene(Node& root) {
   UIManager& ui = AddScreenFramework(root);
   AddLobbyHome(ui, root);
+  AddEquipmentScreens(ui);
 }
 
 void AssembleGame(const std::filesystem::path& dataFolder) {

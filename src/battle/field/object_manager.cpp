@@ -19,8 +19,8 @@ std::string IconKey(const Item& item) {
   switch (item.Type) {
     case eItem::EventUseItem: return Format("item/event_use_item_{0}", item.Index);
     case eItem::Equipment:
-      if (const EquipmentData* row = DataManager::getInstance()._DicEquipmentData.Find(item.Index))
-        return Format("item/part_{0}", PartName(row->Part));
+      if (DataManager::getInstance()._DicEquipmentData.Contains(item.Index))
+        return Format("equipment/item_{0}", item.Index);
       return {};
     case eItem::EquipmentHairPart:
     case eItem::EquipmentWeaponPart:
@@ -48,6 +48,19 @@ const Sprite* ObjectManager::GetItemIcon(const Item& item) { return FindSprite(I
 
 const Sprite* ObjectManager::GetEquipmentPartIcon(eEquipmentPart part) {
   return FindSprite(Format("item/part_{0}", PartName(part)));
+}
+
+const Sprite* ObjectManager::GetEquipmentIcon(int index) { return FindSprite(Format("equipment/item_{0}", index)); }
+
+const Sprite* ObjectManager::GetGrowthIcon(std::string_view name) {
+  constexpr std::string_view kIconPrefix = "UI_AbilityIcon_", kLocked = "UI_AbilityLocked";
+  if (name == kLocked) return FindSprite("growth/locked");
+  if (name.starts_with(kIconPrefix)) return FindSprite(Format("growth/{0}", name.substr(kIconPrefix.size())));
+  return nullptr;
+}
+
+const Sprite* ObjectManager::GetBulletSkinSprite(std::string_view skin, std::string_view kind) {
+  return FindSprite(Format("bullet/{0}_{1}", kind, skin));
 }
 
 // Grades climb through the palette; the highest share its last colour.

@@ -22,6 +22,12 @@ class ObjectManager : public Singleton<ObjectManager> {
   static const Sprite* GetItemIcon(const Item& item);
   static const Sprite* GetEquipmentPartIcon(eEquipmentPart part);
   static Color GetEquipmentGradeColor(int grade);
+  // A catalogue piece's own picture; none when it has no art.
+  static const Sprite* GetEquipmentIcon(int index);
+  // A growth icon by its name, "UI_AbilityIcon_" + the row's sprite or "UI_AbilityLocked".
+  static const Sprite* GetGrowthIcon(std::string_view name);
+  // How one kind of projectile looks in a skin: the sprite "{kind}_{skin}", or none.
+  static const Sprite* GetBulletSkinSprite(std::string_view skin, std::string_view kind);
 
   // The marker over a unit for one kind of crowd control, pooled, as a child of the unit.
   static Node& CreateCrowdControlEffect(eCrowdControl type, Node& unit);

@@ -1,0 +1,13 @@
+#include "lobby/equipment/equipment_screens.h"
+
+#include "lobby/equipment/ui_equipment_info_panel.h"
+#include "lobby/equipment/ui_equipment_select_panel.h"
+
+namespace pellido {
+
+void AddEquipmentScreens(UIManager& ui) {
+  ui.AddScreen<UIEquipmentSelectPanel>();
+  ui.AddScreen<UIEquipmentInfoPanel>();
+}
+
+}  // namespace pellido
