@@ -1,6 +1,8 @@
 #include "lobby/equipment/equipment_screens.h"
 
 #include "lobby/equipment/ui_equipment_info_panel.h"
+#include "lobby/equipment/ui_equipment_merge_effect_panel.h"
+#include "lobby/equipment/ui_equipment_merge_panel.h"
 #include "lobby/equipment/ui_equipment_select_panel.h"
 
 namespace pellido {
@@ -8,6 +10,9 @@ namespace pellido {
 void AddEquipmentScreens(UIManager& ui) {
   ui.AddScreen<UIEquipmentSelectPanel>();
   ui.AddScreen<UIEquipmentInfoPanel>();
+  ui.AddScreen<UIEquipmentMergePanel>();
+  ui.AddScreen<UIEquipmentMergeInfoPanel>();
+  ui.AddScreen<UIEquipmentMergeEffectPanel>();
 }
 
 }  // namespace pellido

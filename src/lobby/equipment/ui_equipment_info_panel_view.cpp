@@ -18,7 +18,7 @@ constexpr Vec2 kPriceSize{400, 104};
 constexpr float kButtonsY = -kTop + 150;
 constexpr Vec2 kButtonSize{290, 132};
 
-const TextStyle kMain = TextStyles::Heading.Sized(44).Aligned(Anchor::Left);
+const TextStyle kMain = TextStyles::Number.Sized(42).Aligned(Anchor::Left);
 const TextStyle kPrice = TextStyles::Number.Sized(40).Aligned(Anchor::Left);
 
 // A tappable price: the item's picture and "owned/price".
@@ -39,7 +39,6 @@ UIEquipmentInfoPanelView BuildEquipmentInfoPanelView(Node& root) {
 
   Node& cellHolder = frame.AddChild("Piece", {-kWindowSize.x / 2 + 180, kHeadY}, kCellSize);
   UIEquipmentSelectCell& cell = cellHolder.AddChild("Cell").Fill().Add<UIEquipmentSelectCell>();
-  cell.node().scale = {kCellSize.x / Kit::kItemFrameSize.x, kCellSize.y / Kit::kItemFrameSize.y};
 
   std::vector<Image*> stars;
   for (int i = 0; i < kStarCount; ++i) {
@@ -51,7 +50,7 @@ UIEquipmentInfoPanelView BuildEquipmentInfoPanelView(Node& root) {
   Text& gradeText = Kit::AddLabel(grade.node(), "Count", TextStyles::Number.Sized(34), {}, {60, 50});
   Text& mainLevel = Kit::AddLabel(frame, "MainLevel", kMain, {140, kHeadY - 10}, {560, 64});
   Text& mainValue = Kit::AddLabel(frame, "MainValue", kMain, {140, kHeadY - 86}, {560, 64});
-  Kit::AddPlate(frame, "MainWell", Kit::Surface::Well, {140, kHeadY - 48}, {600, 160}).node().SetSiblingIndex(2);
+  Kit::AddPlate(frame, "MainWell", Kit::Surface::Night, {140, kHeadY - 48}, {600, 160}).node().SetSiblingIndex(2);
 
   Kit::AddLabel(frame, "SubTitle", TextStyles::Heading.Sized(40), {0, kSubTop + 100}, {860, 56}, "System/Sub_Ability");
   std::vector<UISubAbility*> subs;

@@ -48,7 +48,6 @@ UIEquipmentSelectCell::UIEquipmentSelectCell(bool hasButton)
       _SpecialFrame(node().AddChild("SpecialFrame").Fill(Edges::All(-6))),
       _SpecialShinyIcon(_IconImage.node().AddChild("Shine").Fill()),
       _SpecialShinyCell(_CellImage.node().AddChild("Shine").Fill()) {
-  node().size = kCellSize;
   _CellImage.mode = Image::Mode::Stretch;
   // The part sits on a grade-coloured disc in the top left corner; the part picture is its child.
   Node& circle = _PartCircleImage.node();

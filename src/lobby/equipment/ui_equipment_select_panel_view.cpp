@@ -7,12 +7,12 @@ namespace pellido {
 namespace {
 
 // Three slots on each side of Pellido, hair to accessory on the left and top to shoes on the right.
-constexpr float kStageTop = 560;
-constexpr float kSlotPitch = 184;
+constexpr float kStageTop = 540;
+constexpr float kSlotPitch = 176;
 constexpr float kSlotX = 392;
-constexpr float kPellidoFeetY = 150;
+constexpr float kPellidoFeetY = 130;
 constexpr float kPellidoScale = 1.25f;
-constexpr float kTotalsY = 70;
+constexpr float kTotalsY = 36;
 constexpr Vec2 kTotalSize{430, 96};
 constexpr float kListHeaderY = -40;
 constexpr int kColumns = 5;
