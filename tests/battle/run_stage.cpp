@@ -83,7 +83,6 @@ RunStage::RunStage()
               ui.AddScreen<TestResult>();
               ui.AddScreen<StandInPanel>(ePanelId::PurchaseAp, UIPanel::ePanelType::Popup);
               Node& root = *ui.node().parent();
-              root.AddChild("ObjectManager").Add<ObjectManager>();
               root.AddChild("EnemyManager").Add<EnemyManager>();
               root.AddChild("PlayerManager").Add<PlayerManager>();
               root.AddChild("IngameManager").Add<IngameManager>();
