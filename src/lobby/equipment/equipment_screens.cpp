@@ -4,6 +4,9 @@
 #include "lobby/equipment/ui_equipment_merge_effect_panel.h"
 #include "lobby/equipment/ui_equipment_merge_panel.h"
 #include "lobby/equipment/ui_equipment_select_panel.h"
+#include "lobby/growth/ui_growth_history.h"
+#include "lobby/growth/ui_growth_panel.h"
+#include "lobby/growth/ui_growth_tooltip.h"
 
 namespace pellido {
 
@@ -13,6 +16,9 @@ void AddEquipmentScreens(UIManager& ui) {
   ui.AddScreen<UIEquipmentMergePanel>();
   ui.AddScreen<UIEquipmentMergeInfoPanel>();
   ui.AddScreen<UIEquipmentMergeEffectPanel>();
+  ui.AddScreen<UIGrowthPanel>();
+  ui.AddScreen<UIGrowthTooltip>();
+  ui.AddScreen<UIGrowthHistory>();
 }
 
 }  // namespace pellido
