@@ -7,6 +7,7 @@
 #include "lobby/growth/ui_growth_history.h"
 #include "lobby/growth/ui_growth_panel.h"
 #include "lobby/growth/ui_growth_tooltip.h"
+#include "lobby/skins/ui_skin_panel.h"
 
 namespace pellido {
 
@@ -16,6 +17,7 @@ void AddEquipmentScreens(UIManager& ui) {
   ui.AddScreen<UIEquipmentMergePanel>();
   ui.AddScreen<UIEquipmentMergeInfoPanel>();
   ui.AddScreen<UIEquipmentMergeEffectPanel>();
+  ui.AddScreen<UISkinPanel>();
   ui.AddScreen<UIGrowthPanel>();
   ui.AddScreen<UIGrowthTooltip>();
   ui.AddScreen<UIGrowthHistory>();
