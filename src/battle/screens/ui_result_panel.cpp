@@ -3,6 +3,7 @@
 #include "backend/sdk_manager.h"
 #include "battle/field/object_manager.h"
 #include "battle/run/ingame_manager.h"
+#include "battle/screens/pop_in.h"
 #include "foundation/data/localization.h"
 #include "foundation/data/utilities.h"
 #include "foundation/save/game_data_manager.h"
@@ -27,7 +28,8 @@ constexpr Vec2 kLootCell = Kit::kItemFrameSize;
 constexpr float kTipsY = -600;
 constexpr Vec2 kTipButton{300, 150};
 constexpr float kBackY = -790;
-constexpr int kLineVariants = 2;  // "_00" and "_01"
+constexpr int kLineVariants = 2;                                  // "_00" and "_01"
+constexpr float kLootRevealDelay = 0.3f, kLootRevealStep = 0.1f;  // after the switch's fade
 
 const TextStyle kBubbleText = TextStyles::Body.Sized(38).Aligned(Anchor::Centre);
 const TextStyle kLootHeading = TextStyles::Heading.Colored(Palette::Paper).Aligned(Anchor::Left);
@@ -49,8 +51,7 @@ ThemedButton& AddTip(Node& parent, std::string name, std::string_view icon, std:
 }  // namespace
 
 UIResultScreen::UIResultScreen()
-    : UIResultPanel(),
-      _PellidoFigure(
+    : _PellidoFigure(
           node().AddChild("Pellido", {0, kStageY}).AddChild("Figure").Add<Skeleton>("pellido", kPellidoScale)),
       _PellidoBubbleText(node().AddChild("Bubble", {0, kBubbleY}, kBubble).AddChild("Text").Add<Text>(kBubbleText)),
       _ResultParticle(Kit::AddConfetti(node(), {0, kTitleY - 40})),
@@ -66,6 +67,7 @@ UIResultScreen::UIResultScreen()
       tipGroup_(node().AddChild("Tips", {0, kTipsY})) {
   Kit::AddBackdrop(node()).SetSiblingIndex(0);
   _ResultImage.node().SetSiblingIndex(1);
+  _ResultParticle.node().SetSiblingIndex(2);  // behind Pellido and the line, so that nothing hides the words
   _ResultImage.node().Add<Motion>(Motion::Spin(12));
   Node& stage = *_PellidoFigure.node().parent();
   Kit::AddPicture(stage, "Shadow", "pellido/shadow", {0, 0}, {360, 80}).node().SetSiblingIndex(0);
@@ -152,6 +154,7 @@ void UIResultScreen::RefreshDropItem() {
     ObjectManager::CreateRewardItem(item, _DropItemParent, static_cast<int>(UIRewardCell::eRewardType::None));
   }
   _DropItemParent.RebuildLayout();
+  PopInChildren(_DropItemParent, kLootRevealDelay, kLootRevealStep);
 }
 
 void UIResultScreen::LeaveFor(ePanelId panel, const std::string& evnt) {
