@@ -88,6 +88,21 @@ TEST_F(PanelsEndTest, GivingUpAsksFirstAndThenEndsTheRunAsADefeatWithTheQuickLin
   EXPECT_TRUE(run.Is(eGameState::Ready));
 }
 
+TEST_F(PanelsEndTest, GivingUpFromThePerkChoicesPauseEndsTheRunUnfrozen) {
+  run.StartRun();
+  run.LevelUp();
+  game.Tap("ChoosePerformance/Pause");
+  run.Settle();
+  game.Tap("Pause/Window/GiveUp");
+  run.Settle();
+  game.Tap("Confirm/Confirm");
+  run.Settle();
+  EXPECT_TRUE(run.IsOpen(ePanelId::Result));
+  EXPECT_FALSE(run.IsOpen(ePanelId::ChoosePerformance));
+  EXPECT_FALSE(run.IsFrozen());
+  EXPECT_EQ(run.stage.ui._StackPanelId, std::vector{ePanelId::Result});
+}
+
 TEST_F(PanelsEndTest, TheEquipmentBoxLinkOpensTheShopAtItsBoxes) {
   run.StartRun();
   ingame.GamePause(true);
