@@ -20,6 +20,7 @@
 #include "foundation/startup/loading_manager.h"
 #include "foundation/startup/splash.h"
 #include "foundation/ui/ui_screens.h"
+#include "lobby/equipment/equipment_screens.h"
 #include "lobby/home/lobby_home.h"
 #include "lobby/shop/shop_home.h"
 #include "services/preferences/preference_store.h"
@@ -64,6 +65,7 @@ void BuildMainScene(Node& root) {
   AddArena(root);
   AddLobbyHome(ui, root);
   AddRunPanels(ui);
+  AddEquipmentScreens(ui);
   AddShop(ui, root);
 }
 
