@@ -78,6 +78,7 @@ TEST_F(PanelsEndTest, GivingUpAsksFirstAndThenEndsTheRunAsADefeatWithTheQuickLin
   EXPECT_TRUE(run.IsOpen(ePanelId::Result));
   EXPECT_FALSE(run.IsFrozen());
   EXPECT_EQ(game.TextOf("Result/Title"), "Defeat");
+  EXPECT_EQ(game.TextOf("Result/Progress"), "Common Cold · wave 1 of 3");
   EXPECT_TRUE(Played("pellido_defeat"));
   EXPECT_TRUE(game.IsShown("Result/Tips/TipGrowth"));
   game.RunFor(2);
@@ -122,6 +123,7 @@ TEST_F(PanelsEndTest, AVictoryHidesTheQuickLinksAndBackComesOnlyAfterAWhile) {
   run.StartRun();
   game.RunUntil([&] { return run.IsOpen(ePanelId::Result); }, 200);
   EXPECT_EQ(game.TextOf("Result/Title"), "Victory!");
+  EXPECT_EQ(game.TextOf("Result/Progress"), "Common Cold · wave 3 of 3");
   EXPECT_TRUE(Played("pellido_victory"));
   EXPECT_FALSE(game.IsShown("Result/Tips"));
   EXPECT_FALSE(game.IsShown("Result/LootEmpty"));  // the waves' experience is loot
