@@ -347,6 +347,19 @@ TEST_F(EnemyTest, AWarningFillsOverItsLifetimeAndThenCompletesOnce) {
   run.driver.RunFor(0.6f);
   EXPECT_EQ(completions, 1);
   EXPECT_FALSE(held);
+  // One removed by its owner ends without its completion; one that nobody sees completes at once, or on hiding.
+  Warning::CreateWarningCircle(enemies.node(), {}, 2, 1, [&] { ++completions; }).Destroy();
+  Node& hidden = enemies.node().AddChild("Hidden");
+  hidden.Hide();
+  Warning::CreateWarningCircle(hidden, {}, 2, 1, [&] { ++completions; });
+  EXPECT_EQ(completions, 2);
+  Node& later = enemies.node().AddChild("Later");
+  const Handle<Warning> hiding = Warning::CreateWarningCircle(later, {}, 2, 5, [&] { ++completions; });
+  run.driver.Step(2);
+  later.Hide();
+  run.driver.Step(2);
+  EXPECT_EQ(completions, 3);
+  EXPECT_FALSE(hiding);
   Warning& endless = Warning::CreateWarningLine(enemies.node(), {}, 1, 2.5f, 0, -1, Warning::eWarningDirection::Left);
   run.driver.RunFor(2);
   EXPECT_EQ(endless._Duration, 0);
