@@ -33,6 +33,9 @@ void FillEnemyTables() {
     row.MoveSpeed = row.BossMoveSpeed = 1;
     row.BossFireDelay = 1;
   }
+  EnemyData& accelerator = tables._DicEnemyData[kAccelerator];
+  accelerator.Param01 = 2;  // toggles every 2 s
+  accelerator.Param02 = 3;  // to three times its speed
   EnemyData& rush = tables._DicEnemyData[kRush];
   rush.BossParam03 = 1;     // shot power
   rush.BossParam04 = 4;     // shots in the burst
@@ -254,6 +257,28 @@ TEST_F(EnemyTest, AMissileFiredAwayTurnsToThePlayerAsItSpeedsUp) {
   const Handle<Bullet> gone = still;
   run.driver.Step(2);
   EXPECT_FALSE(gone);
+}
+
+TEST_F(EnemyTest, TheAcceleratorTogglesItsSpeedFromARandomPhase) {
+  auto& accelerator = static_cast<EnemyKinds::Accelerator&>(Add(kAccelerator, {0, 16}));
+  EXPECT_GE(accelerator._ChangeTimer, 1);
+  EXPECT_LE(accelerator._ChangeTimer, 2);
+  const bool first = accelerator._isAccel;
+  Play(accelerator._ChangeTimer + 0.05f);
+  EXPECT_NE(accelerator._isAccel, first);
+  Play(1.9f);
+  EXPECT_NE(accelerator._isAccel, first);
+  Play(0.15f);
+  EXPECT_EQ(accelerator._isAccel, first);
+  // Three times as far in a fast second as in a slow one.
+  while (accelerator._ChangeTimer < 1.5f || !accelerator._isAccel) Play(kPhysicsStep);
+  const Vec2 from = accelerator.Position();
+  Play(1);
+  const float fast = Distance(from, accelerator.Position());
+  while (accelerator._ChangeTimer < 1.5f || accelerator._isAccel) Play(kPhysicsStep);
+  const Vec2 slowFrom = accelerator.Position();
+  Play(1);
+  EXPECT_NEAR(fast / Distance(slowFrom, accelerator.Position()), 3, 0.05f);
 }
 
 TEST_F(EnemyTest, MovementsTrackStopShortOrHoldTheirCourse) {
