@@ -260,7 +260,7 @@ TEST_F(EnemyTest, AMissileFiredAwayTurnsToThePlayerAsItSpeedsUp) {
 }
 
 TEST_F(EnemyTest, TheAcceleratorTogglesItsSpeedFromARandomPhase) {
-  auto& accelerator = static_cast<EnemyKinds::Accelerator&>(Add(kAccelerator, {0, 16}));
+  auto& accelerator = static_cast<EnemyKinds::Accelerator&>(Add(kAccelerator, {-20, 15}));
   EXPECT_GE(accelerator._ChangeTimer, 1);
   EXPECT_LE(accelerator._ChangeTimer, 2);
   const bool first = accelerator._isAccel;
@@ -270,15 +270,14 @@ TEST_F(EnemyTest, TheAcceleratorTogglesItsSpeedFromARandomPhase) {
   EXPECT_NE(accelerator._isAccel, first);
   Play(0.15f);
   EXPECT_EQ(accelerator._isAccel, first);
-  // Three times as far in a fast second as in a slow one.
-  while (accelerator._ChangeTimer < 1.5f || !accelerator._isAccel) Play(kPhysicsStep);
-  const Vec2 from = accelerator.Position();
-  Play(1);
-  const float fast = Distance(from, accelerator.Position());
-  while (accelerator._ChangeTimer < 1.5f || accelerator._isAccel) Play(kPhysicsStep);
-  const Vec2 slowFrom = accelerator.Position();
-  Play(1);
-  EXPECT_NEAR(fast / Distance(slowFrom, accelerator.Position()), 3, 0.05f);
+  // Three times as far in a fast quarter of a second as in a slow one.
+  const auto stride = [&](bool fast) {
+    while (accelerator._ChangeTimer < 0.5f || accelerator._isAccel != fast) Play(kPhysicsStep);
+    const Vec2 from = accelerator.Position();
+    Play(0.25f);
+    return Distance(from, accelerator.Position());
+  };
+  EXPECT_NEAR(stride(true) / stride(false), 3, 0.05f);
 }
 
 TEST_F(EnemyTest, MovementsTrackStopShortOrHoldTheirCourse) {
