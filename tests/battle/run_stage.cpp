@@ -81,7 +81,6 @@ RunStage::RunStage()
               ui.AddScreen<TestPause>();
               ui.AddScreen<TestRevive>();
               ui.AddScreen<TestResult>();
-              ui.AddScreen<StandInPanel>(ePanelId::PurchaseAp, UIPanel::ePanelType::Popup);
               Node& root = *ui.node().parent();
               root.AddChild("EnemyManager").Add<EnemyManager>();
               root.AddChild("PlayerManager").Add<PlayerManager>();
