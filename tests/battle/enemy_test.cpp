@@ -361,6 +361,32 @@ TEST_F(EnemyTest, TheBossLandsWhenItsCircleHasFilled) {
   EXPECT_EQ(enemies.GetIndexBoss(), kRush);
 }
 
+// The whole boss stage of a run: the field is cleared, the boss waits out the alarm hidden, lands after its circle,
+// fights, and its fall wins the floor.
+TEST_F(EnemyTest, ARunsFinalBossLandsFightsAndItsFallWinsTheFloor) {
+  FloorData& finale = DataManager::getInstance()._DicFloorData[1003];
+  finale.BossDex = "10003";
+  finale.BossMoveSpeed = finale.BossMovement = finale.BossWeight = "1";
+  finale.BossDexPercentage = "100";
+  finale.BossHp = 500;
+  finale.BossPower = 10;
+  finale.BossSkill = 1;
+  run.StartRun();
+  run.driver.RunUntil([&] { return run.Is(eGameState::BossSapwn); }, 15);
+  EnemyBase* boss = enemies.GetBoss();
+  ASSERT_NE(boss, nullptr);
+  EXPECT_EQ(boss->_Index, kRush);
+  EXPECT_FALSE(enemies._EnemyParent.IsShownSelf());
+  run.driver.RunUntil([&] { return enemies._EnemyParent.IsShownSelf(); }, 10);
+  EXPECT_TRUE(run.Is(eGameState::Ingame));
+  run.driver.RunUntil([&] { return boss->_State == eEnemyState::Attack; }, 5);
+  enemies.EnemyBossKill();
+  EXPECT_TRUE(boss->_IsDead);
+  run.driver.RunUntil([&] { return run.Is(eGameState::Result); }, 15);
+  EXPECT_EQ(run.result().results, std::vector{true});
+  EXPECT_GE(run.ingame._CurrentKillEnemyCount, 1);
+}
+
 TEST_F(EnemyTest, AWarningFillsOverItsLifetimeAndThenCompletesOnce) {
   int completions = 0;
   Warning& warning = Warning::CreateWarningCircle(enemies.node(), {}, 2, 1, [&] { ++completions; });
