@@ -173,6 +173,7 @@ void EnemyBase::GameRoutine() {
   RefreshStatus();
   CrowdControl();
   Move(_OverallMoveSpeed);
+  if (_IsDead) return;  // a straight course may have just taken it off the arena
   Fire();
 }
 
