@@ -12,12 +12,6 @@ namespace {
 constexpr int kSpecialLevel = 6;
 constexpr float kCellScale = 0.58f;  // the pause list's cell, small enough for a row
 
-// Every perk has a picture, a weapon's or its own; a row the pictures do not know yet still shows a perk.
-const Sprite* PerformanceIcon(int index, bool isSpecial) {
-  const Sprite* icon = ObjectManager::GetPerformanceIcon(index, isSpecial);
-  return icon ? icon : GetSprite("battle/perk_unknown");
-}
-
 const TextStyle kTitle = TextStyles::Heading.Sized(40).Aligned(Anchor::Left);
 const TextStyle kExplain = TextStyles::Caption.Sized(30).Aligned(Anchor::Left);
 
@@ -57,7 +51,7 @@ UITokenPerformanceScrollCell::UITokenPerformanceScrollCell()
 }
 
 void UITokenPerformanceScrollCell::SetCell(int index, int level) {
-  _Image.sprite = PerformanceIcon(index, level == kSpecialLevel);
+  _Image.sprite = ObjectManager::GetPerformanceIcon(index, level == kSpecialLevel);
 }
 
 }  // namespace pellido
