@@ -11,6 +11,7 @@
 #include "backend/siwa_manager.h"
 #include "backend/social_events_manager.h"
 #include "battle/run/arena.h"
+#include "battle/screens/run_panels.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/save/daily_time_manager.h"
 #include "foundation/save/game_data_manager.h"
@@ -63,6 +64,7 @@ void BuildMainScene(Node& root) {
   UIManager& ui = AddScreenFramework(root);
   AddArena(root);
   AddLobbyHome(ui, root);
+  AddRunPanels(ui);
   AddEquipmentScreens(ui);
   AddShop(ui, root);
 }

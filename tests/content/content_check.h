@@ -28,6 +28,7 @@ class ContentCheck {
   void CheckDrops();
   static bool IsFielded(const FloorData& wave, int enemy);
   void CheckPerks();
+  void CheckPerkIcons();
   void CheckWeaponPerks();
   void CheckEnemies();
   void CheckEquipment();

@@ -229,8 +229,11 @@ void ObjectManager::CreateDamageHit(Vec2 hitPosition, float damage, eDamageHitTy
   }
 }
 
+// Hits in quick succession on one unit land a little apart, so that their numbers stay readable.
 void ObjectManager::CreateDamageHit(Vec2 hitPosition, const std::string& msg, int size) {
-  Spawn<UIDamageHit>(_DamageHitEParent, "DamageHit").SetDamageHit(hitPosition, msg, size);
+  constexpr float kSpreadX = 0.3f, kSpreadY = 0.2f;
+  const Vec2 jitter{EffectRng().Range(-kSpreadX, kSpreadX), EffectRng().Range(0.f, kSpreadY)};
+  Spawn<UIDamageHit>(_DamageHitEParent, "DamageHit").SetDamageHit(hitPosition + jitter, msg, size);
 }
 
 // --- Pickups.

@@ -12,9 +12,7 @@
 
 namespace pellido {
 
-class Bullet;
 class DropItem;
-struct BulletTemplate;
 class UICollect;
 class UIRewardCell;
 
