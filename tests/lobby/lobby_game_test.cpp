@@ -34,7 +34,7 @@ TEST(LobbyGameTest, ANewPlayerArrivesInTheLobbyAndItsStartButtonAnswers) {
 
   // A tab whose screen is still to come says so and leaves the player at home.
   game.RunFor(3);
-  game.Tap("LobbyBar/Tabs/Tab1");
+  game.Tap("LobbyBar/Tabs/Tab4");
   game.RunFor(0.5f);
   EXPECT_TRUE(game.Sees(Tr("System/Wait_Update")));
   EXPECT_EQ(ui.GetNowPanelId(), ePanelId::Lobby);
