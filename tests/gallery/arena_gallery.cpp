@@ -73,12 +73,12 @@ TEST(Gallery, Arena) {
     page.Drop(eDropItem::PerformanceExp_Small, at);
   page.Drop(eDropItem::PerformanceExp_Medium, {-23.6f, 2.9f});
   page.Drop(eDropItem::PerformanceExp_Large, {-18.2f, 2.6f});
-  page.Drop(eDropItem::HealPack, {-23.2f, 0.2f});
-  page.Drop(eDropItem::Magnet, {-20.4f, -0.6f});
-  page.Drop(eDropItem::Invincible, {-17.9f, -0.2f});
-  page.Drop(eDropItem::PerformanceToken, {-22.6f, -2.2f});
-  page.Drop(eDropItem::Bomb, {-19.3f, -2.4f});
-  page.Drop(eDropItem::GetItem, {-17.4f, -2.0f}, Item(eItem::Gem, 5, 0, 1));
+  page.Drop(eDropItem::HealPack, {-23.2f, 1.6f});
+  page.Drop(eDropItem::Magnet, {-21.4f, 1.0f});
+  page.Drop(eDropItem::Invincible, {-19.3f, 1.5f});
+  page.Drop(eDropItem::PerformanceToken, {-22.6f, -0.9f});
+  page.Drop(eDropItem::Bomb, {-20.5f, -1.2f});
+  page.Drop(eDropItem::GetItem, {-18.6f, -0.8f}, Item(eItem::Gem, 5, 0, 1));
   page.game.RunFor(0.4f);
   page.objects.CreateHitEffect({-19.0f, 6.0f}, false);
   page.objects.CreateHitEffect({-18.4f, 4.9f}, true);
