@@ -77,6 +77,18 @@ void RunBot::PlayToResult(float timeoutSeconds) {
   LiftFinger();
 }
 
+void RunBot::LeaveResult() {
+  LiftFinger();
+  for (int frame = 0; frame < 10 * 60; ++frame) {
+    if (const UIPanel* result = OpenPanel(ePanelId::Result)) {
+      const std::vector<Node*> buttons = Buttons(*result, {"Back", "Lobby", "Home", "Close"});
+      if (!buttons.empty()) return driver_.Tap(*buttons.front());
+    }
+    driver_.Step();
+  }
+  throw std::runtime_error("The result offers no way back");
+}
+
 void RunBot::Step() {
   secondsPlayed += kPhysicsStep;
   const IngameManager* ingame = IngameManager::FindInstance();

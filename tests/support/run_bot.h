@@ -21,6 +21,8 @@ class RunBot {
   void PlayToResult(float timeoutSeconds = 15 * 60);
   // One frame: a decision, then the frame.
   void Step();
+  // Taps the result's way back to the lobby.
+  void LeaveResult();
 
   int perkChoices = 0, tokenSpins = 0, reviveOffers = 0, deaths = 0;
   float secondsPlayed = 0;
