@@ -85,9 +85,6 @@ RunStage::RunStage()
               ui.AddScreen<StandInPanel>(ePanelId::PurchaseAp, UIPanel::ePanelType::Popup);
               Node& root = *ui.node().parent();
               root.AddChild("ObjectManager").Add<ObjectManager>();
-              root.AddChild("EnemyManager").Add<EnemyManager>();
-              root.AddChild("PlayerManager").Add<PlayerManager>();
-              root.AddChild("IngameManager").Add<IngameManager>();
               root.AddChild("ScenarioManager").Add<ScenarioManager>();  // routes nobody: the shop never loads
             }),
       ingame(IngameManager::getInstance()),
