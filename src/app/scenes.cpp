@@ -10,6 +10,7 @@
 #include "backend/server_manager.h"
 #include "backend/siwa_manager.h"
 #include "backend/social_events_manager.h"
+#include "battle/run/arena.h"
 #include "battle/run/run_managers.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/save/daily_time_manager.h"
@@ -59,6 +60,7 @@ void BuildStartupScene(Node& root) {
 
 void BuildMainScene(Node& root) {
   UIManager& ui = AddScreenFramework(root);
+  AddArena(root);
   AddRunManagers(root);
   AddLobbyHome(ui, root);
 }

@@ -84,7 +84,6 @@ RunStage::RunStage()
               ui.AddScreen<TestResult>();
               ui.AddScreen<StandInPanel>(ePanelId::PurchaseAp, UIPanel::ePanelType::Popup);
               Node& root = *ui.node().parent();
-              root.AddChild("ObjectManager").Add<ObjectManager>();
               root.AddChild("ScenarioManager").Add<ScenarioManager>();  // routes nobody: the shop never loads
             }),
       ingame(IngameManager::getInstance()),

@@ -2,6 +2,7 @@
 // can reason about: floor 1 has three waves starting at 0, 5 and 10 s, the third its final boss.
 #pragma once
 
+#include "battle/field/ui_collect.h"
 #include "battle/run/ingame_manager.h"
 #include "battle/screens/run_panels.h"
 #include "battle/screens/ui_ingame_panel.h"
@@ -16,10 +17,25 @@ class TestHud : public UIIngamePanel {
   void SetBossAlarmActive(bool isActive) override { isAlarmShown = isActive; }
   void GameStart() override { ++runs; }
   void PlayPellidoBubble(const std::string& text, bool) override { bubbles.push_back(text); }
+  void CollectItem(UICollect& cell) override { Collect(cell, collectedItems); }
+  void CollectExp(UICollect& cell) override { Collect(cell, collectedExp); }
+  void SetDropItemPosition(eDropItem type, Vec2, float, const Item& item) override {
+    pointers.emplace_back(type, item);
+  }
+  void PlayIngameWhiteOutScreen(float seconds) override { whiteOuts.push_back(seconds); }
 
   bool isBossShown = false, isAlarmShown = false;
   int runs = 0;
   std::vector<std::string> bubbles;
+  int collectedItems = 0, collectedExp = 0;
+  std::vector<std::pair<eDropItem, Item>> pointers;
+  std::vector<float> whiteOuts;
+
+ private:
+  static void Collect(UICollect& cell, int& count) {
+    ++count;
+    Despawn(cell.node());
+  }
 };
 
 class TestChoice : public UIChoosePerformancePanel {

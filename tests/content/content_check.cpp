@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "battle/field/object_manager.h"
+#include "battle/run/background_manager.h"
 #include "engine/anim/skeleton_data.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/text/term_table.h"
@@ -104,7 +105,9 @@ void ContentCheck::CheckAll() {
   CheckConfiguration();
   CheckLevels();
   CheckFloors();
+  CheckDrops();
   CheckPerks();
+  CheckWeaponPerks();
   CheckEquipment();
   CheckShop();
   CheckGrowth();
@@ -118,6 +121,42 @@ void ContentCheck::CheckAll() {
   CheckCodeTexts();
   CheckKoreanMarkers();
   CheckSounds();
+}
+
+bool ContentCheck::IsFielded(const FloorData& wave, int enemy) {
+  const auto is = [&](const auto& entry) { return entry.Index == enemy; };
+  return std::ranges::any_of(wave.EnemyList(), is) || std::ranges::any_of(wave.BossList(), is);
+}
+
+// A kill without a drop row pays nothing, not even experience: every enemy that can die in a wave needs rows there,
+// those of the wave itself and the germs left over since the last boss's entrance cleared the field.
+void ContentCheck::CheckDrops() {
+  for (const auto& [key, row] : store_._DicFloorData) {
+    for (int w = row.Wave; w >= 1; --w) {
+      const FloorData* earlier = store_.GetFloorData(row.Floor, w);
+      if (!earlier) break;
+      for (const auto* list : {&earlier->EnemyList(), &earlier->BossList()}) {
+        if (w < row.Wave && list == &earlier->BossList()) continue;
+        for (const FloorEnemyData& enemy : *list) {
+          if (store_.GetFloorDropItem(row.Floor, row.Wave, enemy.Index).empty())
+            Fail("Floor_DropItem", key, "EnemyIndex",
+                 fmt::format("enemy {} of wave {} can die in wave {} but drops nothing there", enemy.Index, w,
+                             row.Wave));
+        }
+      }
+      const bool isBossWave = earlier->Type == eFloorType::MidBoss || earlier->Type == eFloorType::FinalBoss;
+      if (isBossWave) break;  // its boss's entrance cleared the field of the waves before
+    }
+  }
+  for (const auto& [key, row] : store_._DicFloorInfoData) {
+    if (row.Background < 0 || row.Background >= BackgroundManager::ColourSetCount())
+      Fail("Floor_Info", key, "Background", "no such colour set in the arena");
+  }
+  for (const auto& [key, row] : store_._DicFloorFieldItemData) {
+    if (row.DropType == eDropItem::GetItem && row.ItemMaxAmount <= row.ItemMinAmount)
+      Fail("Floor_FieldItem", key, "ItemMaxAmount", "must lie above the minimum, which it excludes");
+    if (row.Limit <= 0) Fail("Floor_FieldItem", key, "Limit", "no pickup could ever lie on the field");
+  }
 }
 
 void ContentCheck::Fail(std::string_view table, int key, std::string_view column, const std::string& problem) {
@@ -325,13 +364,14 @@ void ContentCheck::CheckFloors() {
     }
   }
   for (const auto& [key, row] : store_._DicFloorDropItemData) {
+    // Germs of earlier waves are still about; rows are found by the wave in which they die.
     const FloorData* wave = store_.GetFloorData(row.Floor, row.Wave);
-    const auto fields = [](const FloorData& data, int enemy) {
-      return std::ranges::any_of(data.EnemyList(), [&](const auto& entry) { return entry.Index == enemy; }) ||
-             std::ranges::any_of(data.BossList(), [&](const auto& entry) { return entry.Index == enemy; });
-    };
-    if (!wave || !fields(*wave, row.EnemyIndex))
-      Fail("Floor_DropItem", key, "EnemyIndex", "no such enemy in that floor's wave, so it never drops");
+    bool isFielded = false;
+    for (int w = row.Wave; w >= 1 && !isFielded; --w) {
+      if (const FloorData* data = store_.GetFloorData(row.Floor, w)) isFielded = IsFielded(*data, row.EnemyIndex);
+    }
+    if (!wave || !isFielded)
+      Fail("Floor_DropItem", key, "EnemyIndex", "no such enemy in that floor's waves so far, so it never drops");
     if (row.Percentage <= 0 || row.Percentage > 100) Fail("Floor_DropItem", key, "Percentage", "not 1 to 100");
     if (row.DropType == eDropItem::GetItem) {
       RequireItem("Floor_DropItem", key, "ItemType",

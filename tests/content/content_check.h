@@ -25,7 +25,10 @@ class ContentCheck {
   void CheckConfiguration();
   void CheckLevels();
   void CheckFloors();
+  void CheckDrops();
+  static bool IsFielded(const FloorData& wave, int enemy);
   void CheckPerks();
+  void CheckWeaponPerks();
   void CheckEquipment();
   void CheckShop();
   void CheckGrowth();

@@ -103,6 +103,7 @@ void FillSampleTables() {
     row.Index = skin;
     row.Status = 1;
     row.SpineSkinName = std::to_string(skin);
+    row.BulletSkinName = std::to_string(skin);
     row.LocalKey_Title = Format("Skin_{0}", skin);
     row.LocalKey_Exp = Format("Skin_{0}_Exp", skin);
   }

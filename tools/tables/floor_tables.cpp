@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "tools/tables/table_maker.h"
@@ -119,38 +120,78 @@ Json ItemDrop(Json row, const std::string& item, int minAmount, int maxAmount) {
   return row;
 }
 
-// Every germ leaves experience and sometimes gold; bosses pay gold, gems, a scroll, big experience and a token.
-void AddDrops(Json& drops, int floor, int wave) {
+// What can die in a wave: its own germs and boss, and the germs left over from the waves before it. A boss's
+// entrance clears the field, so a boss wave has only its own.
+std::vector<int> DyingInWave(int floor, int wave) {
   const FloorShape shape = ShapeOf(floor);
-  const int base = floor * 100000 + wave * 1000;
-  int slot = 0;
-  for (const int kind : WaveKinds(floor, wave)) {
-    const int at = base + (slot++) * 10;
-    drops.push_back(DropRow(at + 1, floor, wave, kind, "PerformanceExp_Small", 1 + floor / 3, 80));
-    drops.push_back(ItemDrop(DropRow(at + 2, floor, wave, kind, "", 0, 15), "Gold", 1, 2 + floor / 3));
+  const auto isBossWave = [&](int w) { return w == shape.midBossWave || w == shape.finalBossWave; };
+  int first = wave;
+  while (first > 1 && !isBossWave(first)) --first;
+  std::vector<int> kinds;
+  for (int w = first; w <= wave; ++w) {
+    for (const int kind : WaveKinds(floor, w))
+      if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) kinds.push_back(kind);
   }
-  const bool finalBoss = wave == shape.finalBossWave;
-  if (wave != shape.midBossWave && !finalBoss) return;
-  const int boss = finalBoss ? FinalBossOf(floor) : MidBossOf(floor);
-  const int at = base + 900;
+  return kinds;
+}
+
+// Every germ leaves experience, sometimes gold and now and then a heal. Germs of later waves leave more.
+void AddGermDrops(Json& drops, int at, int floor, int wave, int kind) {
+  drops.push_back(DropRow(at + 1, floor, wave, kind, "PerformanceExp_Small", 1 + floor / 3, 80));
+  drops.push_back(DropRow(at + 2, floor, wave, kind, "PerformanceExp_Medium", 4 + floor / 2, wave >= 7 ? 6 : 3));
+  drops.push_back(ItemDrop(DropRow(at + 3, floor, wave, kind, "", 0, 15), "Gold", 1, 2 + floor / 3));
+  drops.push_back(DropRow(at + 4, floor, wave, kind, "HealPack", 10, 1));
+}
+
+// A boss pays big experience, gold, gems, a scroll and a token; a final boss also a piece of equipment, whose
+// chance the player's boss drop rate raises.
+void AddBossDrops(Json& drops, int at, int floor, int wave, int boss, bool finalBoss) {
   drops.push_back(DropRow(at + 1, floor, wave, boss, finalBoss ? "PerformanceExp_Large" : "PerformanceExp_Medium",
                           finalBoss ? 20 : 10, 100));
   drops.push_back(ItemDrop(DropRow(at + 2, floor, wave, boss, "", 0, 100), "Gold", 30 + 10 * floor, 60 + 20 * floor));
   drops.push_back(ItemDrop(DropRow(at + 3, floor, wave, boss, "", 0, 50), "Gem", 3, 6));
   drops.push_back(ItemDrop(DropRow(at + 4, floor, wave, boss, "", 0, finalBoss ? 100 : 40), "ScrollRandomPart", 1, 3));
   drops.push_back(DropRow(at + 5, floor, wave, boss, "PerformanceToken", 1, 100));
+  if (!finalBoss) return;
+  // A box of one part, a different one on each floor.
+  static const char* const kPartBoxes[] = {"EquipmentHairPart", "EquipmentWeaponPart", "EquipmentAccessoryPart",
+                                           "EquipmentTopPart",  "EquipmentPantsPart",  "EquipmentShoesPart"};
+  Json equipment = ItemDrop(DropRow(at + 6, floor, wave, boss, "", 0, 20), kPartBoxes[floor % 6], 1, 1);
+  equipment["ItemGrade"] = 1 + floor / 4;
+  drops.push_back(equipment);
+}
+
+// One set of rows for every enemy that can die in the wave, so that no kill goes unpaid. Rows are found by enemy
+// index alone: where a wave's boss is also one of its germs, the germ's rows stand, or every germ of that kind would
+// pay a boss's reward.
+void AddDrops(Json& drops, int floor, int wave) {
+  const FloorShape shape = ShapeOf(floor);
+  const int base = floor * 100000 + wave * 1000;
+  const std::vector<int> dying = DyingInWave(floor, wave);
+  int slot = 0;
+  for (const int kind : dying) AddGermDrops(drops, base + (slot++) * 10, floor, wave, kind);
+  const bool finalBoss = wave == shape.finalBossWave;
+  if (wave != shape.midBossWave && !finalBoss) return;
+  const int boss = finalBoss ? FinalBossOf(floor) : MidBossOf(floor);
+  if (std::find(dying.begin(), dying.end(), boss) != dying.end()) return;
+  AddBossDrops(drops, base + 900, floor, wave, boss, finalBoss);
 }
 
 struct FieldItem {
   const char* drop;
   double param;
   int minTime, maxTime, percentage, limit;
+  const char* item = "";
+  int minAmount = 0, maxAmount = 0;
 };
-// A heal every minute or so, and rarer helpers.
+// A heal every minute or so, rarer helpers, a purse of gold and once in a long while a token. The tutorial's floor
+// is scripted and has none.
 const FieldItem kFieldItems[] = {{"HealPack", 30, 40, 60, 60, 3},
                                  {"Magnet", 0, 90, 120, 50, 1},
-                                 {"Bomb", 0, 100, 140, 40, 1},
-                                 {"Invincible", 5, 120, 160, 30, 1}};
+                                 {"Bomb", 20, 100, 140, 40, 1},
+                                 {"Invincible", 5, 120, 160, 30, 1},
+                                 {"GetItem", 0, 70, 100, 50, 1, "Gold", 20, 41},
+                                 {"PerformanceToken", 1, 150, 200, 25, 1}};
 
 }  // namespace
 
@@ -163,7 +204,7 @@ void AddFloorTables(Tables& tables) {
       AddDrops(drops, floor, wave);
     }
     int n = 1;
-    for (const FieldItem& item : kFieldItems) {
+    for (const FieldItem& item : floor == 0 ? std::span<const FieldItem>() : std::span(kFieldItems)) {
       fieldItems.push_back({{"Index", floor * 100 + n++},
                             {"Status", 1},
                             {"Floor", floor},
@@ -171,9 +212,9 @@ void AddFloorTables(Tables& tables) {
                             {"SpawnMaxTime", item.maxTime},
                             {"DropType", item.drop},
                             {"DropParam", item.param},
-                            {"ItemType", ""},
-                            {"ItemMinAmount", 0},
-                            {"ItemMaxAmount", 0},
+                            {"ItemType", item.item},
+                            {"ItemMinAmount", item.minAmount * (1 + floor / 3)},
+                            {"ItemMaxAmount", item.maxAmount * (1 + floor / 3)},
                             {"ItemIndex", 0},
                             {"ItemGrade", 1},
                             {"Percentage", item.percentage},

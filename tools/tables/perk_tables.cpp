@@ -38,8 +38,71 @@ const Perk kPerks[] = {
 // The special level sits above the last ordinary one and needs a set partner.
 constexpr int kSpecialLevel = 6;
 
-// A weapon fires every AttackDuration seconds; each level adds a shot and 10% damage and fires a little faster.
+// One weapon's ladder: a column per level, the last the special form. A weapon fires every `period` seconds;
+// `duration` is how long one volley, or what it leaves on the field, lasts.
+struct WeaponLadder {
+  int index;
+  double period[kSpecialLevel], duration[kSpecialLevel], multiply[kSpecialLevel], size[kSpecialLevel];
+  int count[kSpecialLevel];
+  double speed[kSpecialLevel], param01[kSpecialLevel], param02[kSpecialLevel];
+};
+const WeaponLadder kWeaponLadders[] = {
+    // Pills: a fan that gains a pill a level, 12 degrees apart; the special form fires three fans of three a second.
+    {101001,
+     {1, 1, 0.95, 0.9, 0.85, 1.2},
+     {0.2, 0.2, 0.2, 0.2, 0.2, 0.9},
+     {1, 1.1, 1.2, 1.3, 1.45, 1.5},
+     {1, 1, 1, 1.05, 1.1, 1.2},
+     {1, 2, 3, 4, 5, 3},
+     {11, 11, 11.5, 12, 12.5, 13},
+     {12, 12, 12, 11, 10, 12},
+     {0, 0, 0, 0, 0, 0}},
+    // Stethoscopes: slow, wide shots that push germs back (P1) further each level.
+    {101002,
+     {1.5, 1.45, 1.4, 1.35, 1.3, 1.2},
+     {0.2, 0.2, 0.2, 0.2, 0.2, 0.2},
+     {1.2, 1.3, 1.45, 1.6, 1.75, 2.2},
+     {1, 1, 1.05, 1.1, 1.15, 1.3},
+     {1, 2, 2, 3, 3, 5},
+     {8, 8, 8.5, 8.5, 9, 9.5},
+     {22, 22, 20, 20, 18, 16},
+     {4, 4.5, 5, 5.5, 6, 8}},
+    // Rings: orbs on two counter-rotating circles (P0 inside, P1 outside) that last `duration` and are renewed at
+    // every volley. Each level has another count, so every level rebuilds; the special orbs never fade.
+    {101007,
+     {3.2, 3.2, 3.1, 3, 2.9, 3},
+     {2.4, 2.5, 2.6, 2.7, 2.8, 3},
+     {0.8, 0.9, 1, 1.1, 1.2, 1.5},
+     {1, 1, 1, 1.05, 1.1, 1.2},
+     {2, 3, 4, 5, 6, 8},
+     {15, 15, 16, 16, 17, 22},
+     {1.25, 1.25, 1.3, 1.3, 1.35, 1.5},
+     {2, 2, 2.05, 2.1, 2.15, 2.5}},
+};
+
+const WeaponLadder* LadderOf(int index) {
+  for (const WeaponLadder& ladder : kWeaponLadders) {
+    if (ladder.index == index) return &ladder;
+  }
+  return nullptr;
+}
+
+// Weapons without a ladder of their own: each level adds a shot and 10% damage and fires a little faster.
 Json WeaponLevel(const Perk& perk, int level) {
+  if (const WeaponLadder* ladder = LadderOf(perk.index)) {
+    const int i = level - 1;
+    return Json{{"ConditionParam", ladder->period[i]},
+                {"AttackMultiply", ladder->multiply[i]},
+                {"AttackDuration", ladder->duration[i]},
+                {"AttackSize", ladder->size[i]},
+                {"BulletCount", ladder->count[i]},
+                {"BulletSpeed", ladder->speed[i]},
+                {"DotMultiply", 0},
+                {"DotTimeTerm", 0},
+                {"Param01", ladder->param01[i]},
+                {"Param02", ladder->param02[i]},
+                {"Param03", 0}};
+  }
   const bool special = level == kSpecialLevel;
   return Json{{"AttackMultiply", 1 + 0.1 * (level - 1) + (special ? 0.5 : 0)},
               {"AttackDuration", std::round((1.2 - 0.05 * (level - 1)) * 100) / 100},

@@ -32,6 +32,14 @@ void EnemyManager::ClearEnemy(bool, bool) {
   for (Node* enemy : node().Children()) Despawn(*enemy);
 }
 
+// Rounded up, so that no fraction of a hit point survives the blast.
+void EnemyManager::EnemyBomb() {
+  for (Unit* enemy : LiveEnemies()) enemy->Hit("Bomb", std::ceil(enemy->_NowHp), eDamageHitType::Hit);
+}
+
+// Bosses come with the enemies themselves; until then there is none to hurt.
+void EnemyManager::BossBomb(float) {}
+
 void EnemyManager::AddCrowdControlAll(eCrowdControl type, float effectValue, float effectDelay, float overTime,
                                       eCrowdControlCondition condition) {
   // A snapshot: a tick may change the crowd meanwhile.

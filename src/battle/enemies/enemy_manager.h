@@ -24,6 +24,9 @@ class EnemyManager : public Singleton<EnemyManager> {
   void ClearEnemy(bool isEffect, bool isDrop);
   // Every enemy's step, once a frame.
   void GameRoutine();
+  // The bomb pickup: every enemy but the boss takes its whole hit points, and the boss `percentage` of its own.
+  void EnemyBomb();
+  void BossBomb(float percentage);
   // Every live enemy gets the same crowd control.
   void AddCrowdControlAll(eCrowdControl type, float effectValue, float effectDelay, float overTime,
                           eCrowdControlCondition condition);

@@ -1,34 +1,75 @@
-// The battle's object factory, and the lookup of item pictures and grade colours that every screen uses.
+// The battle's object factory: damage numbers, crowd-control markers, hits, deaths and explosions, pickups and their
+// fly-ins, reward cells, and the magnet. It also answers the picture and colour lookups of items, pickups, perks and
+// floors that every screen uses. It keeps no run state of its own.
 #pragma once
 
 #include "battle/units/unit.h"
 #include "foundation/data/equipment_data.h"
+#include "foundation/data/floor_data.h"
 #include "foundation/save/item.h"
 #include "foundation/singleton.h"
 
 namespace pellido {
 
+class DropItem;
+class UICollect;
 class UIRewardCell;
 
 class ObjectManager : public Singleton<ObjectManager> {
  public:
+  // Drawn above the HUD, so that a fly-in crosses it on its way to a counter.
+  static constexpr int kCollectCanvasOrder = 5;
+  static constexpr int kMagnetSteps = 60;  // a magnet pulls any number of pickups in about this many steps
+  static constexpr float kMagnetStepSeconds = 0.02f;
+
   ObjectManager();
 
+  Node& _HitEffectParent;  // warnings
+  Node& _BurstParent;      // explosions, hits and deaths
   Node& _DamageHitEParent;
   Node& _BulletParent;
-  Node& _DropItemParent;
+  Node& _DropItemParent;     // pickups
+  Node& _CollectItemParent;  // fly-ins, on a canvas
 
+  // --- Pictures and colours. A missing picture is none.
   static const Sprite* GetItemIcon(eItem type);
   static const Sprite* GetItemIcon(const Item& item);
+  static const Sprite* GetEquipmentIcon(int index);
+  static const Sprite* GetEventUseItem(int index);
   static const Sprite* GetEquipmentPartIcon(eEquipmentPart part);
+  static const Sprite* GetEquipmentGradeIcon(int grade);
+  static const Sprite* GetGrowthIcon(std::string_view name);
+  static const Sprite* GetFloorSprite(int spriteIndex);
+  static const Sprite* GetFloorBackgroundSprite(bool isCleared);
+  static const Sprite* GetSkinGradeIcon(bool isNewSkin);
+  static const Sprite* GetDropItemIcon(eDropItem type, const Item& item);
+  // The special picture when asked for and drawn, else the perk's own.
+  static const Sprite* GetPerformanceIcon(int index, bool isSpecial);
   static Color GetEquipmentGradeColor(int grade);
+  static Color GetSkinGradeColor(bool isNewSkin);
 
+  // --- Effects.
   // The marker over a unit for one kind of crowd control, pooled, as a child of the unit.
   static Node& CreateCrowdControlEffect(eCrowdControl type, Node& unit);
-
+  void CreateExplosion(Vec2 position);
+  // The spark where a shot lands; a critical one is bigger and golden.
+  void CreateHitEffect(Vec2 position, bool isCritical);
+  // The pop of a germ's death, in the germ's own colour.
+  void CreateDeathEffect(Vec2 position, Color color, float scale);
   // A floating number over a unit, or "MISS"; nothing while the player has them switched off.
   void CreateDamageHit(Vec2 hitPosition, float damage, eDamageHitType type, bool isPlayer);
   void CreateDamageHit(Vec2 hitPosition, const std::string& msg, int size);
+
+  // --- Pickups.
+  // An enemy's drop: a pickup, or for an item its loot at once with a fly-in.
+  void CreateDropItem(const FloorDropItemData& data, Vec2 position);
+  // The last pickup placed, if any: an item can stand for several.
+  DropItem* CreateFieldItem(const FloorFieldItemData& data, Vec2 position);
+  // A fly-in from a world position to the HUD's loot counter, or to its level counter.
+  void CreateCollectItemEffect(eItem item, int index, Vec2 position);
+  void CreateCollectItemEffect(eDropItem type, Vec2 position);
+  // Pulls every experience pickup on the field; a second magnet starts over with what lies there then.
+  void GetMagnet();
 
   // Back to the pool: every pickup on the arena, and every projectile.
   void ClearDropItem();
@@ -36,6 +77,13 @@ class ObjectManager : public Singleton<ObjectManager> {
 
   // A pooled reward cell under `parent`, filled with the item.
   static UIRewardCell& CreateRewardItem(const Item& item, Node& parent, int type);
+
+ private:
+  DropItem& PlaceDropItem(int index, eDropItem type, float param, const Item& item, bool isField, Vec2 position);
+  UICollect& CreateCollectCell(const Sprite* icon, Vec2 position);
+  Routine MagnetRoutine();
+
+  RoutineHandle magnet_;
 };
 
 }  // namespace pellido

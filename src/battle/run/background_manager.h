@@ -8,13 +8,14 @@ namespace pellido {
 
 class ArenaGround;
 
+// One floor's colours: the ground, the light across the view and the two edge bands, and its drifting specks.
 struct BackgroundColor {
   Color _MainColor;
   Color _HighlightColor;
   Color _UpperGradientColor;
   Color _BottomGradientColor;
   ParticleEmitter* _ParticleSystem = nullptr;
-  const Sprite* pattern = nullptr;
+  const Sprite* pattern = nullptr;  // the ground's tile
 };
 
 class BackgroundManager : public Singleton<BackgroundManager> {
@@ -47,11 +48,17 @@ class BackgroundManager : public Singleton<BackgroundManager> {
   SpriteRenderer& _BackgroundBottom;
   std::vector<BackgroundColor> _BackgroundColor;
 
+  // The floor table's Background numbers these, from 0.
+  static int ColourSetCount();
+
   void BackgroundZoomUpdate();
+  // A number outside the list shows no specks and keeps the colours.
   void SetBackgroundColor(int num);
 
  private:
   void OnCreated() override { BackgroundZoomUpdate(); }
+  SpriteRenderer& AddStrip(std::string name, std::string_view key);
+  void AddColourSets();
 
   Camera* camera_;
 };

@@ -108,7 +108,8 @@ void IngameManager::GameReset() {
   if (EnemyManager* enemies = EnemyManager::FindInstance()) enemies->ResetEnemy();
   if (ObjectManager* objects = ObjectManager::FindInstance()) objects->ClearDropItem();
   if (BackgroundManager* background = BackgroundManager::FindInstance()) {
-    background->SetBackgroundColor(_CurrentFloorIndex == kTutorialFloor ? 0 : FloorInfo().Background);
+    const FloorInfoData* info = DataManager::getInstance()._DicFloorInfoData.Find(_CurrentFloorIndex);
+    background->SetBackgroundColor(_CurrentFloorIndex == kTutorialFloor || !info ? 0 : info->Background);
   }
   _OnDropItemRoutine.Clear();
   StopAllRoutines();

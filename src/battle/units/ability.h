@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "battle/weapons/weapon_values.h"
+
 namespace pellido {
 
 enum class eAbilityType;
@@ -34,7 +36,7 @@ class AbilityHolder {
   ~AbilityHolder() = default;
 };
 
-class Ability {
+class Ability : public WeaponValues {
  public:
   static constexpr int MAXABILITYCOUNT = 3;
   static constexpr int MAXCONDITIONCOUNT = 3;
@@ -66,10 +68,6 @@ class Ability {
   float _ResetParam = 0;
   int _Index = 0;
   int _Level = 0;
-  float _AttackMultiply = 0, _AttackDuration = 0, _AttackSize = 0;
-  int _BulletCount = 0;
-  float _BulletSpeed = 0;
-  float _DotMultiply = 0, _DotTimeTerm = 0;
   bool _IsSpecial = false;
   bool _IsDisplay = false;
   PerTrigger<bool> _IsConditionAble{};  // which triggers passed since the player's last step

@@ -14,6 +14,7 @@
 #include "battle/units/ability_types.h"
 #include "battle/units/player_manager.h"
 #include "battle/units/unit_status.h"
+#include "battle/weapons/armoury.h"
 #include "battle/weapons/player_weapon.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/save/game_data_manager.h"
@@ -83,6 +84,7 @@ Player::Player()
   _ItemCollectArea.isTrigger = true;
   _ItemCollectArea.owner = this;
   node().sortingOrder = WorldOrder::Player;
+  AddPlayerWeapons(_WeaponParent, *this);
 }
 
 // --- The phases of a run.

@@ -72,6 +72,8 @@ class Unit : public Component {
   virtual float _CollisionPowerMultiply() const { return 1; }
   // An enemy stands its ground while it attacks.
   virtual bool ResistsKnockback() const { return false; }
+  // Player shots push a boss less; an enemy answers from its _IsBoss.
+  virtual bool IsBoss() const { return false; }
 
  protected:
   explicit Unit(bool isPlayer = false);

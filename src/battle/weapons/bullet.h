@@ -52,6 +52,12 @@ class Bullet : public Component, public ContactListener {
   // The projectile that a collider belongs to, if any.
   static Bullet* Of(const Collider& collider);
 
+  // A template's `takeFromPool` for the kind T, which is built from the template.
+  template <class T>
+  static Bullet& TakeFromPool(const BulletTemplate& recipe, Node& parent) {
+    return Spawn<T>(parent, recipe.name, recipe);
+  }
+
  protected:
   // The collider's unit, unless it is dead or invincible.
   static Unit* VulnerableUnit(const Collider& collider);
@@ -63,17 +69,27 @@ class Bullet : public Component, public ContactListener {
   void MoveForward(float distance);
   bool IsOutsideArena() const;
   void ShrinkAway();
+  // A small burst where a hit landed, in the projectile's colours.
+  void HitSpark(Vec2 where) const;
+  // A looping sound that ends with this life, however the projectile leaves. Source ids are reused, so a life never
+  // keeps the last one's.
+  void PlayLoopSound(std::string_view key);
+  void StopLoopSound();
 
   void OnShown() override;
+  void OnHidden() override { StopLoopSound(); }
 
   Trail* const ribbon_;  // may be null
   Node& picture_;
+  RoutineHandle routine_;  // this life's BulletRoutine
+  int loopSoundId_ = 0;
 
  private:
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerStay(Collider& other) override { AttackStay(other); }
   void OnTick() override;
 
+  const BulletTemplate& recipe_;
   float spin_;
 };
 

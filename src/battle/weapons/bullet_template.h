@@ -30,6 +30,7 @@ struct BulletTemplate {
   std::optional<eBulletSkin> sparkSkin;  // particles shed in flight
   float spin = 0;                        // of the picture alone, in degrees a second
   Ribbon ribbon;
+  Color glow = kWhite;  // of the burst where it hits
 
   // A projectile under `parent`, waiting for SetBullet. Position, angle and scale are the world's.
   Bullet& Spawn(Node& parent, Vec2 position, float angle, float scale) const;

@@ -1,4 +1,5 @@
 // Every projectile of the game. Friendly ones are cool and bright, hostile ones warm with a dark rim.
+// A kind is defined with its class: the player's in bullet_templates.cpp, the enemies' in enemy_bullets.cpp.
 #pragma once
 
 #include "battle/weapons/bullet_template.h"

@@ -3,13 +3,14 @@
 #pragma once
 
 #include "battle/weapons/bullet.h"
+#include "battle/weapons/weapon_values.h"
 
 namespace pellido {
 
 class Ability;
 class Player;
 
-class PlayerWeapon : public Component {
+class PlayerWeapon : public Component, public WeaponValues {
  public:
   enum class eState { Ready, Apply, Used };
 
@@ -21,15 +22,8 @@ class PlayerWeapon : public Component {
   eState _State = eState::Ready;
   std::string _WeaponType;
   float _ConditionParam = 0;
-  float _AttackMultiply = 0;
-  float _AttackDuration = 0;
-  float _AttackSize = 0;
-  float _AttackSizeRate = 0;
-  int _BulletCount = 0;
-  float _BulletSpeed = 0;
-  float _BulletSpeedRate = 0;
-  float _DotMultiply = 0;
-  float _DotTimeTerm = 0;
+  float _AttackSizeRate = 0;   // of _AttackSize, from the character's shot size
+  float _BulletSpeedRate = 0;  // of _BulletSpeed, from the character's shot speed
   const std::shared_ptr<std::vector<float>> _Param;
   bool _IsSpecial = false;
 
@@ -46,9 +40,11 @@ class PlayerWeapon : public Component {
   Bullet& CreateBullet(const BulletTemplate& recipe, Vec2 firePoint, float radius, Node& parent);
 
  protected:
-  static float Aim();
+  // Toward the nearest living enemy within 10 units of the character, else straight up.
+  float Aim() const;
   static float RandomAngle();
   static void PlaySound(std::string_view key);
+  // Back to the pool, at once, so that the holder's count is right straight away.
   static void RemoveBulletsUnder(Node& holder);
 
   float Param(size_t index) const { return (*_Param)[index]; }

@@ -1,5 +1,7 @@
 #include "foundation/ui/kit.h"
 
+#include "foundation/ui/lobby_pattern_script.h"
+
 namespace pellido::Kit {
 namespace {
 
@@ -7,7 +9,6 @@ constexpr std::array kSurfaces{"ui/paper", "ui/card", "ui/well", "ui/night", "ui
 constexpr float kRibbonHeight = 150;
 constexpr float kWindowHeaderHeight = 124;
 constexpr Edges kWindowBodyMargin{40, 140, 40, 40};
-constexpr Vec2 kPatternDrift{10, 7};  // per second
 constexpr float kTapAreaShrink = 0.93f;
 constexpr float kListPadding = 16;
 constexpr float kBarPictureHeight = 48;
@@ -57,7 +58,7 @@ Node& AddBackdrop(Node& parent, Color color) {
   backdrop.Add<Image>(color);
   Image& pattern = backdrop.AddChild("Pattern").Fill().Add<Image>("ui/pattern", kWhite.WithAlpha(0.06f));
   pattern.mode = Image::Mode::Tile;
-  pattern.node().Add<Motion>([&pattern](Node&, float seconds) { pattern.tileOffset = kPatternDrift * seconds; });
+  pattern.node().Add<LobbyPatternScript>(pattern);
   backdrop.AddChild("Vignette").Fill().Add<Image>("ui/vignette").mode = Image::Mode::Stretch;
   return backdrop;
 }

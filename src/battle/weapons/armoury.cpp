@@ -1,0 +1,37 @@
+#include "battle/weapons/armoury.h"
+
+#include "battle/weapons/bullet_templates.h"
+#include "battle/weapons/fan_weapons.h"
+#include "battle/weapons/ring_weapon.h"
+
+namespace pellido {
+namespace {
+
+template <class Kind>
+PlayerWeapon& Make(Node& node, Player& player, const BulletTemplate& normal, const BulletTemplate& special) {
+  return node.Add<Kind>(player, normal, special);
+}
+
+struct Armament {
+  std::string_view kind;  // the perks' AbilityParam
+  PlayerWeapon& (*make)(Node&, Player&, const BulletTemplate&, const BulletTemplate&);
+  const BulletTemplate& normal;
+  const BulletTemplate& special;
+};
+
+// A weapon's place here is its number, which equipment triggers name: add new kinds at the end.
+const Armament kArmoury[] = {
+    {"Bullet", Make<PlayerWeaponBullet>, BulletTemplates::Pill, BulletTemplates::SpecialPill},
+    {"Stethoscope", Make<PlayerWeaponStethoscope>, BulletTemplates::Stethoscope, BulletTemplates::SpecialStethoscope},
+    {"Ring", Make<PlayerWeaponRing>, BulletTemplates::Ring, BulletTemplates::SpecialRing},
+};
+
+}  // namespace
+
+void AddPlayerWeapons(Node& holder, Player& player) {
+  for (const Armament& weapon : kArmoury) {
+    weapon.make(holder.AddChild(std::string(weapon.kind)), player, weapon.normal, weapon.special);
+  }
+}
+
+}  // namespace pellido

@@ -1,0 +1,109 @@
+// The arena as a run shows it, made by the game's own managers: a floor's colours and specks, the wall where the
+// camera stops, pickups lying and flying, damage numbers, crowd-control markers, a hit, a death and the bomb's blast.
+#include "battle/field/drop_item.h"
+#include "battle/field/object_manager.h"
+#include "battle/layers.h"
+#include "battle/run/background_manager.h"
+#include "battle/run/camera_manager.h"
+#include "gallery/gallery.h"
+
+namespace pellido {
+namespace {
+
+constexpr float kEnemyScale = 0.65f;
+constexpr float kPellidoScale = 0.34f;
+
+struct ArenaPage {
+  explicit ArenaPage(int colours) {
+    game.ui.node().Hide();  // the lobby covers the world; a run's HUD is its own page
+    camera.Zoom(CameraManager::ZOOM_INGAME_BASIC, false);
+    BackgroundManager::getInstance().SetBackgroundColor(colours);
+  }
+
+  GalleryGame game;
+  CameraManager& camera = CameraManager::getInstance();
+  ObjectManager& objects = ObjectManager::getInstance();
+  Node& world = objects.node().parent()->AddChild("Stage");
+
+  Node& Pellido(Vec2 at) {
+    camera.FocusPlayerForBackground(at);
+    Node& pellido = world.AddChild("Pellido", at + Vec2{0, -0.5f});
+    pellido.sortingOrder = WorldOrder::Player;
+    pellido.Add<Skeleton>("pellido", Skeleton::kWorldScale * kPellidoScale).Play(0, "Pellido_Idle_00", true);
+    return pellido;
+  }
+  Node& Germ(std::string_view kind, Vec2 at) {
+    Node& shadow = world.AddChild("Shadow", at + Vec2{0, -0.42f * kEnemyScale});
+    shadow.sortingOrder = WorldOrder::Shadow;
+    shadow.Scaled(kEnemyScale).Add<SpriteRenderer>("enemy/shadow");
+    Node& germ = world.AddChild("Germ", at);
+    germ.sortingOrder = WorldOrder::Enemy;
+    germ.Scaled(kEnemyScale).Add<SpriteRenderer>("enemy/" + std::string(kind));
+    return germ;
+  }
+  DropItem& Drop(eDropItem type, Vec2 at, Item item = {}) {
+    FloorFieldItemData row{.DropType = type,
+                           .ItemType = item.Type,
+                           .ItemMinAmount = item.Amount,
+                           .ItemMaxAmount = item.Amount + 1,
+                           .ItemIndex = item.Index,
+                           .ItemGrade = 1};
+    return *objects.CreateFieldItem(row, at);
+  }
+};
+
+}  // namespace
+
+// The left wall in a green, swollen floor: the crowd pressing in, pickups on the ground and the numbers of a fight.
+TEST(Gallery, Arena) {
+  ArenaPage page(1);
+  const Vec2 player{-21.5f, 4};
+  page.Pellido(player);
+  Node& stunned = page.Germ("basic", {-19.2f, 6.3f});
+  Node& slowed = page.Germ("rush", {-18.6f, 4.6f});
+  page.Germ("cloud", {-20.2f, 8.1f});
+  page.Germ("web", {-17.6f, 7.4f});
+  ObjectManager::CreateCrowdControlEffect(eCrowdControl::Stun, stunned);
+  ObjectManager::CreateCrowdControlEffect(eCrowdControl::Slow, slowed);
+  for (const Vec2 at : {Vec2{-22.9f, 6.2f}, Vec2{-22.4f, 6.6f}, Vec2{-20.6f, 2.4f}, Vec2{-19.1f, 1.9f}})
+    page.Drop(eDropItem::PerformanceExp_Small, at);
+  page.Drop(eDropItem::PerformanceExp_Medium, {-23.6f, 2.9f});
+  page.Drop(eDropItem::PerformanceExp_Large, {-18.2f, 2.6f});
+  page.Drop(eDropItem::HealPack, {-23.2f, 0.2f});
+  page.Drop(eDropItem::Magnet, {-20.4f, -0.6f});
+  page.Drop(eDropItem::Invincible, {-17.9f, -0.2f});
+  page.Drop(eDropItem::PerformanceToken, {-22.6f, -2.2f});
+  page.Drop(eDropItem::Bomb, {-19.3f, -2.4f});
+  page.Drop(eDropItem::GetItem, {-17.4f, -2.0f}, Item(eItem::Gem, 5, 0, 1));
+  page.game.RunFor(0.4f);
+  page.objects.CreateHitEffect({-19.0f, 6.0f}, false);
+  page.objects.CreateHitEffect({-18.4f, 4.9f}, true);
+  page.objects.CreateDeathEffect({-17.9f, 8.8f}, Color::Hex(0xE766B0), 1);
+  page.objects.CreateDamageHit({-19.2f, 6.9f}, 12, eDamageHitType::Hit, false);
+  page.objects.CreateDamageHit({-18.6f, 5.3f}, 37, eDamageHitType::CriticalHit, false);
+  page.objects.CreateDamageHit({-20.2f, 8.7f}, 0, eDamageHitType::Miss, false);
+  page.objects.CreateDamageHit(player + Vec2{0, 0.9f}, 8, eDamageHitType::Hit, true);
+  page.objects.CreateDamageHit(player + Vec2{0.6f, 0.5f}, 20, eDamageHitType::Heal, true);
+  page.game.RunFor(0.15f);
+  Snap(page.game, "Arena");
+}
+
+// The top wall of a cold floor, where the view rises above the arena, with the bomb going off among the crowd.
+TEST(Gallery, ArenaBomb) {
+  ArenaPage page(3);
+  const Vec2 player{6, 16.2f};
+  page.Pellido(player);
+  for (const Vec2 at : {Vec2{3.6f, 14.2f}, Vec2{8.5f, 14.8f}, Vec2{5.2f, 12.6f}, Vec2{7.9f, 12.1f}})
+    page.Germ("straight", at);
+  page.objects.CreateExplosion({4.6f, 13.7f});
+  page.objects.CreateExplosion({8.1f, 12.9f});
+  for (const Vec2 at : {Vec2{3.9f, 15.6f}, Vec2{4.4f, 16.4f}, Vec2{9.0f, 16.1f}, Vec2{7.3f, 15.2f}})
+    page.Drop(eDropItem::PerformanceExp_Small, at);
+  page.game.RunFor(0.2f);
+  for (const Vec2 at : {Vec2{3.6f, 14.9f}, Vec2{8.5f, 15.5f}, Vec2{5.2f, 13.3f}, Vec2{7.9f, 12.8f}})
+    page.objects.CreateDamageHit(at, 140, eDamageHitType::CriticalHit, false);
+  page.game.RunFor(0.1f);
+  Snap(page.game, "ArenaBomb");
+}
+
+}  // namespace pellido

@@ -1,0 +1,133 @@
+// Each of the character's weapons firing at a small crowd, in its ordinary and its special form, with the real
+// weapon and projectile code: the pictures, ribbons, sparks and hit flashes are what a run shows.
+#include "battle/enemies/enemy_manager.h"
+#include "battle/field/object_manager.h"
+#include "battle/layers.h"
+#include "battle/units/ability_types.h"
+#include "battle/units/player_manager.h"
+#include "battle/weapons/player_weapon.h"
+#include "foundation/data/data_manager.h"
+#include "foundation/data/performance_data.h"
+#include "gallery/gallery.h"
+#include "support/screen_stage.h"
+
+namespace pellido {
+namespace {
+
+constexpr float kZoom = 6.5f;
+constexpr Color kFloorTint = Color::Hex(0xB5CFA6);
+
+// A germ that stands still and flashes white when it is hit.
+class Germ : public Unit {
+ public:
+  Germ() : body_(node().Add<SpriteRenderer>("enemy/basic")) {
+    Collider& collider = node().Add<Collider>(0.4f);
+    collider.layer = Layer::Enemy;
+    collider.owner = this;
+    node().scale = {0.65f, 0.65f};
+    node().sortingOrder = WorldOrder::Enemy;
+    _NowHp = _OverallHp = 1e6f;
+  }
+
+  using Unit::Hit;
+  void Hit(std::string_view, float, eDamageHitType) override {
+    body_.flash = 1;
+    TweenField(body_, body_.flash, 0.f, 0.15f);
+  }
+
+ private:
+  SpriteRenderer& body_;
+};
+
+struct Weapon {
+  const char* kind;
+  int count;
+  float period, duration, speed, param01, param02;
+};
+
+// As the perk tables give them at level 5 and at the special level.
+AbilityPtr Perk(const Weapon& weapon, bool special) {
+  PerformanceInfoData row;
+  row.Index = 101900;
+  row.Level = special ? 6 : 5;
+  row.Special = special ? 1 : 0;
+  row.AbilityType = eAbilityType::AddWeapon;
+  row.AbilityParam = weapon.kind;
+  row.ConditionType = eConditionType::CheckTimer;
+  row.ConditionParam = weapon.period;
+  row.ResetType = eResetType::AlwaysReady;
+  row.AttackMultiply = 1;
+  row.AttackDuration = weapon.duration;
+  row.AttackSize = special ? 1.2f : 1.1f;
+  row.BulletCount = weapon.count;
+  row.BulletSpeed = weapon.speed;
+  row.Param01 = weapon.param01;
+  row.Param02 = weapon.param02;
+  return std::make_shared<Ability>(row);
+}
+
+void SnapWeapon(const Weapon& weapon, bool special, float seconds) {
+  Driver driver;
+  ScreenStage stage(driver, [](UIManager& ui) {
+    Node& root = *ui.node().parent();
+    root.AddChild("ObjectManager").Add<ObjectManager>();
+    root.AddChild("EnemyManager").Add<EnemyManager>();
+    root.AddChild("PlayerManager").Add<PlayerManager>();
+  });
+  stage.ui.node().Hide();  // the lobby's screens would cover the arena
+  StatusData& status = DataManager::getInstance()._ConfigStatusData;
+  status.Hp = 100;
+  status.BulletPower = 10;
+  status.AttackDuration = 1;
+  status.EquipHpRate = status.EquipAtkRate = status.DamageAtkRate = status.DamageHitRate = 100;
+  status.BulletSpeedRate = status.BulletSizeRate = status.AbilityTimerRate = 100;
+
+  Node& world = *stage.ui.node().parent();
+  Camera& camera = world.AddChild("Camera").Add<Camera>();
+  camera.zoom = kZoom;
+  Node& floor = world.AddChild("Floor", {}, {40, 40});
+  floor.sortingOrder = WorldOrder::Ground;
+  Image& tile = floor.Add<Image>("battle/arena_tile");
+  tile.mode = Image::Mode::Tile;
+  tile.pictureScale = 1 / kSpriteUnitsPerWorldUnit;
+  tile.color = kFloorTint;
+
+  Node& crowd = EnemyManager::getInstance().node();
+  Random random(3);
+  for (int i = 0; i < 9; ++i) {
+    const float angle = -60 + 15 * static_cast<float>(i);
+    crowd.AddChild("Germ", DirectionOf(angle) * random.Range(4.f, 6.f)).Add<Germ>();
+  }
+  // The rings reach only germs that come close.
+  if (std::string_view(weapon.kind) == "Ring") {
+    for (const Vec2 at : {Vec2{-1.6f, -1.4f}, Vec2{2.1f, 0.6f}, Vec2{-2.3f, 0.9f}, Vec2{1.2f, -2.2f}})
+      crowd.AddChild("Germ", at).Add<Germ>();
+  }
+
+  PlayerManager& players = PlayerManager::getInstance();
+  Player& player = players.GetPlayer();
+  players.GameReset();
+  player.AddAbility(Perk(weapon, special));
+  // What the run's loop does for the character each frame; here nothing else runs.
+  for (float t = 0; t < seconds; t += kPhysicsStep) {
+    player.CheckAbility(eConditionType::CheckTimer, kPhysicsStep);
+    player.GameRoutine();
+    for (Germ* germ : crowd.GetAll<Germ>()) germ->CrowdControl();  // so that pushes show
+    driver.Step();
+  }
+  Snap(driver, Format("Weapons_{0}{1}", weapon.kind, special ? "_Special" : ""));
+}
+
+}  // namespace
+
+TEST(Gallery, Weapons) {
+  // Each a moment after a volley, with the one before it landing.
+  SnapWeapon({"Bullet", 5, 0.85f, 0.2f, 12.5f, 10, 0}, false, 1);
+  SnapWeapon({"Bullet", 3, 1.2f, 0.9f, 13, 12, 0}, true, 0.95f);
+  SnapWeapon({"Stethoscope", 3, 1.3f, 0.2f, 9, 18, 6}, false, 1.55f);
+  SnapWeapon({"Stethoscope", 5, 1.2f, 0.2f, 9.5f, 16, 8}, true, 1.45f);
+  SnapWeapon({"Ring", 6, 2.9f, 2.8f, 17, 1.35f, 2.15f}, false, 0.8f);
+  SnapWeapon({"Ring", 8, 3, 3, 22, 1.5f, 2.5f}, true, 0.6f);
+}
+
+}  // namespace pellido
