@@ -25,18 +25,16 @@ const UIPanel* OpenPanel(ePanelId id) {
   return panel && panel->node().IsShown() ? panel : nullptr;
 }
 
-// The tappable buttons of a panel, those whose path names one of `words` first.
+// The tappable buttons of a panel whose path holds one of `words`, in the panel's order.
 std::vector<Node*> Buttons(const UIPanel& panel, std::initializer_list<std::string_view> words) {
-  std::vector<Node*> preferred, others;
+  std::vector<Node*> found;
   for (Button* button : panel.node().GetAll<Button>(false)) {
     Node& node = button->node();
-    if (!Driver::CanTap(node)) continue;
     const std::string path = node.Path();
     const bool named = std::ranges::any_of(words, [&](std::string_view word) { return path.find(word) != path.npos; });
-    (named ? preferred : others).push_back(&node);
+    if (named && Driver::CanTap(node)) found.push_back(&node);
   }
-  preferred.insert(preferred.end(), others.begin(), others.end());
-  return preferred;
+  return found;
 }
 
 std::vector<Vec2> PositionsUnder(const Node& parent, Layers layers) {
@@ -81,7 +79,7 @@ void RunBot::LeaveResult() {
   LiftFinger();
   for (int frame = 0; frame < 10 * 60; ++frame) {
     if (const UIPanel* result = OpenPanel(ePanelId::Result)) {
-      const std::vector<Node*> buttons = Buttons(*result, {"Back", "Lobby", "Home", "Close"});
+      const std::vector<Node*> buttons = Buttons(*result, {"/Back"});
       if (!buttons.empty()) return driver_.Tap(*buttons.front());
     }
     driver_.Step();
@@ -117,20 +115,20 @@ bool RunBot::AnswerPanels() {
   };
   if (const UIPanel* revive = OpenPanel(ePanelId::Resurrection)) {
     switch (revive_) {
-      case eRevive::Decline: return tapFirst(*revive, {"Skip", "Back", "Close"});
-      case eRevive::Gems: return tapFirst(*revive, {"Gem", "Charge"});
-      case eRevive::Advert: return tapFirst(*revive, {"Ads", "Advert"});
+      case eRevive::Decline: return tapFirst(*revive, {"/Refuse"});
+      case eRevive::Gems: return tapFirst(*revive, {"/Charge"});
+      case eRevive::Advert: return tapFirst(*revive, {"/Ads"});
     }
   }
   if (const UIPanel* token = OpenPanel(ePanelId::TokenPerformance)) {
-    if (tapFirst(*token, {"Spin", "Start", "Confirm", "Ok"})) {
+    if (tapFirst(*token, {"/Tap", "/Confirm"})) {
       ++tokenSpins;
       return true;
     }
     return false;
   }
   if (const UIPanel* choice = OpenPanel(ePanelId::ChoosePerformance)) {
-    if (tapFirst(*choice, {"Card", "Slot", "Perk"})) {
+    if (tapFirst(*choice, {"PerformanceCell/Choose"})) {
       ++perkChoices;
       return true;
     }
