@@ -230,7 +230,7 @@ void AddFloorTables(Tables& tables) {
                      {"LocalKey_MidBoss", "Floor/MidBoss_" + f},
                      {"LocalKey_FinalBoss", "Floor/FinalBoss_" + f},
                      {"LocalKey_Start", "Floor/Start_" + f},
-                     {"LocalKey_MidClear", "Floor/Boss_" + f},
+                     {"LocalKey_MidClear", "Floor/Start_" + f},  // the ailment: the mid boss was only part of it
                      {"LocalKey_FinalStart", "Floor/Boss_" + f},
                      {"SpriteIndex", floor}});
     if (floor == 0) continue;
