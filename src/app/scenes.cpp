@@ -21,6 +21,7 @@
 #include "foundation/startup/splash.h"
 #include "foundation/ui/ui_screens.h"
 #include "lobby/home/lobby_home.h"
+#include "lobby/shop/shop_home.h"
 #include "services/preferences/preference_store.h"
 #include "story/ui_scenario_panel.h"
 
@@ -63,6 +64,7 @@ void BuildMainScene(Node& root) {
   AddArena(root);
   AddRunManagers(root);
   AddLobbyHome(ui, root);
+  AddShop(ui, root);
 }
 
 void AssembleGame(const std::filesystem::path& dataFolder) {

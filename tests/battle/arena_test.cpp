@@ -1,5 +1,6 @@
 // The arena as the player sees it: the camera that zooms, follows and shakes, the floor's colours and bounds, the
 // touch timer, and the joystick that steers.
+#include "battle/battle_stage.h"
 #include "battle/field/object_manager.h"
 #include "battle/run/arena_ground.h"
 #include "battle/run/background_manager.h"
@@ -7,6 +8,7 @@
 #include "battle/run/touch_manager.h"
 #include "battle/run_stage.h"
 #include "foundation/save/game_data_manager.h"
+#include "foundation/ui/lobby_pattern_script.h"
 
 namespace pellido {
 namespace {
@@ -175,6 +177,19 @@ TEST_F(JoystickTest, AHiddenJoystickStillSteers) {
   EXPECT_NEAR(run.player.GetJoystick().node().alpha, 1.f / 255, 1e-6f);
   Steer(20);
   EXPECT_GT(run.players.GetPlayerPosition().x, 1);
+}
+
+TEST(LobbyPattern, DriftsDiagonallyAndRepeatsEveryTenSeconds) {
+  BattleStage stage;
+  Image& pattern = stage.root().AddCanvas("Lobby").AddChild("Pattern").Fill().Add<Image>("ui/pattern");
+  pattern.mode = Image::Mode::Tile;
+  LobbyPatternScript& drift = pattern.node().Add<LobbyPatternScript>(pattern);
+  stage.RunFor(2.5f);
+  EXPECT_NEAR(drift.scrollTime, 0.25f, 0.01f);
+  EXPECT_GT(pattern.tileOffset.x, 0);
+  EXPECT_FLOAT_EQ(pattern.tileOffset.y, -pattern.tileOffset.x * pattern.sprite->size.y / pattern.sprite->size.x);
+  stage.RunFor(7.5f);
+  EXPECT_LT(std::min(drift.scrollTime, 1 - drift.scrollTime), 0.01f);  // a whole tile on: as it began
 }
 
 }  // namespace

@@ -206,6 +206,16 @@ TEST_F(FieldTest, ATokenWaitsUntilTheStageIsRunning) {
   EXPECT_TRUE(run.Is(eGameState::Performance));
 }
 
+TEST_F(FieldTest, ATokenArrivingInTheFrameOfDeathLeavesTheReviveOfferAlone) {
+  DropItem& token = Lay(eDropItem::PerformanceToken);
+  token.GetItem();
+  run.player._IsInvi = false;
+  run.player.Hit("Spit", 1000, eDamageHitType::Hit);
+  ASSERT_TRUE(run.Is(eGameState::Resurrection));
+  EXPECT_FALSE(token.GetDropItem());
+  EXPECT_TRUE(run.Is(eGameState::Resurrection));
+}
+
 TEST_F(FieldTest, AFieldScheduleSpawnsByChanceUpToItsLimitAndAnnouncesHelpers) {
   FieldRow(101, eDropItem::Magnet, 99, 2);
   FieldRow(102, eDropItem::HealPack, 0, 5);
@@ -273,6 +283,29 @@ TEST_F(FieldTest, DamageNumbersFollowTheSettingAndEndUpBackInThePool) {
   objects.CreateDamageHit({}, 5, eDamageHitType::Heal, true);
   objects.CreateDamageHit({}, 0, eDamageHitType::Miss, false);
   EXPECT_EQ(texts(), 0);
+}
+
+TEST_F(FieldTest, EveryPickupKindHasItsPictureAndAPerkFallsBackToItsOwn) {
+  for (const eDropItem type :
+       {eDropItem::PerformanceExp_Small, eDropItem::PerformanceExp_Medium, eDropItem::PerformanceExp_Large,
+        eDropItem::PerformanceToken, eDropItem::HealPack, eDropItem::Invincible, eDropItem::Magnet, eDropItem::Bomb})
+    EXPECT_NE(ObjectManager::GetDropItemIcon(type, {}), nullptr) << static_cast<int>(type);
+  EXPECT_EQ(ObjectManager::GetDropItemIcon(eDropItem::GetItem, Item(eItem::Gem, 1, 0, 1)),
+            ObjectManager::GetItemIcon(eItem::Gem));
+  const Sprite* perk = ObjectManager::GetPerformanceIcon(kWeaponPerk, false);
+  EXPECT_NE(perk, nullptr);  // the syringe perk shows its weapon
+  EXPECT_EQ(ObjectManager::GetPerformanceIcon(kWeaponPerk, true), perk);
+  EXPECT_EQ(ObjectManager::GetPerformanceIcon(999999, true), nullptr);
+}
+
+TEST_F(FieldTest, CrowdControlMarkersStandSideBySideOverTheUnit) {
+  Node& unit = run.player.node();
+  Node& stun = ObjectManager::CreateCrowdControlEffect(eCrowdControl::Stun, unit);
+  EXPECT_EQ(stun.position.x, 0);
+  Node& slow = ObjectManager::CreateCrowdControlEffect(eCrowdControl::Slow, unit);
+  EXPECT_LT(stun.position.x, 0);
+  EXPECT_EQ(slow.position.x, -stun.position.x);
+  EXPECT_EQ(stun.position.y, slow.position.y);
 }
 
 }  // namespace

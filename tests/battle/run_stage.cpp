@@ -82,7 +82,6 @@ RunStage::RunStage()
               ui.AddScreen<TestPause>();
               ui.AddScreen<TestRevive>();
               ui.AddScreen<TestResult>();
-              ui.AddScreen<StandInPanel>(ePanelId::PurchaseAp, UIPanel::ePanelType::Popup);
               Node& root = *ui.node().parent();
               root.AddChild("ScenarioManager").Add<ScenarioManager>();  // routes nobody: the shop never loads
             }),

@@ -2,9 +2,9 @@
 // can reason about: floor 1 has three waves starting at 0, 5 and 10 s, the third its final boss.
 #pragma once
 
-#include "battle/field/ui_collect.h"
 #include "battle/run/ingame_manager.h"
 #include "battle/screens/run_panels.h"
+#include "battle/screens/ui_collect.h"
 #include "battle/screens/ui_ingame_panel.h"
 #include "battle/units/player_manager.h"
 #include "support/screen_stage.h"

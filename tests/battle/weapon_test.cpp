@@ -11,6 +11,7 @@
 #include "foundation/data/meta_data.h"
 #include "foundation/save/game_data_manager.h"
 #include "foundation/sound/sound_manager.h"
+#include "tools/tables/table_maker.h"
 
 namespace pellido {
 namespace {
@@ -243,6 +244,51 @@ TEST_F(WeaponTest, AnOrbTakenBackWhileFadingComesBackWholeAndStays) {
   EXPECT_EQ(orb->scale.x, 1);
 }
 
+// The shipped perk rows of a weapon, level by level, as the game builds its abilities from them.
+std::vector<AbilityPtr> ShippedLevels(int index) {
+  static const tablegen::Tables tables = tablegen::MakeTables();
+  std::vector<AbilityPtr> levels;
+  for (const tablegen::Json& row : tables.at("Performance_Info")) {
+    if (row["Index"] != index) continue;
+    PerformanceInfoData info;
+    info.Index = index;
+    info.Level = row["Level"];
+    info.Special = row["Special"];
+    info.AbilityType = eAbilityType::AddWeapon;
+    info.AbilityParam = row["AbilityParam"];
+    info.ConditionType = eConditionType::CheckTimer;
+    info.ConditionParam = row["ConditionParam"];
+    info.ResetType = eResetType::AlwaysReady;
+    info.AttackMultiply = row["AttackMultiply"];
+    info.AttackDuration = row["AttackDuration"];
+    info.AttackSize = row["AttackSize"];
+    info.BulletCount = row["BulletCount"];
+    info.BulletSpeed = row["BulletSpeed"];
+    info.Param01 = row["Param01"];
+    info.Param02 = row["Param02"];
+    levels.push_back(std::make_shared<Ability>(info));
+  }
+  return levels;
+}
+
+TEST_F(WeaponTest, EveryShippedLevelOfTheFirstWeaponsFiresItsCount) {
+  auto& ring = dynamic_cast<PlayerWeaponRing&>(*player.GetWeapon("Ring"));
+  for (const int index : {101001, 101002, 101007}) {
+    const std::vector<AbilityPtr> levels = ShippedLevels(index);
+    ASSERT_EQ(levels.size(), 6u) << index;
+    EXPECT_TRUE(levels.back()->_IsSpecial) << index;
+    for (const AbilityPtr& level : levels) {
+      ObjectManager::getInstance().ClearBullet();
+      Equip(level);
+      const int made = ObjectManager::getInstance()._BulletParent.ChildCount() + ring._RingInsideParent.ChildCount() +
+                       ring._RingOutSideParent.ChildCount();
+      // The pill storm's first fan; every other volley is whole at once.
+      EXPECT_EQ(made, level->_BulletCount) << index << " level " << level->_Level;
+    }
+    player._AbilityList.pop_back();
+  }
+}
+
 // Plain shots for the pool and contact rules, with the collision types under test.
 const BulletTemplate kGuard{.name = "TestGuard",
                             .takeFromPool = Bullet::TakeFromPool<Bullet>,
@@ -264,18 +310,18 @@ class LoopingShot : public Bullet {
 const BulletTemplate kLooping{
     .name = "TestLooping", .takeFromPool = Bullet::TakeFromPool<LoopingShot>, .sprite = "bullet/laser"};
 
-TEST_F(WeaponTest, AProtectingShotWipesOutAnEnemyShotThatWouldOtherwiseHit) {
-  Node& holder = bullets();
-  Bullet& guard = kGuard.Spawn(holder, {0, 1.2f}, 0, 1);
-  guard.SetBullet("Test", true, 0, 1, 1, 0, 0, nullptr, false, &player);
-  Bullet& spit = kSpit.Spawn(holder, {0, 3}, 180, 1);  // flying down at the character
+TEST_F(WeaponTest, ARingOrbWipesOutAnEnemyShotThatWouldOtherwiseHit) {
+  AbilityPtr shield = WeaponPerk("Ring", 1, 1, 2, true);  // one orb that never fades, straight above
+  shield->_BulletSpeed = 0;
+  Equip(shield);
+  Bullet& spit = kSpit.Spawn(bullets(), {0, 4}, 180, 1);  // flying down at the character
   spit.SetBullet("Enemy", false, 5, 1, 1, 0, 0, nullptr, false, &player);
   player._IsInvi = false;
   player._InvincibleTimer = 0;
   const float hp = player._NowHp;
   run.driver.RunFor(1);
   EXPECT_FALSE(spit.node().IsShown());
-  EXPECT_TRUE(guard.node().IsShown());
+  EXPECT_EQ(dynamic_cast<PlayerWeaponRing&>(*player.GetWeapon("Ring"))._RingOutSideParent.ChildCount(), 1);
   EXPECT_EQ(player._NowHp, hp);
 }
 

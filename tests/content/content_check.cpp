@@ -108,6 +108,7 @@ void ContentCheck::CheckAll() {
   CheckDrops();
   CheckPerks();
   CheckWeaponPerks();
+  CheckEnemies();
   CheckEquipment();
   CheckShop();
   CheckGrowth();

@@ -29,6 +29,7 @@ class ContentCheck {
   static bool IsFielded(const FloorData& wave, int enemy);
   void CheckPerks();
   void CheckWeaponPerks();
+  void CheckEnemies();
   void CheckEquipment();
   void CheckShop();
   void CheckGrowth();

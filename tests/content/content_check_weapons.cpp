@@ -1,8 +1,10 @@
 // What the weapons need of their perk rows.
+#include <boost/describe/enum.hpp>
 #include <map>
 #include <set>
 
 #include "battle/units/ability_types.h"
+#include "battle/weapons/bullet_skin.h"
 #include "content/content_check.h"
 #include "foundation/data/performance_data.h"
 
@@ -22,6 +24,12 @@ void ContentCheck::CheckWeaponPerks() {
     // Rings are rebuilt only when their count changes, so a level with the same count keeps the last level's orbs.
     if (row.AbilityParam == "Ring" && !ringCounts[row.Index].insert(row.BulletCount).second)
       Fail("Performance_Info", key, "BulletCount", "every level of a ring perk needs a count of its own");
+  }
+  // A skin dresses every look of the shots, or the shots of that look are invisible while it is worn.
+  for (const auto& [key, row] : store_._DicSkinData) {
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<eBulletSkin>>([&](auto look) {
+      RequirePicture("Skin", key, "BulletSkinName", fmt::format("bullet/{}_{}", look.name, row.BulletSkinName));
+    });
   }
 }
 

@@ -12,10 +12,8 @@ constexpr int kLevelDeal = 1002001;
 
 struct DealStage {
   Driver driver;
-  ScreenStage stage{driver, [](UIManager& ui) {
-                      ui.AddScreen<StandInPanel>(ePanelId::Ingame, UIPanel::ePanelType::Panel);
-                      ui.AddScreen<UIPurchaseDealPanel>();
-                    }};
+  ScreenStage stage{driver,
+                    [](UIManager& ui) { ui.AddScreen<StandInPanel>(ePanelId::Ingame, UIPanel::ePanelType::Panel); }};
 
   DealStage() {
     ShopData& row = DataManager::getInstance()._DicShopData[kLevelDeal];

@@ -3,6 +3,8 @@
 #include "battle/enemies/enemy_manager.h"
 #include "battle/field/object_manager.h"
 #include "battle/layers.h"
+#include "battle/run/background_manager.h"
+#include "battle/run/camera_manager.h"
 #include "battle/units/ability_types.h"
 #include "battle/units/player_manager.h"
 #include "battle/weapons/player_weapon.h"
@@ -14,8 +16,7 @@
 namespace pellido {
 namespace {
 
-constexpr float kZoom = 6.5f;
-constexpr Color kFloorTint = Color::Hex(0xB5CFA6);
+constexpr int kFloorColours = 0;
 
 // A germ that stands still and flashes white when it is hit.
 class Germ : public Unit {
@@ -70,7 +71,6 @@ void SnapWeapon(const Weapon& weapon, bool special, float seconds) {
   Driver driver;
   ScreenStage stage(driver, [](UIManager& ui) {
     Node& root = *ui.node().parent();
-    root.AddChild("ObjectManager").Add<ObjectManager>();
     root.AddChild("EnemyManager").Add<EnemyManager>();
     root.AddChild("PlayerManager").Add<PlayerManager>();
   });
@@ -82,15 +82,8 @@ void SnapWeapon(const Weapon& weapon, bool special, float seconds) {
   status.EquipHpRate = status.EquipAtkRate = status.DamageAtkRate = status.DamageHitRate = 100;
   status.BulletSpeedRate = status.BulletSizeRate = status.AbilityTimerRate = 100;
 
-  Node& world = *stage.ui.node().parent();
-  Camera& camera = world.AddChild("Camera").Add<Camera>();
-  camera.zoom = kZoom;
-  Node& floor = world.AddChild("Floor", {}, {40, 40});
-  floor.sortingOrder = WorldOrder::Ground;
-  Image& tile = floor.Add<Image>("battle/arena_tile");
-  tile.mode = Image::Mode::Tile;
-  tile.pictureScale = 1 / kSpriteUnitsPerWorldUnit;
-  tile.color = kFloorTint;
+  CameraManager::getInstance().Zoom(CameraManager::ZOOM_INGAME_BASIC, false);
+  BackgroundManager::getInstance().SetBackgroundColor(kFloorColours);
 
   Node& crowd = EnemyManager::getInstance().node();
   Random random(3);
@@ -127,7 +120,7 @@ TEST(Gallery, Weapons) {
   SnapWeapon({"Stethoscope", 3, 1.3f, 0.2f, 9, 18, 6}, false, 1.55f);
   SnapWeapon({"Stethoscope", 5, 1.2f, 0.2f, 9.5f, 16, 8}, true, 1.45f);
   SnapWeapon({"Ring", 6, 2.9f, 2.8f, 17, 1.35f, 2.15f}, false, 0.8f);
-  SnapWeapon({"Ring", 8, 3, 3, 22, 1.5f, 2.5f}, true, 0.6f);
+  SnapWeapon({"Ring", 8, 3, 3, 22, 1.5f, 2.5f}, true, 0.45f);
 }
 
 }  // namespace pellido

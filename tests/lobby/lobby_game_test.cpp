@@ -39,15 +39,16 @@ TEST(LobbyGameTest, ANewPlayerArrivesInTheLobbyAndItsStartButtonAnswers) {
   EXPECT_TRUE(game.Sees(Tr("System/Wait_Update")));
   EXPECT_EQ(ui.GetNowPanelId(), ePanelId::Lobby);
 
-  // So do the top bar's shortcuts into the shop and the energy refill.
-  for (const char* plus : {"Resource/Gold/Plus", "Resource/Gem/Plus", "Resource/Ap/Plus"}) {
-    game.RunFor(3);
-    ASSERT_FALSE(game.Sees(Tr("System/Wait_Update")));
+  // The top bar's currencies lead into the shop, and its energy into the refill popup.
+  game.RunFor(3);
+  for (const char* plus : {"Resource/Gold/Plus", "Resource/Gem/Plus"}) {
     game.Tap(plus);
     game.RunFor(0.5f);
-    EXPECT_TRUE(game.Sees(Tr("System/Wait_Update"))) << plus;
-    EXPECT_EQ(ui.GetNowPanelId(), ePanelId::Lobby);
+    EXPECT_EQ(ui.GetNowPanelId(), ePanelId::Shop) << plus;
   }
+  game.Tap("Resource/Ap/Plus");
+  game.RunFor(0.5f);
+  EXPECT_EQ(ui.GetNowPanelId(), ePanelId::PurchaseAp);
 }
 
 // On this machine's own services, whose first start seeds a welcome mail.

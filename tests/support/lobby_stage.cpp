@@ -20,7 +20,6 @@ constexpr std::array kStandIns{
     std::pair{ePanelId::Inventory, UIPanel::ePanelType::Popup},
     std::pair{ePanelId::EventMission, UIPanel::ePanelType::Panel},
     std::pair{ePanelId::Exit, UIPanel::ePanelType::Popup},
-    std::pair{ePanelId::PurchaseAp, UIPanel::ePanelType::Popup},
     std::pair{ePanelId::Ingame, UIPanel::ePanelType::Panel},
 };
 

@@ -5,7 +5,8 @@ namespace soundgen {
 const std::vector<Recipe>& Recipes() {
   static const std::vector<Recipe> all = [] {
     std::vector<Recipe> recipes = LobbyEffects();
-    for (auto part : {BattleEffects(), Tunes()}) recipes.insert(recipes.end(), part.begin(), part.end());
+    for (auto part : {BattleEffects(), EnemyEffects(), Tunes()})
+      recipes.insert(recipes.end(), part.begin(), part.end());
     return recipes;
   }();
   return all;

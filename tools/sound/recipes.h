@@ -17,6 +17,8 @@ struct Recipe {
 std::vector<Recipe> LobbyEffects();
 // Weapons, hits, pickups and the rest of a run.
 std::vector<Recipe> BattleEffects();
+// The germs' attacks.
+std::vector<Recipe> EnemyEffects();
 // The two looping tunes.
 std::vector<Recipe> Tunes();
 

@@ -267,27 +267,58 @@ void AddFloorTables(Tables& tables) {
   tables["Floor_Info"] = infos;
   tables["Floor_Reward"] = rewards;
 
-  // The enemy kinds: the first four charge, the rest shoot on a timer. As bosses, every kind rotates three skills.
+  // The enemy kinds, 10001 to 10012 in the order of the game's kinds. As an ordinary enemy a kind has two values
+  // and a rhythm; as a boss, ten values and a rotation of up to three skills.
+  struct Kind {
+    int skills;            // BossSkillCount
+    double bulletPower;    // BulletPowerMultiply
+    double fireDelay;      // FireDelay: 0 only walks
+    double moveSpeed;      // MoveSpeed
+    double param[2];       // Param01, Param02
+    double bossFireDelay;  // BossFireDelay
+    double bossMoveSpeed;  // BossMoveSpeed
+    double bossParam[10];  // BossParam01 to BossParam10
+  };
+  const Kind kinds[kEnemyKinds] = {
+      // Basic: as a boss, a chase at 2.5 times its speed, and a laser sweep.
+      {2, 0, 0, 1, {0, 0}, 2.5, 0.7, {2.5, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      // Straight: a charger without skills, which hurts by contact alone.
+      {0, 0, 0, 1.1, {0, 0}, 0, 0.9, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      // Rush: 1.8 times as fast within 3 units; as a boss, a burst of 5 thorns, three dashes, three missiles for 4 s.
+      {3, 1, 0, 1, {3, 1.8}, 2.5, 0.8, {4, 1.5, 1, 5, 7, 3.5, 0.6, 1, 5, 4}},
+      // Accelerator: twice as fast every other 2 s; as a boss, triples, three-way pairs and a laser sweep.
+      {3, 1, 0, 0.9, {2, 2}, 2, 0.7, {2, 1.8, 0, 0, 0, 0, 0, 0, 0, 0}},
+      // Rotate: as a boss, 5 volleys from its arms at speed 6, and a charge at 3 times its speed for 1.5 s.
+      {2, 0.8, 0, 1, {0, 0}, 2.5, 0.7, {1, 5, 6, 3, 1.5, 0, 0, 0, 0, 0}},
+      // Spin: a spore now and then; as a boss, a spiral, three rings and a cross of spinners living 4 s.
+      {3, 0.8, 3, 0.8, {0.75, 4}, 2.5, 0.7, {1, 8, 5, 1, 4, 0.4, 1, 1.5, 4, 0}},
+      // Expand: three spores at a time; as a boss, a star of bombs and lasers round a burst.
+      {2, 0.8, 3.5, 0.8, {0.9, 4}, 3, 0.6, {1, 1, 4, 2.5, 1.5, 1, 3, 0, 0, 0}},
+      // Bomb, Cloud, SelfHeal, Slow and Web stop to gather themselves and hurt by contact.
+      {2, 0, 4, 1, {0, 0}, 3, 0.8, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {3, 0, 3.5, 0.9, {0, 0}, 2.5, 0.8, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      // SelfHeal: heals 3 % of its hit points every half second for 3 s after a hit; a boss 1 %.
+      {3, 0, 3, 0.9, {3, 3}, 2.5, 0.7, {1, 3, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {3, 0, 3, 1, {0, 0}, 2.5, 0.8, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {3, 0, 3, 1, {0, 0}, 2.5, 0.8, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+  };
   Json enemies = Json::array();
-  for (int kind = kFirstEnemy; kind < kFirstEnemy + kEnemyKinds; ++kind) {
-    const int n = kind - kFirstEnemy;
-    const bool shooter = n >= 4;
-    Json row{{"Index", kind},
+  for (int n = 0; n < kEnemyKinds; ++n) {
+    const Kind& kind = kinds[n];
+    Json row{{"Index", kFirstEnemy + n},
              {"Status", 1},
              {"LocalKey", ""},
-             {"BossSkillCount", 3},
+             {"BossSkillCount", kind.skills},
              {"PowerMultiply", 1},
-             {"BulletPowerMultiply", shooter ? 0.8 : 0},
-             {"FireDelay", shooter ? 3 + 0.25 * (n % 4) : 0},
-             {"MoveSpeed", shooter ? 0.8 : 1},
-             {"Param01", shooter ? 4 + n % 3 : 0},
-             {"Param02", shooter ? 5 : 0},
+             {"BulletPowerMultiply", kind.bulletPower},
+             {"FireDelay", kind.fireDelay},
+             {"MoveSpeed", kind.moveSpeed},
+             {"Param01", kind.param[0]},
+             {"Param02", kind.param[1]},
              {"BossPowerMultiply", 1},
-             {"BossFireDelay", 2.5},
-             {"BossMoveSpeed", 0.8}};
-    // Shots per volley, shot speed, spread, warning seconds, then the kind's own values.
-    const double bossParams[] = {8.0 + n % 4, 5, 30, 1, 3, 0.5, 2, 1, 0, 0};
-    for (int p = 0; p < 10; ++p) row[fmt::format("BossParam{:02}", p + 1)] = bossParams[p];
+             {"BossFireDelay", kind.bossFireDelay},
+             {"BossMoveSpeed", kind.bossMoveSpeed}};
+    for (int p = 0; p < 10; ++p) row[fmt::format("BossParam{:02}", p + 1)] = kind.bossParam[p];
     enemies.push_back(row);
   }
   tables["Enemy"] = enemies;

@@ -15,8 +15,9 @@ namespace pellido {
 namespace {
 
 constexpr float kPickupRadius = 0.3f;
-constexpr float kExperienceScale = 0.6f, kHealScale = 0.9f, kHelperScale = 0.75f;
+constexpr float kExperienceScale = 0.6f, kHealScale = 0.9f, kHelperScale = 0.75f, kItemScale = 0.56f;
 constexpr float kGlowGrowth = 1.25f, kGlowBreath = 0.6f;
+constexpr float kBobHeight = 0.06f, kBobSeconds = 0.7f;
 // The bomb's jolt and flash.
 constexpr float kBombShakePower = 1, kBombShakeSeconds = 0.25f, kBombFlashSeconds = 0.5f;
 
@@ -71,9 +72,10 @@ void DropItem::SetDropItem(int index, eDropItem type, float param, const Item& i
       icon.Scaled(kHelperScale);
       _WaveParticle.Show();
       break;
-    // An item lies as large as a helper, glowing, since the companion and a pointer announce it.
+    // An item lies as large as a helper, glowing, since the companion and a pointer announce it. Item pictures are
+    // drawn for screens, a third larger than the pickups'.
     case eDropItem::GetItem:
-      icon.Scaled(kHelperScale);
+      icon.Scaled(kItemScale);
       _WaveParticle.Show();
       break;
     case eDropItem::None: break;
@@ -82,6 +84,12 @@ void DropItem::SetDropItem(int index, eDropItem type, float param, const Item& i
   // last one's breathing.
   _WaveParticle.Scaled(1);
   ScaleTo(_WaveParticle, kGlowGrowth, kGlowBreath).Eased(Ease::InOutQuad).Looped(kLoopForever, LoopMode::Yoyo);
+  // The icon alone bobs, each pickup in its own time, so a field of them shimmers and the pickup stays put.
+  icon.position = {};
+  MoveYTo(icon, kBobHeight, kBobSeconds)
+      .Eased(Ease::InOutQuad)
+      .Delayed(EffectRng().Range(0.f, kBobSeconds))
+      .Looped(kLoopForever, LoopMode::Yoyo);
   _Collider.enabled = true;
 }
 

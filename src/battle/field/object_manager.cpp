@@ -3,12 +3,13 @@
 #include <boost/describe/enum_to_string.hpp>
 
 #include "battle/field/drop_item.h"
-#include "battle/field/ui_collect.h"
 #include "battle/field/ui_damage_hit.h"
 #include "battle/layers.h"
 #include "battle/run/camera_manager.h"
 #include "battle/run/ingame_manager.h"
+#include "battle/screens/ui_collect.h"
 #include "battle/screens/ui_ingame_panel.h"
+#include "battle/weapons/bullet_template.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/save/game_data_manager.h"
 #include "foundation/ui/kit.h"
@@ -132,6 +133,17 @@ Color ObjectManager::GetEquipmentGradeColor(int grade) {
 
 Color ObjectManager::GetSkinGradeColor(bool isNewSkin) { return isNewSkin ? Palette::Sun : Palette::Violet; }
 
+// --- Projectiles.
+
+Bullet& ObjectManager::CreateBullet(const BulletTemplate& recipe, Vec2 firePoint, float radius, float scale) {
+  return CreateBullet(recipe, firePoint, radius, _BulletParent, scale);
+}
+
+Bullet& ObjectManager::CreateBullet(const BulletTemplate& recipe, Vec2 firePoint, float radius, Node& parent,
+                                    float scale) {
+  return recipe.Spawn(parent, firePoint, radius, scale);
+}
+
 // --- Effects.
 
 ObjectManager::ObjectManager()
@@ -147,18 +159,27 @@ ObjectManager::ObjectManager()
   _DropItemParent.sortingOrder = WorldOrder::DropItem;
 }
 
+// Over the head, small enough that a few kinds side by side still read; each new one lines them up again.
 Node& ObjectManager::CreateCrowdControlEffect(eCrowdControl type, Node& unit) {
-  // Over the head, small enough that two kinds side by side still read.
-  constexpr Vec2 kAboveHead{0, 1.45f};
-  constexpr float kMarkerScale = 0.5f;
-  std::string key = "battle/cc_";
+  constexpr std::string_view kMarkerKey = "battle/cc_";
+  constexpr float kAboveHead = 1.45f, kMarkerScale = 0.5f, kSpacing = 0.55f;
+  constexpr float kBobGrowth = 1.12f, kBobSeconds = 0.45f;
+  std::string key(kMarkerKey);
   for (const char letter : std::string_view(boost::describe::enum_to_string(type, "")))
     key += static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
   SpriteRenderer& marker = Spawn<SpriteRenderer>(unit, key, key);
   Node& node = marker.node();
-  node.position = kAboveHead;
-  node.scale = {kMarkerScale, kMarkerScale};
   node.sortingOrder = WorldOrder::Effect;
+  node.Scaled(kMarkerScale);
+  ScaleTo(node, kMarkerScale * kBobGrowth, kBobSeconds).Eased(Ease::InOutQuad).Looped(kLoopForever, LoopMode::Yoyo);
+  std::vector<Node*> markers;
+  for (Node* child : unit.Children()) {
+    if (child->IsShownSelf() && child->name.starts_with(kMarkerKey)) markers.push_back(child);
+  }
+  const float first = -kSpacing * static_cast<float>(markers.size() - 1) / 2;
+  for (size_t i = 0; i < markers.size(); ++i) {
+    markers[i]->position = {first + kSpacing * static_cast<float>(i), kAboveHead};
+  }
   return node;
 }
 
@@ -245,17 +266,14 @@ DropItem* ObjectManager::CreateFieldItem(const FloorFieldItemData& data, Vec2 po
   return last;
 }
 
-UICollect& ObjectManager::CreateCollectCell(const Sprite* icon, Vec2 position) {
-  UICollect& cell = Spawn<UICollect>(_CollectItemParent, "Collect");
+Vec2 ObjectManager::ScreenPointOf(Vec2 position) {
   const CameraManager* camera = CameraManager::FindInstance();
-  cell.node().position = camera ? camera->WorldToScreenPoint(position) : Vec2{};
-  cell.SetCell(icon);
-  return cell;
+  return camera ? camera->WorldToScreenPoint(position) : Vec2{};
 }
 
 void ObjectManager::CreateCollectItemEffect(eItem item, int index, Vec2 position) {
-  constexpr int kGrade = 1;
-  UICollect& cell = CreateCollectCell(GetItemIcon(Item(item, 0, index, kGrade)), position);
+  UICollect& cell = UICollect::Create(_CollectItemParent, ScreenPointOf(position));
+  cell.SetCell(item, index);
   if (UIIngamePanel* hud = Hud()) {
     hud->CollectItem(cell);
   } else {
@@ -264,7 +282,8 @@ void ObjectManager::CreateCollectItemEffect(eItem item, int index, Vec2 position
 }
 
 void ObjectManager::CreateCollectItemEffect(eDropItem type, Vec2 position) {
-  UICollect& cell = CreateCollectCell(GetDropItemIcon(type, Item()), position);
+  UICollect& cell = UICollect::Create(_CollectItemParent, ScreenPointOf(position));
+  cell.SetCell(type);
   if (UIIngamePanel* hud = Hud()) {
     hud->CollectExp(cell);
   } else {
@@ -301,6 +320,25 @@ Routine ObjectManager::MagnetRoutine() {
 
 void ObjectManager::ClearDropItem() {
   for (Node* pickup : _DropItemParent.Children()) Despawn(*pickup);
+}
+
+Bullet& ObjectManager::CreateBullet(const BulletTemplate& recipe, Vec2 firePoint, float radius, float scale) {
+  return recipe.Spawn(_BulletParent, firePoint, radius, scale);
+}
+
+Bullet& ObjectManager::CreateBullet(const BulletTemplate& recipe, Vec2 firePoint, float radius, Node& parent,
+                                    float scale) {
+  return recipe.Spawn(parent, firePoint, radius, scale);
+}
+
+const Sprite* ObjectManager::GetBulletSkinSprite(eBulletSkin type) {
+  const GameDataManager* save = GameDataManager::FindInstance();
+  return save ? GetBulletSkinSprite(save->GetBulletSkinName(), type) : nullptr;
+}
+
+const Sprite* ObjectManager::GetBulletSkinSprite(std::string_view skin, eBulletSkin type) {
+  if (skin.empty()) return nullptr;
+  return FindSprite(Format("bullet/{0}_{1}", boost::describe::enum_to_string(type, ""), skin));
 }
 
 void ObjectManager::ClearBullet() {

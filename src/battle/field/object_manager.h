@@ -4,6 +4,7 @@
 #pragma once
 
 #include "battle/units/unit.h"
+#include "battle/weapons/bullet_template.h"
 #include "foundation/data/equipment_data.h"
 #include "foundation/data/floor_data.h"
 #include "foundation/save/item.h"
@@ -11,7 +12,9 @@
 
 namespace pellido {
 
+class Bullet;
 class DropItem;
+struct BulletTemplate;
 class UICollect;
 class UIRewardCell;
 
@@ -48,6 +51,11 @@ class ObjectManager : public Singleton<ObjectManager> {
   static Color GetEquipmentGradeColor(int grade);
   static Color GetSkinGradeColor(bool isNewSkin);
 
+  // --- Projectiles: turned to `radius` degrees, scaled and placed at the fire point, under the projectiles' holder or
+  // under `parent`, keeping their place in the world. They wait for SetBullet.
+  Bullet& CreateBullet(const BulletTemplate& recipe, Vec2 firePoint, float radius, float scale);
+  static Bullet& CreateBullet(const BulletTemplate& recipe, Vec2 firePoint, float radius, Node& parent, float scale);
+
   // --- Effects.
   // The marker over a unit for one kind of crowd control, pooled, as a child of the unit.
   static Node& CreateCrowdControlEffect(eCrowdControl type, Node& unit);
@@ -71,6 +79,15 @@ class ObjectManager : public Singleton<ObjectManager> {
   // Pulls every experience pickup on the field; a second magnet starts over with what lies there then.
   void GetMagnet();
 
+  // --- Projectiles.
+  // A pooled projectile at `firePoint` heading `radius` degrees, scaled, under the projectile holder or `parent`;
+  // its routine has started, and SetBullet comes next.
+  Bullet& CreateBullet(const BulletTemplate& recipe, Vec2 firePoint, float radius, float scale);
+  static Bullet& CreateBullet(const BulletTemplate& recipe, Vec2 firePoint, float radius, Node& parent, float scale);
+  // The worn skin's picture for a look of the shots, or another skin's; none when it has no such picture.
+  static const Sprite* GetBulletSkinSprite(eBulletSkin type);
+  static const Sprite* GetBulletSkinSprite(std::string_view skin, eBulletSkin type);
+
   // Back to the pool: every pickup on the arena, and every projectile.
   void ClearDropItem();
   void ClearBullet();
@@ -80,7 +97,7 @@ class ObjectManager : public Singleton<ObjectManager> {
 
  private:
   DropItem& PlaceDropItem(int index, eDropItem type, float param, const Item& item, bool isField, Vec2 position);
-  UICollect& CreateCollectCell(const Sprite* icon, Vec2 position);
+  static Vec2 ScreenPointOf(Vec2 position);
   Routine MagnetRoutine();
 
   RoutineHandle magnet_;

@@ -137,9 +137,8 @@ void Bullet::AttackEnter(Collider& other) {
 bool Bullet::Hit(Collider& other, bool isDot) {
   Unit* unit = VulnerableUnit(other);
   if (!unit || !_Unit) return false;
-  const Vec2 where = other.node().WorldPosition();
   unit->Hit(_WeaponType, *_Unit, isDot ? _DotMultiply : _AttackMultiply);
-  HitSpark(where);
+  HitSpark(node().WorldPosition());
   return true;
 }
 
@@ -168,9 +167,9 @@ void Bullet::ShrinkAway() {
 }
 
 void Bullet::HitSpark(Vec2 where) const {
-  // Beside the damage numbers, so that a weapon's holders hold only its projectiles.
+  // With the other bursts, so that a weapon's holders hold only its projectiles.
   ObjectManager* objects = ObjectManager::FindInstance();
-  Node* holder = objects ? &objects->_DamageHitEParent : node().parent();
+  Node* holder = objects ? &objects->_BurstParent : node().parent();
   if (!holder) return;
   HitSparks& sparks = engine::Spawn<HitSparks>(*holder, "HitSparks");
   sparks.node().SetWorldPosition(where);

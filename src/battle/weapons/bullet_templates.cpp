@@ -44,16 +44,19 @@ const BulletTemplate SpecialStethoscope{.name = "SpecialStethoscope",
                                         .ribbon = {.seconds = 0.14f, .width = 0.4f, .color = kViolet.WithAlpha(0.5f)},
                                         .glow = kViolet};
 
-// Orbs on the rings; the special orbs are larger, brighter and never fade.
+// Orbs on the rings, which also shield the character from the shots that they meet; the special orbs are larger,
+// brighter and never fade.
 const BulletTemplate Ring{.name = "Ring",
                           .takeFromPool = Bullet::TakeFromPool<RingBullet>,
                           .radius = 0.3f,
+                          .collisionType = eBulletCollisionType::Protect,
                           .sprite = "bullet/ring",
                           .spin = -120,
                           .glow = kIce};
 const BulletTemplate SpecialRing{.name = "SpecialRing",
                                  .takeFromPool = Bullet::TakeFromPool<SpecialRingBullet>,
                                  .radius = 0.38f,
+                                 .collisionType = eBulletCollisionType::Protect,
                                  .sprite = "bullet/special_ring",
                                  .spin = -180,
                                  .glow = kViolet};

@@ -54,11 +54,13 @@ Routine PlayerWeapon::FireRoutine() { co_await NextFrame(); }
 Routine PlayerWeapon::SpecialFireRoutine() { co_await NextFrame(); }
 
 Bullet& PlayerWeapon::CreateBullet(const BulletTemplate& recipe, Vec2 firePoint, float radius) {
-  return CreateBullet(recipe, firePoint, radius, ObjectManager::getInstance()._BulletParent);
+  return Arm(ObjectManager::getInstance().CreateBullet(recipe, firePoint, radius, BulletScale()), BulletSpeed(),
+             _AttackMultiply);
 }
 
 Bullet& PlayerWeapon::CreateBullet(const BulletTemplate& recipe, Vec2 firePoint, float radius, Node& parent) {
-  return Arm(recipe.Spawn(parent, firePoint, radius, BulletScale()), BulletSpeed(), _AttackMultiply);
+  return Arm(ObjectManager::CreateBullet(recipe, firePoint, radius, parent, BulletScale()), BulletSpeed(),
+             _AttackMultiply);
 }
 
 Bullet& PlayerWeapon::Arm(Bullet& bullet, float speed, float attackMultiply) {

@@ -40,6 +40,9 @@ const std::vector<std::string> kIngameClips = {
     "laser_loop",
     "laser_master_loop",
     "laser_end",
+    "enemy_shot",
+    "enemy_dash",
+    "enemy_launch",
 };
 
 const std::vector<std::string> kBgmClips = {"bgm_home", "bgm_game"};
@@ -76,6 +79,8 @@ std::vector<Audio> KeySettings() {
       {"arrow", Burst(3, 2, 0.08f)},
       {"needle", Burst(4, 3, 0.05f)},
       {"stun", Burst(2, 1, 0.095f, 1)},
+      {"enemy_shot", Burst(3, 2, 0.05f, 0.8f)},
+      {"enemy_dash", Burst(2, 1, 0.1f)},
   };
 }
 

@@ -4,11 +4,15 @@
 
 namespace pellido {
 
-void QuickManager::Quick(UIShopPanel::eShopType) {
-  UIManager& ui = UIManager::getInstance();
-  // A shortcut into a screen still to come answers as the lobby bar's tab of that screen does.
-  if (!ui.GetUIPanel<UIPanel>(ePanelId::Shop)) return ui.ShowErrorMessage(Tr("System/Wait_Update"));
-  ui.OpenPanel(ePanelId::Shop);
+void QuickManager::Quick(UIShopPanel::eShopType type) {
+  UIManager::getInstance().OpenPanel(ePanelId::Shop);
+  Start(QuickRoutine(type));
+}
+
+// Runs here rather than on the screen that asked, which the switch has just closed.
+Routine QuickManager::QuickRoutine(UIShopPanel::eShopType type) {
+  co_await Seconds(UIPanel::FadeTime);
+  if (auto* shop = UIManager::getInstance().GetUIPanel<UIShopPanel>(ePanelId::Shop)) shop->GoToContent(type);
 }
 
 }  // namespace pellido

@@ -2,16 +2,17 @@
 #pragma once
 
 #include "foundation/singleton.h"
+#include "lobby/shop/ui_shop_panel.h"
 
 namespace pellido {
 
-namespace UIShopPanel {
-enum class eShopType { None, Package, Deal, FreeGem, GoldBundle, EquipmentBox, GemBundle, Ap };
-}  // namespace UIShopPanel
-
 class QuickManager : public Singleton<QuickManager> {
  public:
+  // Opens the shop and, once it has faded in, scrolls to the section.
   void Quick(UIShopPanel::eShopType type);
+
+ private:
+  Routine QuickRoutine(UIShopPanel::eShopType type);
 };
 
 }  // namespace pellido

@@ -1,19 +1,45 @@
-// Whether the shop has built its sections from the shop table. Start-up waits for it before routing the player.
+// Builds the shop's sections from the shop table once per load of the main scene. Start-up waits for it before
+// routing the player, so it sits on an object that is never hidden.
 #pragma once
 
 #include "engine/core/app_state.h"
+#include "foundation/singleton.h"
 
 namespace pellido {
 
-class UIShopFetch {
+class UIShopContent;
+class UIShopGemBundle;
+class UIShopGoldBundle;
+class UIShopPackage;
+class UIShopEquipmentBox;
+class UIShopSkinBox;
+class UIShopEventPack;
+
+class UIShopFetch : public Singleton<UIShopFetch> {
  public:
-  // With no shop screen in the game there is nothing to build, so the data counts as ready until a shop clears it.
-  static bool& _IsFetch() { return engine::AppState<Flag>().isFetch; }
+  UIShopGemBundle* _UIShopGemBundle = nullptr;
+  UIShopGoldBundle* _UIShopGoldBundle = nullptr;
+  UIShopPackage* _UIShopPackage = nullptr;
+  UIShopEquipmentBox* _UIShopEquipmentBox = nullptr;
+  UIShopSkinBox* _UIShopSkinBox = nullptr;
+  UIShopEventPack* _UIShopEventPack = nullptr;
+
+  // True once every section is built. A main scene without a shop has nothing to wait for.
+  static bool& _IsFetch() { return AppState<Flag>().isFetch; }
+
+  void Initialize();
+  void Terminate();
+  void ActiveDisable();
 
  private:
   struct Flag {
     bool isFetch = true;
   };
+  void OnCreated() override { _IsFetch() = false; }
+  void OnFirstRun() override { Start(Build()); }
+  void OnDestroyed() override { _IsFetch() = true; }
+  Routine Build();
+  std::vector<UIShopContent*> Sections() const;
 };
 
 }  // namespace pellido

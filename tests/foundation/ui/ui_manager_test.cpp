@@ -14,7 +14,6 @@ struct ScreenStack : testing::Test {
   Driver driver;
   ScreenStage stage{driver, [](UIManager& ui) {
                       ui.AddScreen<StandInPanel>(ePanelId::Growth, UIPanel::ePanelType::Panel);
-                      ui.AddScreen<StandInPanel>(ePanelId::Shop, UIPanel::ePanelType::Panel);
                       ui.AddScreen<StandInPanel>(ePanelId::Inventory, UIPanel::ePanelType::Popup);
                       ui.AddScreen<StandInPanel>(ePanelId::Mission, UIPanel::ePanelType::Popup);
                       ui.AddScreen<StandInPanel>(ePanelId::Ingame, UIPanel::ePanelType::Panel);

@@ -1,0 +1,365 @@
+#include "battle/enemies/enemy_kinds.h"
+#include "battle/enemies/enemy_manager.h"
+#include "battle/field/object_manager.h"
+#include "battle/run/arena.h"
+#include "battle/run/camera_manager.h"
+#include "battle/run_stage.h"
+#include "battle/weapons/bullet.h"
+#include "battle/weapons/enemy_bullets.h"
+#include "foundation/data/data_manager.h"
+#include "foundation/data/enemy_data.h"
+#include "foundation/data/utilities.h"
+
+namespace pellido {
+namespace {
+
+constexpr int kBasic = 10001, kStraight = 10002, kRush = 10003, kAccelerator = 10004;
+
+// Enemy rows whose numbers the tests can reason about, and floor 1's first wave fielding Basic.
+void FillEnemyTables() {
+  DataManager& tables = DataManager::getInstance();
+  GlobalConfig& config = tables._GlobalConfigData;
+  config.MaxSpawnEnemyCount = 30;
+  config.SpawnEnemyGroupRange = 1;
+  config.DestroyEnemyDistance = 12;
+  tables._ConfigStatusData.MoveSpeed = 1;
+  for (const int index : {kBasic, kStraight, kRush, kAccelerator}) {
+    EnemyData& row = tables._DicEnemyData[index];
+    row.Index = index;
+    row.Status = 1;
+    row.BossSkillCount = 3;
+    row.PowerMultiply = row.BulletPowerMultiply = row.BossPowerMultiply = 1;
+    row.FireDelay = 0;
+    row.MoveSpeed = row.BossMoveSpeed = 1;
+    row.BossFireDelay = 1;
+  }
+  EnemyData& rush = tables._DicEnemyData[kRush];
+  rush.BossParam03 = 1;     // shot power
+  rush.BossParam04 = 4;     // shots in the burst
+  rush.BossParam05 = 6;     // shot speed
+  rush.BossParam06 = 2;     // dash speed
+  rush.BossParam07 = 0.5f;  // dash time
+  rush.BossParam10 = 6;     // missile life
+  FloorData& wave = tables._DicFloorData[1001];
+  wave.EnemyDex = "10001";
+  wave.EnemyMoveSpeed = "1";
+  wave.EnemyMovement = "1";
+  wave.EnemyWeight = "1";
+  wave.EnemyDexPercentage = "100";
+  wave.EnemyHp = 100;
+  wave.EnemyPower = 5;
+  wave.BossDex = "10003";
+  wave.BossMoveSpeed = "1";
+  wave.BossMovement = "1";
+  wave.BossWeight = "1";
+  wave.BossDexPercentage = "100";
+  wave.BossHp = 1000;
+  wave.BossPower = 10;
+  wave.BossSkill = 3;
+}
+
+class EnemyTest : public ::testing::Test {
+ protected:
+  EnemyTest() {
+    FillEnemyTables();
+    if (!CameraManager::FindInstance()) AddArena(*run.stage.ui.node().parent());
+    run.players.GameReset();
+    run.player.GameStart();
+    run.player.node().position = {};
+  }
+
+  EnemyBase& Add(int index, Vec2 at, float hp = 100, bool isBoss = false, int size = 0, int skills = 0) {
+    EnemyBase* enemy = enemies.AddEnemy(at, index, hp, 5, 1, 1, 1, isBoss, size, skills);
+    EXPECT_NE(enemy, nullptr);
+    return *enemy;
+  }
+  // Frames of the enemies' own step, as the run's loop gives them.
+  void Play(float seconds) {
+    for (int frame = 0; frame < CeilToInt(seconds / kPhysicsStep - 1e-3f); ++frame) {
+      enemies.GameRoutine();
+      run.driver.Step();
+    }
+  }
+  int EnemyShots() const {
+    int shots = 0;
+    for (const Node* bullet : ObjectManager::getInstance()._BulletParent.Children()) {
+      const Bullet* shot = bullet->Get<Bullet>();
+      if (shot && !shot->_IsPlayer) ++shots;
+    }
+    return shots;
+  }
+
+  RunStage run;
+  EnemyManager& enemies = EnemyManager::getInstance();
+};
+
+TEST_F(EnemyTest, AGroupBringsFromMinToOneBelowMaxAndStopsAtTheCap) {
+  enemies.SpawnEnemy(4, 4, 0);
+  Play(2);
+  EXPECT_EQ(enemies.GetRemainEnemy(), 4);
+  enemies.ClearEnemy(false, false);
+  for (int group = 0; group < 5; ++group) {
+    enemies.SpawnEnemy(3, 5, 0);
+    Play(2);
+    EXPECT_GE(enemies.GetRemainEnemy(), 3);
+    EXPECT_LE(enemies.GetRemainEnemy(), 4);
+    enemies.ClearEnemy(false, false);
+  }
+  for (int i = 0; i < 29; ++i) Add(kBasic, {20, 15});
+  enemies.SpawnEnemy(5, 5, 0);
+  Play(2);
+  EXPECT_EQ(enemies.GetRemainEnemy(), 30);
+}
+
+TEST_F(EnemyTest, AGroupComesFromOutsideTheViewAndEndsWithItsWave) {
+  enemies.SpawnEnemy(4, 4, 0);
+  Play(0.1f);
+  for (EnemyBase* enemy : enemies.GetEnemies()) {
+    const Vec2 at = enemy->Position();
+    EXPECT_TRUE(std::abs(at.x) > 3.6f || std::abs(at.y) > 6.4f) << at.x << ", " << at.y;
+  }
+  run.ingame._CurrentWaveIndex = 2;
+  Play(2);
+  EXPECT_EQ(enemies.GetRemainEnemy(), 1);
+  run.ingame._CurrentWaveIndex = 1;
+  enemies.ClearEnemy(false, false);
+  enemies.SpawnEnemy(4, 4, 0.5f);
+  run.ingame._CurrentWaveIndex = 2;
+  Play(2);
+  EXPECT_EQ(enemies.GetRemainEnemy(), 0);
+}
+
+TEST_F(EnemyTest, DamageIsAtLeastOneAndBossesTakeThePlayersBossRate) {
+  EnemyBase& plain = Add(kBasic, {5, 0});
+  plain.Hit("Test", 0.4f, eDamageHitType::Hit);
+  EXPECT_EQ(plain._NowHp, 99);
+  EnemyBase& boss = Add(kBasic, {-5, 0}, 1000, true);
+  for (const auto& [rate, hit, taken] : {std::tuple{150.f, 10.f, 15.f}, {50.f, 3.f, 1.f}, {100.f, 7.9f, 7.f}}) {
+    run.player._OverallBossDamageRate = rate;
+    boss._NowHp = 1000;
+    boss.Hit("Test", hit, eDamageHitType::Hit);
+    EXPECT_EQ(1000 - boss._NowHp, taken) << rate << " x " << hit;
+  }
+}
+
+TEST_F(EnemyTest, APlayerHitCritsAgainstADrawOfOneTo99) {
+  EnemyBase& enemy = Add(kBasic, {3, 0}, 1000);
+  run.player._OverallBulletPower = 10;
+  run.player._OverallCriticalPower = 50;
+  run.player._OverallDamageAtkRate = 100;
+  run.player._OverallCriticalPercentage = 0;
+  enemy.Hit("Test", run.player, 1.5f);
+  EXPECT_EQ(1000 - enemy._NowHp, 15);
+  run.player._OverallCriticalPercentage = 100;
+  enemy._NowHp = 1000;
+  enemy.Hit("Test", run.player, 1.5f);
+  EXPECT_EQ(1000 - enemy._NowHp, 23);  // 15 and half of it, 7.5 rounded to the even 8
+  EXPECT_EQ(run.ingame._CurrentAttackEnemyCount, 2);
+}
+
+TEST_F(EnemyTest, ASplittingEnemyDiesIntoTwoHalvesThatDrift) {
+  for (const auto& [hp, halves] : {std::pair{50.f, 25.f}, {1.f, 1.f}}) {
+    EnemyBase& parent = Add(kBasic, {4, 4}, hp, false, 1);
+    EXPECT_FLOAT_EQ(parent.node().scale.x, 0.9f);
+    parent.Hit("Test", hp, eDamageHitType::Hit);
+    std::vector<EnemyBase*> children;
+    for (EnemyBase* enemy : enemies.GetEnemies())
+      if (!enemy->_IsDead) children.push_back(enemy);
+    ASSERT_EQ(children.size(), 2u) << hp;
+    for (EnemyBase* child : children) {
+      EXPECT_EQ(child->_NowHp, halves);
+      EXPECT_EQ(child->_Size, 0);
+    }
+    Play(1.6f);
+    EXPECT_LT(children[0]->Position().x, children[1]->Position().x);
+    enemies.ClearEnemy(false, false);
+  }
+  // A plain one does not split, nor one that a boss stage clears: that one dies apart from the others at once.
+  const int kills = run.ingame._CurrentKillEnemyCount;
+  Add(kBasic, {4, 4}).Hit("Test", 100, eDamageHitType::Hit);
+  EXPECT_EQ(enemies.GetRemainEnemy(), 1);
+  EnemyBase& cleared = Add(kBasic, {5, 4}, 100, false, 1);
+  enemies.ClearEnemy(true, false);
+  EXPECT_TRUE(cleared._IsDead);
+  EXPECT_EQ(enemies.GetRemainEnemy(), 0);
+  EXPECT_EQ(run.ingame._CurrentKillEnemyCount, kills + 1);
+}
+
+TEST_F(EnemyTest, ADeadEnemyStaysOneSecondAndThenGoesBackToThePool) {
+  EnemyBase& enemy = Add(kBasic, {4, 0});
+  enemy.Hit("Test", 500, eDamageHitType::Hit);
+  EXPECT_EQ(enemy._State, eEnemyState::Dead);
+  EXPECT_EQ(run.ingame._CurrentKillEnemyCount, 1);
+  Play(0.9f);
+  EXPECT_EQ(enemies.GetRemainEnemy(), 1);
+  Play(0.2f);
+  EXPECT_EQ(enemies.GetRemainEnemy(), 0);
+}
+
+// An enemy killed in the middle of an attack must not fire on, or walk again when the attack would have ended.
+TEST_F(EnemyTest, DeathEndsTheAttackAndTheDeadStayDead) {
+  EnemyBase& boss = Add(kRush, {0, 5}, 1000, true, 0, 1);
+  Play(1.5f);  // the first skill's aim is over and the burst has begun
+  ASSERT_EQ(boss._State, eEnemyState::Attack);
+  const int shots = EnemyShots();
+  boss.Dead(false, false);
+  const Vec2 at = boss.Position();
+  Play(0.5f);
+  EXPECT_EQ(EnemyShots(), shots);
+  EXPECT_EQ(boss._State, eEnemyState::Dead);
+  boss.SetState(eEnemyState::Move);
+  EXPECT_EQ(boss._State, eEnemyState::Dead);
+  EXPECT_EQ(boss.Position(), at);
+}
+
+TEST_F(EnemyTest, ABossTakesItsSkillsInTurnUpToTheWavesCount) {
+  EnemyBase& boss = Add(kStraight, {0, 8}, 1000, true, 0, 2);
+  std::vector<int> order;
+  for (int turn = 0; turn < 5; ++turn) {
+    order.push_back(boss._SkillCount);
+    boss.SkillFire();
+  }
+  EXPECT_EQ(order, (std::vector{1, 2, 1, 2, 1}));
+  EnemyBase& silent = Add(kStraight, {0, -8}, 1000, true, 0, 0);
+  silent._State = eEnemyState::Attack;
+  silent.SkillFire();
+  EXPECT_EQ(silent._State, eEnemyState::Move);
+}
+
+TEST_F(EnemyTest, TheRushBossBurstsExactlyItsCountOfShots) {
+  EnemyBase& boss = Add(kRush, {0, 5}, 1000, true, 0, 1);
+  Play(1 + 1);  // its timer, then the second of aiming
+  const int before = EnemyShots();
+  Play(0.4f);
+  EXPECT_EQ(EnemyShots() - before, 4);
+  Play(0.5f);
+  EXPECT_EQ(boss._State, eEnemyState::Move);
+}
+
+TEST_F(EnemyTest, AMissileFiredAwayTurnsToThePlayerAsItSpeedsUp) {
+  EnemyBase& boss = Add(kRush, {0, 6}, 1000, true);
+  const Handle<Bullet> missile = boss.AddBullet(BulletTemplates::EnemyMissile, 4, 1, {0, 6}, 0, 0.75f);
+  run.driver.RunFor(1);
+  ASSERT_TRUE(missile);
+  EXPECT_GT(missile->node().WorldPosition().y, 6);  // still climbing away, slowly
+  run.driver.RunFor(2);
+  ASSERT_TRUE(missile);
+  const Vec2 at = missile->node().WorldPosition();
+  const float aim = Utilities::GetAngle(at, run.player.Position());
+  EXPECT_NEAR(std::remainder(missile->node().WorldRotation() - aim, 360.f), 0, 1);
+  // A boss without a missile life loses them at once.
+  const std::vector<float> noLife(10, 0);
+  Bullet& still = BulletTemplates::EnemyMissile.Spawn(ObjectManager::getInstance()._BulletParent, {3, 3}, 0, 1);
+  still.SetBullet("Enemy", false, 4, 1, 0, 1, 0, std::make_shared<const std::vector<float>>(noLife), false, &boss);
+  const Handle<Bullet> gone = still;
+  run.driver.Step(2);
+  EXPECT_FALSE(gone);
+}
+
+TEST_F(EnemyTest, MovementsTrackStopShortOrHoldTheirCourse) {
+  EnemyBase& tracking = *enemies.AddEnemy({6, 0}, kBasic, 100, 5, 1, 1, 1, false, 0, 0);
+  EnemyBase& gap = *enemies.AddEnemy({0, 6}, kBasic, 100, 5, 1, 4, 1, false, 0, 0);
+  EnemyBase& straight = *enemies.AddEnemy({-6, 0}, kStraight, 100, 5, 1, 2, 1, false, 0, 0);
+  Play(5);
+  EXPECT_LT(tracking.Position().Length(), 1.5f);
+  EXPECT_NEAR(gap.Position().Length(), 2, 0.1f);
+  EXPECT_NEAR(straight.Position().x, -1, 0.05f);  // five units on its first heading, whatever the player does
+  EXPECT_NEAR(straight.Position().y, 0, 1e-3f);
+}
+
+TEST_F(EnemyTest, EnemiesFarFromTheCameraGoButBossesStay) {
+  // The camera stands 10 units in front of the floor: an enemy goes once √(h² + 100) ≥ zoom + 12.
+  CameraManager& camera = CameraManager::getInstance();
+  const Vec2 eye = camera._CameraPosition();
+  const float reach = camera._CameraOrthographic() + 12;
+  const float edge = std::sqrt(reach * reach - 100);
+  EnemyBase& near = Add(kBasic, eye + Vec2{edge - 0.05f, 0});
+  EnemyBase& far = Add(kBasic, eye + Vec2{edge + 0.05f, 0});
+  EnemyBase& boss = Add(kBasic, {0, 17}, 100, true);
+  enemies.CheckRemove();
+  EXPECT_FALSE(near._IsDead);
+  EXPECT_TRUE(far._IsDead);
+  EXPECT_FALSE(boss._IsDead);
+  EXPECT_EQ(enemies.GetRemainEnemy(), 2);
+  EXPECT_EQ(run.ingame._CurrentKillEnemyCount, 0);
+}
+
+TEST_F(EnemyTest, AimingFindsTheNearestWithinTenAndDistinctAngles) {
+  EXPECT_EQ(enemies.GetRadiusEnemy(), 0);
+  Add(kBasic, {0, 12});
+  EXPECT_EQ(enemies.GetRadiusEnemy(), 0);
+  Add(kBasic, {3, 0});
+  EXPECT_FLOAT_EQ(enemies.GetRadiusEnemy(), -90);
+  EXPECT_EQ(enemies.GetRadiusEnemyList(3).size(), 2u);
+  enemies.ClearEnemy(false, false);
+  for (int i = 0; i < 4; ++i) Add(kBasic, {2, 2});
+  EXPECT_EQ(enemies.GetRadiusEnemyList(3).size(), 1u);
+}
+
+// The bomb pickup must kill what it hits, hit points with fractions included.
+TEST_F(EnemyTest, TheBombKillsEnemiesWithFractionalHitPoints) {
+  EnemyBase& enemy = Add(kBasic, {3, 3}, 20.5f);
+  EnemyBase& boss = Add(kBasic, {0, 8}, 1000, true);
+  enemies.EnemyBomb();
+  EXPECT_TRUE(enemy._IsDead);
+  EXPECT_FALSE(boss._IsDead);
+  run.player._OverallBossDamageRate = 100;
+  enemies.BossBomb(20);
+  EXPECT_EQ(boss._NowHp, 800);
+}
+
+// A boss cleared before its entrance ended must not leave the enemies after it hidden.
+TEST_F(EnemyTest, ClearingShowsTheEnemiesAgainAfterABossThatNeverLanded) {
+  enemies.SpawnBossEnemy();
+  ASSERT_NE(enemies.GetBoss(), nullptr);
+  EXPECT_FALSE(enemies._EnemyParent.IsShownSelf());
+  EXPECT_GT(enemies.GetRemainBossHp(), 0);
+  enemies.ClearEnemy(true, false);
+  EXPECT_EQ(enemies.GetRemainBossHp(), 0);
+  EXPECT_TRUE(enemies._EnemyParent.IsShownSelf());
+  EnemyBase& next = Add(kBasic, {6, 0});
+  const Vec2 from = next.Position();
+  Play(0.5f);
+  EXPECT_NE(next.Position(), from);
+}
+
+TEST_F(EnemyTest, TheBossLandsWhenItsCircleHasFilled) {
+  enemies.SpawnBossEnemy();
+  EnemyBase& boss = *enemies.GetBoss();
+  enemies.BossEffect(true);
+  Play(2.95f);
+  EXPECT_FALSE(enemies._EnemyParent.IsShownSelf());
+  for (int frame = 0; frame < 6 && !enemies._EnemyParent.IsShownSelf(); ++frame) Play(kPhysicsStep);
+  EXPECT_TRUE(enemies._EnemyParent.IsShownSelf());
+  EXPECT_TRUE(boss._EyeAnimator.node().IsShownSelf());
+  const CameraManager& camera = CameraManager::getInstance();
+  EXPECT_NEAR(boss.Position().y, camera._CameraPosition().y + camera._Up() / 2, 0.01f);  // a quarter of the view up
+  EXPECT_EQ(enemies.GetIndexBoss(), kRush);
+}
+
+TEST_F(EnemyTest, AWarningFillsOverItsLifetimeAndThenCompletesOnce) {
+  int completions = 0;
+  Warning& warning = Warning::CreateWarningCircle(enemies.node(), {}, 2, 1, [&] { ++completions; });
+  const Handle<Warning> held = warning;
+  EXPECT_EQ(warning._Duration, 0);
+  run.driver.RunFor(0.5f);
+  EXPECT_NEAR(warning._Duration, 0.5f, 0.02f);
+  run.driver.RunFor(0.6f);
+  EXPECT_EQ(completions, 1);
+  EXPECT_FALSE(held);
+  Warning& endless = Warning::CreateWarningLine(enemies.node(), {}, 1, 2.5f, 0, -1, Warning::eWarningDirection::Left);
+  run.driver.RunFor(2);
+  EXPECT_EQ(endless._Duration, 0);
+  EXPECT_EQ(endless._FillCenter, 0);
+  EXPECT_EQ(endless._FillDirection, 0);
+}
+
+TEST_F(EnemyTest, CrowdControlForAllReachesEveryEnemy) {
+  Add(kBasic, {3, 0});
+  Add(kBasic, {-3, 0});
+  enemies.AddCrowdControlAll(eCrowdControl::Stun, 0, 0, 2, eCrowdControlCondition::SetItem);
+  for (EnemyBase* enemy : enemies.GetEnemies()) EXPECT_TRUE(enemy->IsMoveBlock());
+}
+
+}  // namespace
+}  // namespace pellido

@@ -1,0 +1,73 @@
+// The germs of floor 1 at work on the real arena: a crowd closing in on the player, one of them splitting, a Rush boss
+// aiming its burst and an Accelerator boss sweeping its lasers behind their warnings.
+#include "battle/enemies/enemy_manager.h"
+#include "battle/run/camera_manager.h"
+#include "battle/units/player_manager.h"
+#include "gallery/gallery.h"
+
+namespace pellido {
+namespace {
+
+constexpr int kBasic = 10001, kStraight = 10002, kRush = 10003, kAccelerator = 10004;
+
+template <class T>
+T& Manager(Node& root, std::string_view name) {
+  if (T* found = T::FindInstance()) return *found;
+  return root.AddChild(std::string(name)).template Add<T>();
+}
+
+struct EnemyStage {
+  GalleryGame game;
+  Node& root = *game.ui.node().parent();
+  PlayerManager& players = Manager<PlayerManager>(root, "PlayerManager");
+  EnemyManager& enemies = Manager<EnemyManager>(root, "EnemyManager");
+
+  EnemyStage() {
+    // The arena alone, as in a run: the lobby's screens are out of the way.
+    game.ui.node().Hide();
+    CameraManager& camera = CameraManager::getInstance();
+    camera.Zoom(CameraManager::ZOOM_INGAME_BASIC, false);
+    camera.Focus({}, false);
+    players.GameReset();
+    players.GameStart();
+  }
+
+  EnemyBase& Add(int index, Vec2 at, bool isBoss = false, int skills = 0, int size = 0) {
+    const int movement = index == kStraight ? 2 : index == kRush ? 3 : index == kAccelerator ? 4 : 1;
+    return *enemies.AddEnemy(at, index, isBoss ? 3000 : 40, 5, 1, movement, 1, isBoss, size, skills);
+  }
+  void Play(float seconds) {
+    for (int frame = 0; frame < CeilToInt(seconds / kPhysicsStep); ++frame) {
+      enemies.GameRoutine();
+      game.Step();
+    }
+  }
+};
+
+}  // namespace
+
+TEST(Gallery, EnemiesFloor1) {
+  EnemyStage stage;
+  Random place(3);
+  for (int i = 0; i < 14; ++i) {
+    const float angle = 360.f * static_cast<float>(i) / 14 + place.Range(-8.f, 8.f);
+    const int kind = kBasic + i % 4;
+    stage.Add(kind, DirectionOf(angle) * place.Range(3.2f, 5.5f), false, 0, i % 5 == 0 ? 1 : 0);
+  }
+  EnemyBase& rush = stage.Add(kRush, {-2.2f, 4.6f}, true, 1);
+  EnemyBase& accelerator = stage.Add(kAccelerator, {2.6f, -3.4f}, true, 3);
+  // The Rush boss starts its burst and the Accelerator its lasers; a germ is hit and another dies into two.
+  rush._FireTimer = 0.9f;
+  accelerator._SkillCount = 3;
+  accelerator._FireTimer = 0.05f;
+  stage.Play(1.05f);
+  Snap(stage.game, "EnemiesFloor1_Warnings");  // the lasers' lines filling from the side they will sweep to
+  stage.Play(0.55f);
+  std::vector<EnemyBase*> crowd = stage.enemies.GetEnemies();
+  crowd[1]->Hit("Gallery", 3, eDamageHitType::Hit);
+  crowd[0]->Hit("Gallery", 100, eDamageHitType::Hit);
+  stage.Play(0.12f);
+  Snap(stage.game, "EnemiesFloor1");
+}
+
+}  // namespace pellido

@@ -1,0 +1,64 @@
+#include "lobby/shop_stage.h"
+
+#include "lobby/shop/ui_purchased.h"
+#include "story/scenario_manager.h"
+#include "support/lobby_stage.h"
+
+namespace pellido {
+
+ShopGame::ShopGame(uint64_t seed) : Game(seed) {
+  SignInAsNewGuest(*this);
+  RunUntil(
+      [] {
+        const ScenarioManager* story = ScenarioManager::FindInstance();
+        return story && story->_IsInitialize;
+      },
+      60);
+  CloseFirstVisitRewards(*this);
+  RunFor(3);  // the first-visit chain's toasts and dots settle
+}
+
+void ShopGame::OpenShop() {
+  Tap("LobbyBar/Tabs/Tab0");
+  Settle(0.5f);
+}
+
+void ShopGame::Settle(float atLeast) {
+  RunFor(atLeast);
+  RunUntil([this] {
+    for (const auto& [id, panel] : ui()._DicPanel) {
+      if (panel->_IsSequence) return false;
+    }
+    return !ui()._BlockScreen.IsShownSelf();
+  });
+}
+
+UIPurchased& ShopGame::Cell(int productId) const {
+  for (UIPurchased* cell : Scenes().FindAll<UIPurchased>()) {
+    if (cell->_ProductId == productId && cell->node().IsShown()) return *cell;
+  }
+  throw std::runtime_error(fmt::format("No shown cell sells {}", productId));
+}
+
+void ShopGame::Claim(int productId) { Tap(*Cell(productId).node().Find("Purchase")); }
+
+void ShopGame::WatchAdvert() {
+  fakes::Adverts& adverts = *services().adverts;
+  RunUntil([&] { return adverts.isShowing; }, 3);
+  adverts.Reward();
+  adverts.Close();
+  Step(2);
+}
+
+bool ShopGame::IsOpen(ePanelId id) const {
+  const UIPanel* panel = ui().GetUIPanel<UIPanel>(id);
+  return panel && (panel->_IsActive || panel->_IsSequence) && ui().IsContainsPanelId(id);
+}
+
+void ShopGame::CloseRewards() {
+  RunUntil([this] { return CanTap("Reward/Confirm"); }, 10);
+  Tap("Reward/Confirm");
+  Settle();
+}
+
+}  // namespace pellido
