@@ -293,8 +293,10 @@ TEST_F(FieldTest, EveryPickupKindHasItsPictureAndAPerkFallsBackToItsOwn) {
   EXPECT_EQ(ObjectManager::GetDropItemIcon(eDropItem::GetItem, Item(eItem::Gem, 1, 0, 1)),
             ObjectManager::GetItemIcon(eItem::Gem));
   const Sprite* perk = ObjectManager::GetPerformanceIcon(kWeaponPerk, false);
-  EXPECT_NE(perk, nullptr);  // the syringe perk shows its weapon
-  EXPECT_EQ(ObjectManager::GetPerformanceIcon(kWeaponPerk, true), perk);
+  EXPECT_NE(perk, nullptr);  // the weapon perk shows its weapon
+  const Sprite* special = ObjectManager::GetPerformanceIcon(kWeaponPerk, true);
+  EXPECT_NE(special, nullptr);
+  EXPECT_NE(special, perk);  // its special form has a picture of its own
   EXPECT_EQ(ObjectManager::GetPerformanceIcon(999999, true), nullptr);
 }
 

@@ -55,7 +55,6 @@ HudStage::HudStage(Driver& driver, const std::function<void()>& fillTables)
                 ui.AddScreen<StandInPanel>(id, UIPanel::ePanelType::Popup);
               }
               ui.AddScreen<StandInPanel>(ePanelId::Result, UIPanel::ePanelType::Panel);
-              ui.AddScreen<StandInPanel>(ePanelId::PurchaseAp, UIPanel::ePanelType::Popup);
               Node& root = *ui.node().parent();
               root.AddChild("EnemyManager").Add<EnemyManager>();
               root.AddChild("PlayerManager").Add<PlayerManager>();

@@ -322,15 +322,6 @@ void ObjectManager::ClearDropItem() {
   for (Node* pickup : _DropItemParent.Children()) Despawn(*pickup);
 }
 
-Bullet& ObjectManager::CreateBullet(const BulletTemplate& recipe, Vec2 firePoint, float radius, float scale) {
-  return recipe.Spawn(_BulletParent, firePoint, radius, scale);
-}
-
-Bullet& ObjectManager::CreateBullet(const BulletTemplate& recipe, Vec2 firePoint, float radius, Node& parent,
-                                    float scale) {
-  return recipe.Spawn(parent, firePoint, radius, scale);
-}
-
 const Sprite* ObjectManager::GetBulletSkinSprite(eBulletSkin type) {
   const GameDataManager* save = GameDataManager::FindInstance();
   return save ? GetBulletSkinSprite(save->GetBulletSkinName(), type) : nullptr;

@@ -79,11 +79,7 @@ class ObjectManager : public Singleton<ObjectManager> {
   // Pulls every experience pickup on the field; a second magnet starts over with what lies there then.
   void GetMagnet();
 
-  // --- Projectiles.
-  // A pooled projectile at `firePoint` heading `radius` degrees, scaled, under the projectile holder or `parent`;
-  // its routine has started, and SetBullet comes next.
-  Bullet& CreateBullet(const BulletTemplate& recipe, Vec2 firePoint, float radius, float scale);
-  static Bullet& CreateBullet(const BulletTemplate& recipe, Vec2 firePoint, float radius, Node& parent, float scale);
+  // --- Projectiles' looks.
   // The worn skin's picture for a look of the shots, or another skin's; none when it has no such picture.
   static const Sprite* GetBulletSkinSprite(eBulletSkin type);
   static const Sprite* GetBulletSkinSprite(std::string_view skin, eBulletSkin type);
