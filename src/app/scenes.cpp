@@ -12,6 +12,7 @@
 #include "backend/social_events_manager.h"
 #include "battle/run/arena.h"
 #include "battle/run/run_managers.h"
+#include "battle/screens/hud_screens.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/save/daily_time_manager.h"
 #include "foundation/save/game_data_manager.h"
@@ -63,6 +64,7 @@ void BuildMainScene(Node& root) {
   UIManager& ui = AddScreenFramework(root);
   AddArena(root);
   AddRunManagers(root);
+  AddHudScreens(ui);
   AddLobbyHome(ui, root);
   AddShop(ui, root);
 }

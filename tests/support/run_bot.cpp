@@ -140,7 +140,7 @@ Vec2 RunBot::Heading() const {
   const Vec2 player = PlayerManager::getInstance().GetPlayerPosition();
   Vec2 heading;
   if (const EnemyManager* enemies = EnemyManager::FindInstance()) {
-    heading += Repulsion(player, PositionsUnder(enemies->node(), kAllLayers), kEnemyAlarm) * 3;
+    heading += Repulsion(player, PositionsUnder(enemies->_EnemyParent, kAllLayers), kEnemyAlarm) * 3;
   }
   const ObjectManager* objects = ObjectManager::FindInstance();
   if (objects) heading += Repulsion(player, PositionsUnder(objects->_BulletParent, Layer::EnemyBullet), kShotAlarm) * 4;
