@@ -13,6 +13,7 @@
 #include "battle/run/arena.h"
 #include "battle/run/run_managers.h"
 #include "battle/screens/hud_screens.h"
+#include "battle/screens/run_panels.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/save/daily_time_manager.h"
 #include "foundation/save/game_data_manager.h"
@@ -21,6 +22,7 @@
 #include "foundation/startup/loading_manager.h"
 #include "foundation/startup/splash.h"
 #include "foundation/ui/ui_screens.h"
+#include "lobby/equipment/equipment_screens.h"
 #include "lobby/home/lobby_home.h"
 #include "lobby/shop/shop_home.h"
 #include "services/preferences/preference_store.h"
@@ -66,6 +68,8 @@ void BuildMainScene(Node& root) {
   AddRunManagers(root);
   AddHudScreens(ui);
   AddLobbyHome(ui, root);
+  AddRunPanels(ui);
+  AddEquipmentScreens(ui);
   AddShop(ui, root);
 }
 

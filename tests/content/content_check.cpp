@@ -107,6 +107,7 @@ void ContentCheck::CheckAll() {
   CheckFloors();
   CheckDrops();
   CheckPerks();
+  CheckPerkIcons();
   CheckWeaponPerks();
   CheckEnemies();
   CheckEquipment();
@@ -434,6 +435,32 @@ void ContentCheck::CheckPerks() {
   for (const int key : {10100102, 10100201, 10100701, 10100106, 10100206, 10100706}) {
     if (!store_._DicPerformanceInfoData.Contains(key))
       Fail("Performance_Info", key, "Index", "the battle tutorial offers it");
+  }
+}
+
+namespace {
+
+// A weapon's picture is named after its kind in snake case: "MedicalScissor" draws weapon/medical_scissor.
+std::string WeaponPicture(std::string_view kind) {
+  std::string name = "weapon/";
+  for (const char letter : kind) {
+    if (std::isupper(static_cast<unsigned char>(letter)) && name.back() != '/') name += '_';
+    name += static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  }
+  return name;
+}
+
+}  // namespace
+
+// Every perk has its picture on the cards and lists: its own, or for a weapon's perk the weapon's. A perk with a
+// special level has its special picture too.
+void ContentCheck::CheckPerkIcons() {
+  for (const auto& [key, row] : store_._DicPerformanceConditionData) {
+    const PerformanceInfoData* first = store_._DicPerformanceInfoData.Find(PerformanceInfoData::KeyOf(key, 1));
+    const bool isWeapon = first && first->AbilityType == eAbilityType::AddWeapon;
+    if (!isWeapon || !Assets::Exists("art/" + WeaponPicture(first->AbilityParam) + ".svg"))
+      RequirePicture("Performance_Condition", key, "Index", fmt::format("perk/{}", key));
+    if (row.Special == 1) RequirePicture("Performance_Condition", key, "Special", fmt::format("perk/{}_special", key));
   }
 }
 

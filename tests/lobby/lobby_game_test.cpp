@@ -29,7 +29,7 @@ TEST(LobbyGameTest, ANewPlayerArrivesInTheLobbyAndItsButtonsAnswer) {
   game.RunFor(1);
 
   // A tab whose screen is still to come says so and leaves the player at home.
-  game.Tap("LobbyBar/Tabs/Tab1");
+  game.Tap("LobbyBar/Tabs/Tab4");
   game.RunFor(0.5f);
   EXPECT_TRUE(game.Sees(Tr("System/Wait_Update")));
   EXPECT_EQ(ui.GetNowPanelId(), ePanelId::Lobby);

@@ -13,7 +13,6 @@ namespace {
 struct ScreenStack : testing::Test {
   Driver driver;
   ScreenStage stage{driver, [](UIManager& ui) {
-                      ui.AddScreen<StandInPanel>(ePanelId::Growth, UIPanel::ePanelType::Panel);
                       ui.AddScreen<StandInPanel>(ePanelId::Inventory, UIPanel::ePanelType::Popup);
                       ui.AddScreen<StandInPanel>(ePanelId::Mission, UIPanel::ePanelType::Popup);
                       ui.AddScreen<StandInPanel>(ePanelId::Ingame, UIPanel::ePanelType::Panel);
@@ -78,7 +77,7 @@ TEST_F(ScreenStack, ASwitchClosesEveryPopupAtOnceAndFadesInOnlyTheNewScreen) {
   EXPECT_FALSE(driver.IsShown("Inventory"));
   EXPECT_FALSE(driver.IsShown("Mission"));
   EXPECT_FALSE(driver.IsShown("Lobby"));
-  EXPECT_TRUE(Panel(ePanelId::Growth)._IsSequence);
+  EXPECT_TRUE(ui.GetUIPanel<UIPanel>(ePanelId::Growth)->_IsSequence);  // the real growth screen
   EXPECT_EQ(Stack(), std::vector{ePanelId::Growth});
   ui.OpenPanel(ePanelId::Growth);
   stage.Settle();
