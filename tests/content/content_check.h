@@ -80,6 +80,6 @@ inline const std::set<std::string, std::less<>> kPendingArtFolders = {};
 
 // Texts that an area has still to write: a key with one of these beginnings is not yet required. Each entry goes when
 // its texts land.
-inline const std::set<std::string, std::less<>> kPendingTextPrefixes = {"Dialog/Pellido_"};
+inline const std::set<std::string, std::less<>> kPendingTextPrefixes = {};
 
 }  // namespace pellido

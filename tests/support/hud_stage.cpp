@@ -69,10 +69,6 @@ HudStage::HudStage(Driver& driver, const std::function<void()>& fillTables)
                 ui.AddScreen<StandInPanel>(id, UIPanel::ePanelType::Popup);
               }
               ui.AddScreen<StandInPanel>(ePanelId::Result, UIPanel::ePanelType::Panel);
-              Node& root = *ui.node().parent();
-              root.AddChild("EnemyManager").Add<EnemyManager>();
-              root.AddChild("PlayerManager").Add<PlayerManager>();
-              root.AddChild("IngameManager").Add<IngameManager>();
             }),
       hud(*stage.ui.GetUIPanel<UIIngamePanel>(ePanelId::Ingame)),
       token(*stage.ui.GetUIPanel<UITokenPerformancePanel>(ePanelId::TokenPerformance)),
