@@ -128,7 +128,8 @@ bool RunBot::AnswerPanels() {
     return false;
   }
   if (const UIPanel* choice = OpenPanel(ePanelId::ChoosePerformance)) {
-    if (tapFirst(*choice, {"PerformanceCell/Choose"})) {
+    // A card is named after its perk key; its button is its "Choose".
+    if (tapFirst(*choice, {"PerformanceCell/Choose", "/Choose"})) {
       ++perkChoices;
       return true;
     }
