@@ -1,5 +1,5 @@
 // The arena as a run shows it, made by the game's own managers: a floor's colours and specks, the wall where the
-// camera stops, pickups lying and flying, damage numbers, crowd-control markers, a hit, a death and the bomb's blast.
+// camera stops, pickups lying and flying, damage numbers, crowd-control markers, a death and the bomb's blast.
 #include "battle/field/drop_item.h"
 #include "battle/field/field_item.h"
 #include "battle/field/object_manager.h"
