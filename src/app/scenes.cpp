@@ -11,6 +11,8 @@
 #include "backend/siwa_manager.h"
 #include "backend/social_events_manager.h"
 #include "battle/run/arena.h"
+#include "battle/run/run_managers.h"
+#include "battle/screens/hud_screens.h"
 #include "battle/screens/run_panels.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/save/daily_time_manager.h"
@@ -63,6 +65,8 @@ void BuildStartupScene(Node& root) {
 void BuildMainScene(Node& root) {
   UIManager& ui = AddScreenFramework(root);
   AddArena(root);
+  AddRunManagers(root);
+  AddHudScreens(ui);
   AddLobbyHome(ui, root);
   AddRunPanels(ui);
   AddEquipmentScreens(ui);

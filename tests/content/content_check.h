@@ -33,6 +33,7 @@ class ContentCheck {
   void CheckEnemies();
   void CheckEquipment();
   void CheckShop();
+  void CheckShopGoods();
   void CheckGrowth();
   void CheckSkins();
   void CheckAttendance();
@@ -79,6 +80,6 @@ inline const std::set<std::string, std::less<>> kPendingArtFolders = {};
 
 // Texts that an area has still to write: a key with one of these beginnings is not yet required. Each entry goes when
 // its texts land.
-inline const std::set<std::string, std::less<>> kPendingTextPrefixes = {"Dialog/Pellido_"};
+inline const std::set<std::string, std::less<>> kPendingTextPrefixes = {};
 
 }  // namespace pellido

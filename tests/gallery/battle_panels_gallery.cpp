@@ -111,6 +111,7 @@ TEST(Gallery, ReviveOffer) {
 TEST(Gallery, RunResult) {
   RunScreens game;
   IngameManager& ingame = IngameManager::getInstance();
+  ingame._CurrentWaveIndex = 12;  // floor 3 won: every wave reached
   ingame._DropItem = {Item(eItem::Gold, 1840, 0, 1), Item(eItem::Gem, 15, 0, 1), Item(eItem::ScrollWeaponPart, 2, 0, 1),
                       Item(eItem::Equipment, 1, 10201, 3), Item(eItem::Exp, 120, 0, 1)};
   game.ui.ActiveLobbyBar(false);
@@ -123,6 +124,7 @@ TEST(Gallery, RunResult) {
   SnapPanel(game, ePanelId::Result, "Victory");
 
   ingame._DropItem.clear();
+  ingame._CurrentWaveIndex = 7;
   result.RefreshResult(false);
   game.RunFor(3.5f);
   SnapPanel(game, ePanelId::Result, "Defeat");

@@ -17,6 +17,19 @@ void SignIn() {
   GameDataManager::_IsPulled() = true;
 }
 
+// A test's screen takes the place of the main scene's own screen of the same id.
+void TakeOutReplacedScreens(const UIManager& ui) {
+  const std::vector<UIPanel*> panels = ui.node().GetAll<UIPanel>();
+  std::vector<bool> isTakenOut(panels.size());
+  for (size_t later = 0; later < panels.size(); ++later) {
+    for (size_t earlier = 0; earlier < later; ++earlier) {
+      if (isTakenOut[earlier] || panels[earlier]->GetId() != panels[later]->GetId()) continue;
+      panels[earlier]->node().Destroy();
+      isTakenOut[earlier] = true;
+    }
+  }
+}
+
 }  // namespace
 
 StandInPanel::StandInPanel(ePanelId id, ePanelType type) : UIPanel(id, type) {
@@ -42,6 +55,7 @@ ScreenStage::ScreenStage(Driver& driverToUse, const std::function<void(UIManager
           BuildMainScene(root);
           made = root.GetAll<UIManager>().front();
           if (addScreens) addScreens(*made);
+          TakeOutReplacedScreens(*made);
         });
         FillSampleTables();
         SignIn();
