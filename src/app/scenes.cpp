@@ -19,6 +19,7 @@
 #include "foundation/startup/loading_manager.h"
 #include "foundation/startup/splash.h"
 #include "foundation/ui/ui_screens.h"
+#include "lobby/dialogs/meta_screens.h"
 #include "lobby/home/lobby_home.h"
 #include "lobby/shop/shop_home.h"
 #include "services/preferences/preference_store.h"
@@ -63,6 +64,7 @@ void BuildMainScene(Node& root) {
   AddArena(root);
   AddLobbyHome(ui, root);
   AddShop(ui, root);
+  AddMetaScreens(ui);
 }
 
 void AssembleGame(const std::filesystem::path& dataFolder) {

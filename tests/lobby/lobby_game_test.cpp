@@ -26,6 +26,7 @@ TEST(LobbyGameTest, ANewPlayerArrivesInTheLobbyAndItsStartButtonAnswers) {
   game.RunUntil([&] { return game.CanTap("Reward/Confirm"); });
   EXPECT_EQ(GameDataManager::getInstance().GetElement(eItem::Gem), 100);
   game.Tap("Reward/Confirm");
+  CloseFirstAttendance(game);
   game.RunFor(1);
   game.Tap("Lobby/StartArea/Start");
   game.RunFor(0.5f);

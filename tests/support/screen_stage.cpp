@@ -17,6 +17,18 @@ void SignIn() {
   GameDataManager::_IsPulled() = true;
 }
 
+// A test's stand-in replaces the real panel of its id, which an area may have built meanwhile: the later one wins.
+void ReplaceStoodInPanels(UIManager& ui) {
+  const std::vector<UIPanel*> panels = ui.node().GetAll<UIPanel>();
+  for (size_t i = 0; i < panels.size(); ++i) {
+    for (size_t later = i + 1; later < panels.size(); ++later) {
+      if (panels[later]->GetId() != panels[i]->GetId()) continue;
+      panels[i]->node().Destroy();
+      break;
+    }
+  }
+}
+
 }  // namespace
 
 StandInPanel::StandInPanel(ePanelId id, ePanelType type) : UIPanel(id, type) {
@@ -42,6 +54,7 @@ ScreenStage::ScreenStage(Driver& driverToUse, const std::function<void(UIManager
           BuildMainScene(root);
           made = root.GetAll<UIManager>().front();
           if (addScreens) addScreens(*made);
+          ReplaceStoodInPanels(*made);
         });
         FillSampleTables();
         SignIn();
