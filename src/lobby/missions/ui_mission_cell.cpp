@@ -55,6 +55,7 @@ MissionSaveData* UIMissionCell::Record() const {
   MissionSaveData* record = type_ == eMissionType::Achievement
                                 ? save._Achievements.Find(static_cast<eAchievement>(kind_))
                                 : save._DailyMissions.Find(static_cast<eDailyMission>(kind_));
+  if (type_ == eMissionType::DailyMission && save._SaveData.DailyUpdate != day_) return nullptr;
   return record && record->Index == index_ ? record : nullptr;
 }
 
@@ -64,6 +65,7 @@ void UIMissionCell::SetCell(const MissionSaveData& data) {
   type_ = data.MissionType;
   kind_ = data.GetIndexType();
   index_ = data.Index;
+  day_ = GameDataManager::getInstance()._SaveData.DailyUpdate;
   _RewardCell.SetCell(row->Reward_0(), UIRewardCell::eRewardType::None, nullptr);
 
   const int condition = data.AchieveCondition, value = data.AchieveValue;

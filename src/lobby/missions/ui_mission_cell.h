@@ -40,6 +40,7 @@ class UIMissionCell : public UICell {
   eMissionType type_ = eMissionType::None;
   int kind_ = 0;
   int index_ = 0;
+  std::string day_;  // of the daily reset that made the record
 };
 
 }  // namespace pellido
