@@ -27,7 +27,7 @@ UIAttendanceCell::UIAttendanceCell(Vec2 size)
                     .Place(Anchor::Top, {0, -8}, {size.x - 16, kDayBandHeight})
                     .Add<Image>(Shapes::Rounded)),
       _DayText(Kit::AddLabel(_DayImage.node(), "Label", TextStyles::Number.Sized(34), {}, {size.x - 24, 48})),
-      _ProductParent(node().AddChild("Rewards").Fill({8, 8, 8, kDayBandHeight + 16})),
+      _ProductParent(node().AddChild("Rewards").Fill({8, kDayBandHeight + 16, 8, 8})),
       _Shine(node().AddChild("Shine").Fill().Add<Shine>()),
       _AttendObject(node().AddChild("Attended").Fill()),
       // Theme 0 is the clinic's mint, theme 1 the winter campaign's sky.
