@@ -11,6 +11,9 @@
 #include "backend/siwa_manager.h"
 #include "backend/social_events_manager.h"
 #include "battle/run/arena.h"
+#include "battle/run/run_managers.h"
+#include "battle/screens/hud_screens.h"
+#include "battle/screens/run_panels.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/save/daily_time_manager.h"
 #include "foundation/save/game_data_manager.h"
@@ -20,6 +23,7 @@
 #include "foundation/startup/splash.h"
 #include "foundation/ui/ui_screens.h"
 #include "lobby/dialogs/meta_screens.h"
+#include "lobby/equipment/equipment_screens.h"
 #include "lobby/home/lobby_home.h"
 #include "lobby/shop/shop_home.h"
 #include "services/preferences/preference_store.h"
@@ -62,7 +66,11 @@ void BuildStartupScene(Node& root) {
 void BuildMainScene(Node& root) {
   UIManager& ui = AddScreenFramework(root);
   AddArena(root);
+  AddRunManagers(root);
+  AddHudScreens(ui);
   AddLobbyHome(ui, root);
+  AddRunPanels(ui);
+  AddEquipmentScreens(ui);
   AddShop(ui, root);
   AddMetaScreens(ui);
 }

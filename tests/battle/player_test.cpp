@@ -154,6 +154,7 @@ TEST_F(PlayerTest, ItemEffectsJoinTheRunsLootOneEntryPerKindIndexAndGrade) {
   EXPECT_EQ(run.ingame._DropItem[0].Amount, 80);
   EXPECT_EQ(run.ingame._DropItem[0].Grade, 1);
   EXPECT_EQ(run.ingame.GetDropItemGold(), 80);
+  EXPECT_EQ(run.hud().collectedItems, 2) << "each grant flies to the loot counter";
 }
 
 TEST_F(PlayerTest, APlayerCrowdControlEffectStunsAndRefreshesOneEntry) {

@@ -4,6 +4,7 @@
 #include "battle/field/object_manager.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/save/game_data_manager.h"
+#include "story/scenario_manager.h"
 #include "support/fake_services.h"
 
 namespace pellido {
@@ -82,15 +83,14 @@ RunStage::RunStage()
               ui.AddScreen<TestRevive>();
               ui.AddScreen<TestResult>();
               Node& root = *ui.node().parent();
-              root.AddChild("EnemyManager").Add<EnemyManager>();
-              root.AddChild("PlayerManager").Add<PlayerManager>();
-              root.AddChild("IngameManager").Add<IngameManager>();
+              root.AddChild("ScenarioManager").Add<ScenarioManager>();  // routes nobody: the shop never loads
             }),
       ingame(IngameManager::getInstance()),
       players(PlayerManager::getInstance()),
       player(players.GetPlayer()),
       save(GameDataManager::getInstance()) {
   save._SaveData.UnlockedFloor = save._SaveData.SelectedFloor = 1;
+  ScenarioManager::getInstance()._InitializeFadeObject.Hide();  // it waits for a shop that never comes
   stage.Settle();
 }
 

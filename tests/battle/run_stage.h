@@ -1,5 +1,5 @@
-// The main scene with the battle's managers and stand-ins for the run's screens, on a small floor whose numbers
-// the tests can reason about: floor 1 has three waves starting at 0, 5 and 10 s, the third its final boss.
+// The main scene as the game builds it, with stand-ins for the run's screens, on a small floor whose numbers the tests
+// can reason about: floor 1 has three waves starting at 0, 5 and 10 s, the third its final boss.
 #pragma once
 
 #include "battle/run/ingame_manager.h"

@@ -1,5 +1,6 @@
 #include "battle/run_stage.h"
 #include "foundation/save/game_data_manager.h"
+#include "story/scenario_manager.h"
 
 namespace pellido {
 namespace {
@@ -71,6 +72,23 @@ TEST_F(RunTest, TheBossAlarmWaitsForAnOpenReviveOffer) {
   ingame.ChargeResurrectionButton();
   run.driver.RunUntil([&] { return run.Is(eGameState::Result); }, 10);
   EXPECT_EQ(run.result().results, std::vector{true});
+}
+
+TEST_F(RunTest, TheBossAlarmLeavesARunThatEndedDuringItEnded) {
+  run.StartRun();
+  run.player.Hit("Spit", 500, eDamageHitType::Hit);
+  ingame.ChargeResurrectionButton();  // the one revive is spent
+  run.driver.RunUntil([&] { return run.hud().isAlarmShown; }, 15);
+  run.driver.RunFor(1.5f);  // late in the alarm, so that it ends before the result opens
+  run.player._IsInvi = false;
+  run.player.Hit("Spit", 500, eDamageHitType::Hit);
+  EXPECT_TRUE(run.Is(eGameState::Result));
+  for (int frame = 0; frame < 4 * 60; ++frame) {
+    run.driver.Step();
+    ASSERT_TRUE(run.Is(eGameState::Result)) << "frame " << frame;
+  }
+  EXPECT_EQ(run.result().results, std::vector{false});
+  EXPECT_FALSE(run.IsFrozen());
 }
 
 TEST_F(RunTest, TheFirstDeathOffersAReviveAndTheSecondEndsTheRun) {
@@ -159,6 +177,17 @@ TEST_F(RunTest, ComingBackToTheAppPausesOnlyARunningUnfrozenStage) {
   ingame.StartPerformance(false);
   App::Current().onPause.Emit(false);
   EXPECT_TRUE(run.Is(eGameState::Performance));
+}
+
+TEST_F(RunTest, ComingBackToTheAppDuringAStoryLeavesTheStoryPlaying) {
+  run.StartRun();
+  ScenarioManager::getInstance()._IsAction = true;  // as after the final boss, while its story plays
+  App::Current().onPause.Emit(false);
+  EXPECT_TRUE(run.Is(eGameState::Ingame));
+  EXPECT_FALSE(run.IsFrozen());
+  ScenarioManager::getInstance()._IsAction = false;
+  App::Current().onPause.Emit(false);
+  EXPECT_TRUE(run.Is(eGameState::Pause));
 }
 
 }  // namespace

@@ -28,10 +28,12 @@ class ContentCheck {
   void CheckDrops();
   static bool IsFielded(const FloorData& wave, int enemy);
   void CheckPerks();
+  void CheckPerkIcons();
   void CheckWeaponPerks();
   void CheckEnemies();
   void CheckEquipment();
   void CheckShop();
+  void CheckShopGoods();
   void CheckGrowth();
   void CheckSkins();
   void CheckAttendance();
@@ -74,10 +76,10 @@ std::vector<std::string> UnknownKoreanMarkers(const std::string& text);
 
 // Art that the lobby and the battle have still to draw. A picture in one of these folders is not yet required;
 // each entry goes when its folder lands.
-inline const std::set<std::string, std::less<>> kPendingArtFolders = {"growth"};
+inline const std::set<std::string, std::less<>> kPendingArtFolders = {};
 
 // Texts that an area has still to write: a key with one of these beginnings is not yet required. Each entry goes when
 // its texts land.
-inline const std::set<std::string, std::less<>> kPendingTextPrefixes = {"Dialog/Pellido_"};
+inline const std::set<std::string, std::less<>> kPendingTextPrefixes = {};
 
 }  // namespace pellido

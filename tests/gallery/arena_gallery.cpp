@@ -1,11 +1,15 @@
 // The arena as a run shows it, made by the game's own managers: a floor's colours and specks, the wall where the
 // camera stops, pickups lying and flying, damage numbers, crowd-control markers, a hit, a death and the bomb's blast.
 #include "battle/field/drop_item.h"
+#include "battle/field/field_item.h"
 #include "battle/field/object_manager.h"
 #include "battle/layers.h"
 #include "battle/run/background_manager.h"
 #include "battle/run/camera_manager.h"
+#include "foundation/data/data_manager.h"
+#include "foundation/save/game_data_manager.h"
 #include "gallery/gallery.h"
+#include "support/hud_stage.h"
 
 namespace pellido {
 namespace {
@@ -69,12 +73,12 @@ TEST(Gallery, Arena) {
     page.Drop(eDropItem::PerformanceExp_Small, at);
   page.Drop(eDropItem::PerformanceExp_Medium, {-23.6f, 2.9f});
   page.Drop(eDropItem::PerformanceExp_Large, {-18.2f, 2.6f});
-  page.Drop(eDropItem::HealPack, {-23.2f, 0.2f});
-  page.Drop(eDropItem::Magnet, {-20.4f, -0.6f});
-  page.Drop(eDropItem::Invincible, {-17.9f, -0.2f});
-  page.Drop(eDropItem::PerformanceToken, {-22.6f, -2.2f});
-  page.Drop(eDropItem::Bomb, {-19.3f, -2.4f});
-  page.Drop(eDropItem::GetItem, {-17.4f, -2.0f}, Item(eItem::Gem, 5, 0, 1));
+  page.Drop(eDropItem::HealPack, {-23.2f, 1.6f});
+  page.Drop(eDropItem::Magnet, {-21.4f, 1.0f});
+  page.Drop(eDropItem::Invincible, {-19.3f, 1.5f});
+  page.Drop(eDropItem::PerformanceToken, {-22.6f, -0.9f});
+  page.Drop(eDropItem::Bomb, {-20.5f, -1.2f});
+  page.Drop(eDropItem::GetItem, {-18.6f, -0.8f}, Item(eItem::Gem, 5, 0, 1));
   page.game.RunFor(0.4f);
   page.objects.CreateHitEffect({-19.0f, 6.0f}, false);
   page.objects.CreateHitEffect({-18.4f, 4.9f}, true);
@@ -104,6 +108,39 @@ TEST(Gallery, ArenaBomb) {
     page.objects.CreateDamageHit(at, 140, eDamageHitType::CriticalHit, false);
   page.game.RunFor(0.1f);
   Snap(page.game, "ArenaBomb");
+}
+
+// A real run on the shipped tables with the HUD over it: the field's purse announced with a pointer, a magnet picked
+// up and pulling the experience in, and the companion saying so.
+TEST(Gallery, ArenaRun) {
+  Driver driver;
+  HudStage run{driver, [] { DataManager::getInstance().LoadTables(); }};
+  Terms().SetLanguage(LanguageCode(GalleryLanguage()));
+  GameDataManager::getInstance()._SaveData.Ap = 30;
+  run.StartRun();
+  driver.RunFor(1);
+  ObjectManager& objects = ObjectManager::getInstance();
+  const Vec2 player = run.players.GetPlayerPosition();
+  for (int i = 0; i < 14; ++i) {
+    const Vec2 at = player + DirectionOf(26.f * static_cast<float>(i)) * (2.2f + 0.25f * static_cast<float>(i % 4));
+    objects.CreateFieldItem({.DropType = eDropItem::PerformanceExp_Small, .DropParam = 1}, at);
+  }
+  objects.CreateFieldItem({.DropType = eDropItem::PerformanceExp_Large, .DropParam = 1}, player + Vec2{-2.6f, 3});
+  objects.CreateFieldItem({.DropType = eDropItem::HealPack, .DropParam = 30}, player + Vec2{2.4f, -3.1f});
+  // The floor's purse, far off to the right, announced as the field timer does.
+  const FloorFieldItemData* purse = nullptr;
+  for (const auto& [key, row] : DataManager::getInstance()._DicFloorFieldItemData)
+    if (row.Floor == run.ingame._CurrentFloorIndex && row.DropType == eDropItem::GetItem) purse = &row;
+  ASSERT_NE(purse, nullptr);
+  objects.CreateFieldItem(*purse, player + Vec2{12, 4});
+  const Item gold(purse->ItemType, purse->ItemMinAmount, 0, 1);
+  run.hud.SetDropItemPosition(purse->DropType, player + Vec2{12, 4}, 5, gold);
+  objects.CreateFieldItem({.DropType = eDropItem::Magnet}, player + Vec2{0.4f, 0.2f});
+  driver.RunFor(0.1f);
+  objects.CreateDamageHit(player + Vec2{1.6f, 1.2f}, 24, eDamageHitType::Hit, false);
+  objects.CreateDamageHit(player + Vec2{-1.4f, 1.5f}, 61, eDamageHitType::CriticalHit, false);
+  driver.RunFor(0.1f);  // the pull is under way, and nothing has arrived yet
+  Snap(driver, "ArenaRun");
 }
 
 }  // namespace pellido

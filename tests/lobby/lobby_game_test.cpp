@@ -12,7 +12,7 @@ bool IsRouted() {
   return story && story->_IsInitialize;
 }
 
-TEST(LobbyGameTest, ANewPlayerArrivesInTheLobbyAndItsStartButtonAnswers) {
+TEST(LobbyGameTest, ANewPlayerArrivesInTheLobbyAndItsButtonsAnswer) {
   Game game;
   SignInAsNewGuest(game);
   game.RunUntil(IsRouted, 60);
@@ -28,14 +28,9 @@ TEST(LobbyGameTest, ANewPlayerArrivesInTheLobbyAndItsStartButtonAnswers) {
   game.Tap("Reward/Confirm");
   CloseFirstAttendance(game);
   game.RunFor(1);
-  game.Tap("Lobby/StartArea/Start");
-  game.RunFor(0.5f);
-  EXPECT_TRUE(game.Sees(Tr("System/Wait_Update")));
-  EXPECT_EQ(GameDataManager::getInstance()._SaveData.Ap, 30);  // no run, no charge
 
   // A tab whose screen is still to come says so and leaves the player at home.
-  game.RunFor(3);
-  game.Tap("LobbyBar/Tabs/Tab1");
+  game.Tap("LobbyBar/Tabs/Tab4");
   game.RunFor(0.5f);
   EXPECT_TRUE(game.Sees(Tr("System/Wait_Update")));
   EXPECT_EQ(ui.GetNowPanelId(), ePanelId::Lobby);
@@ -50,6 +45,18 @@ TEST(LobbyGameTest, ANewPlayerArrivesInTheLobbyAndItsStartButtonAnswers) {
   game.Tap("Resource/Ap/Plus");
   game.RunFor(0.5f);
   EXPECT_EQ(ui.GetNowPanelId(), ePanelId::PurchaseAp);
+}
+
+TEST(LobbyGameTest, StartGoesIntoARunOnTheSelectedFloorForItsEnergy) {
+  Game game;
+  SignInAsNewGuest(game);
+  game.RunUntil(IsRouted, 60);
+  CloseFirstVisitRewards(game);
+  game.RunFor(1);
+  game.Tap("Lobby/StartArea/Start");
+  game.RunFor(0.5f);
+  EXPECT_EQ(UIManager::getInstance().GetNowPanelId(), ePanelId::Ingame);
+  EXPECT_EQ(GameDataManager::getInstance()._SaveData.Ap, 25);
 }
 
 // On this machine's own services, whose first start seeds a welcome mail.

@@ -17,14 +17,15 @@ void SignIn() {
   GameDataManager::_IsPulled() = true;
 }
 
-// A test's stand-in replaces the real panel of its id, which an area may have built meanwhile: the later one wins.
-void ReplaceStoodInPanels(UIManager& ui) {
+// A test's screen takes the place of the main scene's own screen of the same id.
+void TakeOutReplacedScreens(const UIManager& ui) {
   const std::vector<UIPanel*> panels = ui.node().GetAll<UIPanel>();
-  for (size_t i = 0; i < panels.size(); ++i) {
-    for (size_t later = i + 1; later < panels.size(); ++later) {
-      if (panels[later]->GetId() != panels[i]->GetId()) continue;
-      panels[i]->node().Destroy();
-      break;
+  std::vector<bool> isTakenOut(panels.size());
+  for (size_t later = 0; later < panels.size(); ++later) {
+    for (size_t earlier = 0; earlier < later; ++earlier) {
+      if (isTakenOut[earlier] || panels[earlier]->GetId() != panels[later]->GetId()) continue;
+      panels[earlier]->node().Destroy();
+      isTakenOut[earlier] = true;
     }
   }
 }
@@ -54,7 +55,7 @@ ScreenStage::ScreenStage(Driver& driverToUse, const std::function<void(UIManager
           BuildMainScene(root);
           made = root.GetAll<UIManager>().front();
           if (addScreens) addScreens(*made);
-          ReplaceStoodInPanels(*made);
+          TakeOutReplacedScreens(*made);
         });
         FillSampleTables();
         SignIn();

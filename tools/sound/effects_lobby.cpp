@@ -400,6 +400,47 @@ Track DefeatPage() {
   return track;
 }
 
+// Pellido on the result page, pleased with itself: two chirpy robot bleeps that rise into a bright chime chord.
+Track PellidoVictory() {
+  Track track(1.6f);
+  Voice bleep{.wave = Wave::Pulse, .length = 0.07f, .envelope = {.decay = 0.08f, .sustain = 0.6f}, .gain = 0.5f};
+  float at = 0;
+  for (const auto& [from, to] : {std::pair{"E5", "A5"}, {"A5", "E6"}}) {
+    bleep.hz = NoteHz(from);
+    bleep.toHz = NoteHz(to);
+    track.Play(at, bleep);
+    at += 0.12f;
+  }
+  at += 0.04f;
+  for (const char* note : {"C6", "E6", "G6"}) Chime(track, at, NoteHz(note), 0.35f, 0.45f);
+  Sparkle(track, at + 0.05f, 0.6f, 8, 0.08f, 17);
+  track.Normalize(0.6f);
+  return track;
+}
+
+// Pellido on the defeat page: a bleep that sags and sputters, like a little robot powering down.
+Track PellidoDefeat() {
+  Track track(1.4f);
+  Voice sag{.wave = Wave::Square,
+            .hz = NoteHz("A4"),
+            .length = 0.5f,
+            .envelope = {.decay = 0.3f, .sustain = 0.5f},
+            .gain = 0.45f,
+            .vibratoHz = 9,
+            .vibrato = 0.5f,
+            .filter = Filter::LowPass,
+            .cutoff = 2400,
+            .toCutoff = 500};
+  sag.toHz = Semitones(sag.hz, -9);
+  track.Play(0, sag);
+  for (int i = 0; i < 3; ++i) {
+    const float at = 0.6f + 0.14f * static_cast<float>(i);
+    track.Tone(at, Wave::Triangle, Semitones(NoteHz("C4"), -2.f * static_cast<float>(i)), 0, 0.06f, 0.3f);
+  }
+  track.Normalize(0.55f);
+  return track;
+}
+
 // The boss arrives: a two-tone siren over a low drum, twice.
 Track BossStageAlter1() {
   Track track(2.2f);
@@ -449,6 +490,8 @@ std::vector<Recipe> LobbyEffects() {
       {"performance_result", PerformanceResult},
       {"victory_page", VictoryPage},
       {"defeat_page", DefeatPage},
+      {"pellido_victory", PellidoVictory},
+      {"pellido_defeat", PellidoDefeat},
       {"boss_stage_alter1", BossStageAlter1},
   };
 }

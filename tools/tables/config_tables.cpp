@@ -15,10 +15,10 @@ void AddConfigTables(Tables& tables) {
       Pair("MaxPlayPerfromanceRefreshCount", 3),
       Pair("MaxAdsPerfromanceRefreshCount", 3),
       Pair("DefaultPerformanceIndex", 101001),
-      Pair("InvincibleLongTime", 1),
+      Pair("InvincibleLongTime", 2),  // after a shield, a saved death and a revive
       Pair("KnockbackBossMultiply", 0.3),
-      Pair("DelayAbilityTimer", 0.1),
-      Pair("MaxAp", 30),  // a new player starts full
+      Pair("DelayAbilityTimer", 0.3),  // rings finish shrinking before the next volley
+      Pair("MaxAp", 30),               // a new player starts full
       Pair("PlayApCost", 5),
       Pair("ApGemPrice", 30),
       Pair("MaxPurchaseCountWithAd", 3),
@@ -30,20 +30,21 @@ void AddConfigTables(Tables& tables) {
       Pair("FreeGemAmount", 20),
   });
 
-  // Rates are percentages: 100 is normal.
+  // The character at the start of a run. Rates are percentages, 100 normal; a critical hit adds CriticalPower
+  // percent; MoveSpeed 1 walks five units a second; AttackDuration is a factor.
   tables["Status"] = Json::array({
       Pair("Hp", 100),
       Pair("BulletPower", 10),
-      Pair("CriticalPower", 150),
+      Pair("CriticalPower", 50),
       Pair("CriticalPercentage", 5),
       Pair("Defence", 0),
       Pair("Dodge", 0),
       Pair("EquipHpRate", 100),
       Pair("EquipAtkRate", 100),
-      Pair("MoveSpeed", 5),
-      Pair("AttackDuration", 100),
+      Pair("MoveSpeed", 1),
+      Pair("AttackDuration", 1),
       Pair("HealItemEffectStatic", 0),
-      Pair("HealItemEffectPercentage", 100),
+      Pair("HealItemEffectPercentage", 0),
       Pair("BossDamageRate", 100),
       Pair("BossDropEquipRate", 100),
       Pair("DamageAtkRate", 100),

@@ -11,12 +11,18 @@
 namespace pellido::tablegen {
 namespace {
 
-// Floor 0 is the battle tutorial, which spawns by script: two waves of the first germ and a final boss. Every other
-// floor has twelve waves of 30 s, a mid boss at wave 6 (wave 7 is the calm after it) and the final boss at wave 12.
+// Floor 0 is the battle tutorial, which spawns by script: two waves of the first germ and a final boss. Floor 1 is a
+// new player's first real run and lasts about five minutes: ten waves of 25 s, the mid boss at wave 5 (wave 6 is the
+// calm after it) and the final boss at wave 10. Every later floor has twelve waves of 30 s, a mid boss at wave 6 and
+// the final boss at wave 12.
 struct FloorShape {
   int waves, midBossWave, finalBossWave, secondsPerWave;
 };
-FloorShape ShapeOf(int floor) { return floor == 0 ? FloorShape{3, 0, 3, 20} : FloorShape{12, 6, 12, 30}; }
+FloorShape ShapeOf(int floor) {
+  if (floor == 0) return {3, 0, 3, 20};
+  if (floor == 1) return {10, 5, 10, 25};
+  return {12, 6, 12, 30};
+}
 
 constexpr float kZoomBasic = 6.5f, kZoomBoss = 7.5f;
 
@@ -25,9 +31,10 @@ double EnemyHp(int floor, int wave) { return 20 * std::pow(1.3, std::max(floor -
 double EnemyPower(int floor, int wave) { return 4 * std::pow(1.2, std::max(floor - 1, 0)) * (1 + 0.05 * (wave - 1)); }
 constexpr double kMidBossHp = 60, kFinalBossHp = 120, kBossPower = 3;
 
-// Each floor adds one enemy kind to the pool; a wave fields three of them.
+// Each floor adds one enemy kind to the pool; a wave fields three of them. The tutorial shows the first germ alone.
 int KindsOnFloor(int floor) { return std::min(kEnemyKinds, 3 + floor); }
 std::vector<int> WaveKinds(int floor, int wave) {
+  if (floor == 0) return {kFirstEnemy};
   const int pool = KindsOnFloor(floor);
   std::vector<int> kinds;
   for (int j = 0; j < 3 && j < pool; ++j) kinds.push_back(kFirstEnemy + (wave + j * 2 + floor) % pool);
@@ -223,14 +230,15 @@ void AddFloorTables(Tables& tables) {
                      {"LocalKey_MidBoss", "Floor/MidBoss_" + f},
                      {"LocalKey_FinalBoss", "Floor/FinalBoss_" + f},
                      {"LocalKey_Start", "Floor/Start_" + f},
-                     {"LocalKey_MidClear", "Floor/Boss_" + f},
+                     {"LocalKey_MidClear", "Floor/Start_" + f},  // the ailment: the mid boss was only part of it
                      {"LocalKey_FinalStart", "Floor/Boss_" + f},
                      {"SpriteIndex", floor}});
     if (floor == 0) continue;
     // Chests at the third wave, the mid boss and the final boss.
+    const FloorShape shape = ShapeOf(floor);
     Json early{{"Index", floor * 100 + 1}, {"Floor", floor}, {"Wave", 3}, {"IsBoss", 0}};
-    Json mid{{"Index", floor * 100 + 2}, {"Floor", floor}, {"Wave", 6}, {"IsBoss", 1}};
-    Json last{{"Index", floor * 100 + 3}, {"Floor", floor}, {"Wave", 12}, {"IsBoss", 1}};
+    Json mid{{"Index", floor * 100 + 2}, {"Floor", floor}, {"Wave", shape.midBossWave}, {"IsBoss", 1}};
+    Json last{{"Index", floor * 100 + 3}, {"Floor", floor}, {"Wave", shape.finalBossWave}, {"IsBoss", 1}};
     const auto reward = [](Json& row, int slot, const char* type, int amount) {
       row["Type_" + std::to_string(slot)] = type;
       row["Amount_" + std::to_string(slot)] = amount;

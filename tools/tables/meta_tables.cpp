@@ -7,8 +7,9 @@
 namespace pellido::tablegen {
 namespace {
 
-// Growth line 1 is special: five strong steps paid with gold and skill-up scrolls. Lines 2 to 5 raise one stat a
-// step, twenty steps each; a step needs the account level of its number.
+// Growth line 1 is special: five strong steps paid with special skill-up scrolls alone. Lines 2 to 5 (attack, hit
+// points, healing from pickups, defence) raise one stat a step, twenty steps each, for gold and normal skill-up
+// scrolls; a step needs the account level of its number.
 struct GrowthLine {
   const char* sprite;
   const char* stat;
@@ -17,10 +18,11 @@ struct GrowthLine {
 };
 const GrowthLine kLines[] = {{"growth_attack", "BulletPower", 2, 1},
                              {"growth_health", "Hp", 10, 1},
-                             {"growth_defence", "Defence", 1, 1.2},
-                             {"growth_critical", "CriticalPower", 5, 1.5}};
+                             {"growth_heal_item", "HealItemEffectPercentage", 5, 1.2},
+                             {"growth_defence", "Defence", 1, 1.5}};
 constexpr int kStepsPerLine = 20;
 int StepGold(int step, double factor) { return Rounded(factor * (200 + 120 * std::pow(step - 1, 1.3)), 10); }
+int StepScrolls(int step) { return 1 + (step - 1) / 5; }
 
 struct SpecialStep {
   const char* sprite;
@@ -72,10 +74,8 @@ Json Growth() {
                     {"Ability01Param02", 0},
                     {"Ability01Param03", 0}});
     SetTriggers(row, special.condition, special.conditionParam, special.reset, special.resetParam);
-    row.update(Json{{"CostType", "Gold"},
-                    {"CostAmount", 5000 * step},
-                    {"ScrollType", "ScrollNormalSkillUp"},
-                    {"ScrollAmount", step}});
+    row.update(
+        Json{{"CostType", ""}, {"CostAmount", 0}, {"ScrollType", "ScrollSpecialSkillUp"}, {"ScrollAmount", step}});
     rows.push_back(row);
   }
   for (int place = 2; place <= 5; ++place) {
@@ -85,14 +85,14 @@ Json Growth() {
       row.update(Json{{"AbilityType01", "IncreaseStatusStatic"},
                       {"AbilityParam01", line.stat},
                       {"AbilityDuration", 0},
-                      {"Ability01Param01", line.perStep},
+                      {"Ability01Param01", line.perStep * step},  // a level replaces the one before
                       {"Ability01Param02", 0},
                       {"Ability01Param03", 0}});
       SetTriggers(row, "", 0, "", 0);
       row.update(Json{{"CostType", "Gold"},
                       {"CostAmount", StepGold(step, line.priceFactor)},
-                      {"ScrollType", ""},
-                      {"ScrollAmount", 0}});
+                      {"ScrollType", "ScrollNormalSkillUp"},
+                      {"ScrollAmount", StepScrolls(step)}});
       rows.push_back(row);
     }
   }

@@ -38,8 +38,8 @@ std::string IconKey(const Item& item) {
   switch (item.Type) {
     case eItem::EventUseItem: return Format("item/event_use_item_{0}", item.Index);
     case eItem::Equipment:
-      if (const EquipmentData* row = DataManager::getInstance()._DicEquipmentData.Find(item.Index))
-        return Format("item/part_{0}", PartName(row->Part));
+      if (DataManager::getInstance()._DicEquipmentData.Contains(item.Index))
+        return Format("equipment/item_{0}", item.Index);
       return {};
     case eItem::EquipmentHairPart:
     case eItem::EquipmentWeaponPart:
@@ -85,6 +85,10 @@ const Sprite* ObjectManager::GetItemIcon(eItem type) { return GetItemIcon(Item(t
 const Sprite* ObjectManager::GetItemIcon(const Item& item) { return FindSprite(IconKey(item)); }
 
 const Sprite* ObjectManager::GetEquipmentIcon(int index) { return GetItemIcon(Item(eItem::Equipment, 0, index, 1)); }
+
+const Sprite* ObjectManager::GetBulletSkinSprite(std::string_view skin, std::string_view kind) {
+  return FindSprite(Format("bullet/{0}_{1}", kind, skin));
+}
 
 const Sprite* ObjectManager::GetEventUseItem(int index) { return FindSprite(Format("item/event_use_item_{0}", index)); }
 
@@ -225,8 +229,11 @@ void ObjectManager::CreateDamageHit(Vec2 hitPosition, float damage, eDamageHitTy
   }
 }
 
+// Hits in quick succession on one unit land a little apart, so that their numbers stay readable.
 void ObjectManager::CreateDamageHit(Vec2 hitPosition, const std::string& msg, int size) {
-  Spawn<UIDamageHit>(_DamageHitEParent, "DamageHit").SetDamageHit(hitPosition, msg, size);
+  constexpr float kSpreadX = 0.3f, kSpreadY = 0.2f;
+  const Vec2 jitter{EffectRng().Range(-kSpreadX, kSpreadX), EffectRng().Range(0.f, kSpreadY)};
+  Spawn<UIDamageHit>(_DamageHitEParent, "DamageHit").SetDamageHit(hitPosition + jitter, msg, size);
 }
 
 // --- Pickups.

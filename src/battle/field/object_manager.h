@@ -12,9 +12,7 @@
 
 namespace pellido {
 
-class Bullet;
 class DropItem;
-struct BulletTemplate;
 class UICollect;
 class UIRewardCell;
 
@@ -50,6 +48,8 @@ class ObjectManager : public Singleton<ObjectManager> {
   static const Sprite* GetPerformanceIcon(int index, bool isSpecial);
   static Color GetEquipmentGradeColor(int grade);
   static Color GetSkinGradeColor(bool isNewSkin);
+  // How one kind of projectile looks in a skin: the sprite "{kind}_{skin}", or none.
+  static const Sprite* GetBulletSkinSprite(std::string_view skin, std::string_view kind);
 
   // --- Projectiles: turned to `radius` degrees, scaled and placed at the fire point, under the projectiles' holder or
   // under `parent`, keeping their place in the world. They wait for SetBullet.

@@ -128,11 +128,6 @@ void IngameManager::GameStart() {
     ui.AddPanel(ePanelId::PurchaseAp);
     return;
   }
-  // Until the run screen is in the build, a run would have nothing to show.
-  if (!ui.GetUIPanel<UIPanel>(ePanelId::Ingame)) {
-    ui.ShowErrorMessage(Tr("System/Wait_Update"));
-    return;
-  }
   save.AddItem(eItem::Ap, -cost, eGAEventId::GameStart);
   Quenda::Backend::SaveLoadHelper::Save(true, true);
   GameReset();

@@ -144,7 +144,6 @@ class IngameManager : public Singleton<IngameManager> {
 
   RoutineHandle gameRoutine_;
   bool isBossBeaten_ = false;
-  bool isBossAnnounced_ = true;  // false from a boss wave's start until its alarm is over
   bool isFinished_ = false;
   int uncollectedExp_ = 0;
 };

@@ -91,6 +91,8 @@ Routine IngameManager::StageEnterRoutine() {
   co_await Seconds(kReentryWait);
   players.GetPlayer().CheckAbility(eConditionType::WaveEnter, 0);
   _CurrentGameState = eGameState::Ingame;
+  // A choice that opened during the boss alarm finds the loop still stepping: one loop only.
+  gameRoutine_.Stop();
   gameRoutine_ = Start(GameRoutine());
 }
 

@@ -75,7 +75,6 @@ void IngameManager::ResetSpawnTimer() {
 }
 
 Routine IngameManager::StartBossStage() {
-  isBossAnnounced_ = false;
   _CurrentGameState = eGameState::BossSapwn;
   EnemyManager* enemies = EnemyManager::FindInstance();
   if (enemies) {
@@ -107,7 +106,6 @@ Routine IngameManager::StartBossStage() {
   } else {
     PlayBubble(Tr("Dialog/Pellido_MidBossStart_00"), true);
   }
-  isBossAnnounced_ = true;
   co_await Seconds(kAfterAlarm);
   if (EnemyManager* boss = EnemyManager::FindInstance()) boss->BossEffect(true);
 }

@@ -5,6 +5,8 @@
 
 namespace pellido {
 
+class UIManager;
+
 class UIChoosePerformancePanel : public UIPanel {
  public:
   UIChoosePerformancePanel() : UIPanel(ePanelId::ChoosePerformance, ePanelType::Popup) {}
@@ -31,5 +33,8 @@ class UIResultPanel : public UIPanel {
   UIResultPanel() : UIPanel(ePanelId::Result, ePanelType::Panel) {}
   virtual void RefreshResult(bool isVictory) = 0;
 };
+
+// The real screens of a run, and its help pages, under the screen manager.
+void AddRunPanels(UIManager& ui);
 
 }  // namespace pellido

@@ -116,7 +116,11 @@ void Player::ResetForRun() {
 void Player::ResetMovement() {
   const bool isShown = GameDataManager::getInstance()._SettingData.EnableJoystick;
   _Joystick.node().alpha = isShown ? 1 : kHiddenJoystickAlpha;
+  JoystickArea().Show();
 }
+
+// The joystick belongs to a run: in the lobby a drag would only show it, over the lobby's own screens.
+Node& Player::JoystickArea() const { return _Joystick.node(); }
 
 void Player::ResetFireSetting() {
   _DicWeapon.clear();
@@ -178,6 +182,7 @@ void Player::GameStart() {
 }
 
 void Player::GameFinish() {
+  JoystickArea().Hide();
   _HpBar.node().Hide();
   _Figure.SetBrightness(1);
   _Figure._StartEffect.Hide();

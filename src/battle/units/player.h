@@ -115,6 +115,7 @@ class Player : public Unit, private ContactListener, private AbilityHolder {
 
   void ResetForRun();
   void ResetMovement();
+  Node& JoystickArea() const;
   void ResetFireSetting();
   void ResetAbility();
   void ResetWeapon();

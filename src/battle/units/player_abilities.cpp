@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/enemies/enemy_manager.h"
+#include "battle/field/object_manager.h"
 #include "battle/run/ingame_manager.h"
 #include "battle/units/ability_types.h"
 #include "battle/units/player.h"
@@ -119,6 +120,9 @@ void Player::Loot(std::string_view kind, int amount, int index) {
   constexpr int kGrade = 1;
   const Item item(ExtensionMethods::ToEnum<eItem>(kind), amount, index, kGrade);
   if (IngameManager* ingame = IngameManager::FindInstance()) ingame->AddDropItem(item);
+  if (ObjectManager* objects = ObjectManager::FindInstance()) {
+    objects->CreateCollectItemEffect(item.Type, item.Index, Position());
+  }
 }
 
 void Player::UsedAbility(Ability& ability) {

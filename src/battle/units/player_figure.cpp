@@ -50,6 +50,7 @@ std::string_view PlayerFigure::AnimationName(eAnimation animation) {
 }
 
 void PlayerFigure::Dress(std::string_view skin) {
+  _Skeleton.ClearTracks();  // back to the set-up pose, so that nothing of the last run's poses lingers
   if (_Skeleton.HasSkin(skin)) _Skeleton.SetSkin(skin);
 }
 

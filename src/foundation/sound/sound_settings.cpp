@@ -5,11 +5,11 @@ namespace {
 
 // Interface, lobby, story and event board sounds. Few play at once.
 const std::vector<std::string> kSystemClips = {
-    "button_click",  "get_item",           "se_sold",        "activate",     "upgrade_00",
-    "upgrade_01",    "gatcha_00",          "gatcha_01",      "gatcha_02",    "gatcha_03",
-    "gatcha_04",     "gatcha_05",          "gatcha_sp_00",   "gatcha_sp_01", "next_cut",
-    "event_scalpel", "event_syrign",       "event_scissors", "change_field", "hint_ready",
-    "hint_xray",     "performance_result", "victory_page",   "defeat_page",  "boss_stage_alter1",
+    "button_click",      "get_item",        "se_sold",        "activate",           "upgrade_00",   "upgrade_01",
+    "gatcha_00",         "gatcha_01",       "gatcha_02",      "gatcha_03",          "gatcha_04",    "gatcha_05",
+    "gatcha_sp_00",      "gatcha_sp_01",    "next_cut",       "event_scalpel",      "event_syrign", "event_scissors",
+    "change_field",      "hint_ready",      "hint_xray",      "performance_result", "victory_page", "defeat_page",
+    "boss_stage_alter1", "pellido_victory", "pellido_defeat",
 };
 
 // The sounds of a run: weapons, hits, pickups. The scissor keys are the fire sounds of the throwing weapons.
@@ -43,6 +43,7 @@ const std::vector<std::string> kIngameClips = {
     "enemy_shot",
     "enemy_dash",
     "enemy_launch",
+    "enemy_rev",
 };
 
 const std::vector<std::string> kBgmClips = {"bgm_home", "bgm_game"};
@@ -81,6 +82,7 @@ std::vector<Audio> KeySettings() {
       {"stun", Burst(2, 1, 0.095f, 1)},
       {"enemy_shot", Burst(3, 2, 0.05f, 0.8f)},
       {"enemy_dash", Burst(2, 1, 0.1f)},
+      {"enemy_rev", Burst(2, 2, 0.15f, 0.7f)},
   };
 }
 

@@ -58,6 +58,13 @@ Routine UIManager::StartUp() {
   _IsDisable = false;
 }
 
+void UIManager::RemoveEarlierScreen(const UIPanel& panel) {
+  for (Node* child : node().Children()) {
+    const UIPanel* earlier = child->Get<UIPanel>();
+    if (earlier && earlier != &panel && earlier->GetId() == panel.GetId()) child->Destroy();
+  }
+}
+
 UIPanel* UIManager::Panel(ePanelId id) const {
   UIPanel* const* panel = _DicPanel.Find(id);
   if (!panel) Log::Error("[UIManager] No panel has the id {0}", NameOf(id));

@@ -30,11 +30,13 @@ class UIManager : public Singleton<UIManager> {
   Node& _LobbyBarRoot;  // the lobby's tab bar goes here
   Node& _BlockScreen;
 
-  // Builds a panel under the manager. Panels are found when the manager starts, in the order they were added.
+  // Builds a panel under the manager. Panels are found when the manager starts, in the order they were added. A
+  // panel takes the place of one added before it with the same id, so that a test can stand in for a real screen.
   template <class T, class... Args>
   T& AddScreen(Args&&... args) {
     T& panel = node().AddChild("Panel").template Add<T>(std::forward<Args>(args)...);
     panel.node().name = NameOf(panel.GetId());
+    RemoveEarlierScreen(panel);
     return panel;
   }
 
@@ -98,6 +100,7 @@ class UIManager : public Singleton<UIManager> {
   Routine StartUp();
   Routine WatchBackKey();
   Routine ShowHandOuts();
+  void RemoveEarlierScreen(const UIPanel& panel);
   void PushPanel(ePanelId id);
   void SelectTab(bool isSmooth);
   void ArrangeDrawOrder();

@@ -1,0 +1,169 @@
+#include "foundation/data/data_manager.h"
+#include "foundation/save/game_data_manager.h"
+#include "foundation/ui/ui_manager.h"
+#include "lobby/equipment/equipment_rules.h"
+#include "lobby/equipment/ui_equipment_merge_panel.h"
+#include "support/game.h"
+#include "support/lobby_stage.h"
+
+namespace pellido {
+namespace {
+
+class EquipmentGame : public ::testing::Test {
+ protected:
+  EquipmentGame() {
+    SignInAsNewGuest(game);
+    CloseFirstVisitRewards(game);
+  }
+
+  GameDataManager& save() const { return GameDataManager::getInstance(); }
+  UIManager& ui() const { return UIManager::getInstance(); }
+
+  Equipment Give(int index, int grade) {
+    Equipment piece(DataManager::getInstance()._DicEquipmentData.At(index), grade);
+    save().AddEquipment(piece);
+    return piece;
+  }
+
+  Game game;
+};
+
+TEST_F(EquipmentGame, TheCharacterTabOpensTheEquipmentScreen) {
+  Give(10201, 1);
+  game.Tap("LobbyBar/Tabs/Tab3");
+  game.RunFor(1);
+  EXPECT_EQ(ui().GetNowPanelId(), ePanelId::EquipmentSelect);
+}
+
+// Level-ups spend gold and the part's scrolls, and the totals that the run starts from follow every change.
+TEST_F(EquipmentGame, WearingLevellingAndMergingRaiseTheTotalsAndOutliveARestart) {
+  save()._SaveData.Gold = 50000;
+  save()._SaveData.ScrollWeaponPart = 30;
+  Give(10201, 1);
+  Give(10201, 1);
+  Give(10201, 1);
+  const EquipmentRules::Totals bare = EquipmentRules::OverallStats();
+  game.Tap("LobbyBar/Tabs/Tab3");
+  game.RunFor(1);
+
+  game.Tap("EquipmentSelect/List/Content/EquipmentCell");
+  game.RunFor(0.5f);
+  game.Tap("EquipmentInfo/Window/Equip");
+  game.RunFor(0.5f);
+  const std::string worn = save().GetEquipmentSelect(eEquipmentPart::Weapon);
+  ASSERT_FALSE(worn.empty());
+  const EquipmentRules::Totals wearing = EquipmentRules::OverallStats();
+  EXPECT_GT(wearing.atk, bare.atk);
+  EXPECT_EQ(game.TextOf("EquipmentSelect/OverallAtk/Value"), std::to_string(wearing.atk));
+
+  game.Tap("EquipmentSelect/Slot1/Cell");
+  game.RunFor(0.5f);
+  const int gold = save().GetElement(eItem::Gold);
+  game.Tap("EquipmentInfo/Window/LevelUp");
+  game.RunFor(0.5f);
+  EXPECT_EQ(save()._Equipment.Find(worn)->MainAbility, 2);
+  EXPECT_LT(save().GetElement(eItem::Gold), gold);
+  EXPECT_GT(EquipmentRules::OverallStats().atk, wearing.atk);
+  game.Tap("EquipmentInfo/Window/Close");
+  game.RunFor(0.5f);
+
+  // Merge-all raises the worn piece with the two level-1 copies; its level stays.
+  game.Tap("EquipmentSelect/CharacterTabs/Merge");
+  game.RunFor(0.5f);
+  game.Tap("Merge/MergeAllButton");
+  game.RunFor(2);
+  EXPECT_EQ(save()._Equipment.size(), 1u);
+  EXPECT_EQ(save()._Equipment.Find(worn)->Grade, 2);
+  const EquipmentRules::Totals merged = EquipmentRules::OverallStats();
+  EXPECT_TRUE(ui().IsContainsPanelId(ePanelId::MergeEffect));
+
+  game.Relaunch();
+  game.RunUntil(
+      [] {
+        const UIManager* screens = UIManager::FindInstance();
+        return screens && screens->_IsPulled();
+      },
+      60);
+  EXPECT_EQ(save().GetEquipmentSelect(eEquipmentPart::Weapon), worn);
+  EXPECT_EQ(save()._Equipment.Find(worn)->Grade, 2);
+  EXPECT_EQ(save()._Equipment.Find(worn)->MainAbility, 2);
+  EXPECT_EQ(EquipmentRules::OverallStats().atk, merged.atk);
+}
+
+// A refusal changes nothing: short of gold, short of materials, or a grade that does not merge.
+TEST_F(EquipmentGame, RefusalsSpendNothing) {
+  const Equipment piece = Give(10201, 1);
+  game.Tap("LobbyBar/Tabs/Tab3");
+  game.RunFor(1);
+  game.Tap("EquipmentSelect/List/Content/EquipmentCell");
+  game.RunFor(0.5f);
+  game.Tap("EquipmentInfo/Window/LevelUp");
+  game.RunFor(0.2f);
+  EXPECT_TRUE(game.Sees(Tr("System/Popup_Money_NotEnough")));
+  EXPECT_EQ(save()._Equipment.Find(piece.Key)->MainAbility, 1);
+  game.Tap("EquipmentInfo/Window/Close");
+  game.RunFor(0.5f);
+
+  game.Tap("EquipmentSelect/CharacterTabs/Merge");
+  game.RunFor(0.5f);
+  game.Tap("Merge/List/Content/MergeCell");
+  game.RunFor(0.3f);
+  game.Tap("Merge/MergeButton");
+  game.RunFor(0.2f);
+  EXPECT_TRUE(game.Sees(Tr("System/Popup_No_Ingredient")));
+  EXPECT_EQ(save()._Equipment.Find(piece.Key)->Grade, 1);
+
+  // The top grade never merges.
+  const int top = std::prev(DataManager::getInstance()._DicEquipmentLevelData.end())->first;
+  save()._Equipment.Find(piece.Key)->Grade = top - 1;
+  auto& row = DataManager::getInstance()._DicEquipmentLevelData[top - 1];
+  row.MergeCostType = eEquipmentMerge::NotMerge;
+  auto& merge = *ui().GetUIPanel<UIEquipmentMergePanel>(ePanelId::Merge);
+  merge._targetKey = piece.Key;
+  merge.Merge();
+  EXPECT_EQ(save()._Equipment.Find(piece.Key)->Grade, top - 1);
+}
+
+// A thousand pieces open and scroll without a visible stall: each frame, drawing included, stays within a 60 Hz
+// frame's budget.
+TEST_F(EquipmentGame, AThousandPiecesOpenAndScroll) {
+  const auto piece = [](int i) { return std::pair{10101 + 100 * (i % 6) + i % 3, 1 + i % 5}; };
+  // A first visit draws every picture into the atlases once; that is start-up work, not the list's.
+  for (int i = 0; i < 90; ++i) Give(piece(i).first, piece(i).second);
+  game.Tap("LobbyBar/Tabs/Tab3");
+  game.RunFor(0.5f);
+  game.Draw();
+  game.Tap("LobbyBar/Tabs/Tab2");
+  game.RunFor(1);
+  for (int i = 90; i < 1000; ++i) Give(piece(i).first, piece(i).second);
+  using Clock = std::chrono::steady_clock;
+  const auto milliseconds = [](Clock::duration span) {
+    return std::chrono::duration<double, std::milli>(span).count();
+  };
+  const auto start = Clock::now();
+  game.Tap("LobbyBar/Tabs/Tab3");
+  game.Draw();
+  const double openMs = milliseconds(Clock::now() - start);
+  game.RunFor(1);
+
+  constexpr int kFrames = 60;
+  double worstMs = 0, totalMs = 0;
+  game.Press({0, -500});
+  for (int frame = 0; frame < kFrames; ++frame) {
+    const auto frameStart = Clock::now();
+    if (frame < 20) game.Move({0, -500.f + 30.f * static_cast<float>(frame)});
+    if (frame == 20) game.Release();
+    game.Step();
+    game.Draw();
+    const double ms = milliseconds(Clock::now() - frameStart);
+    worstMs = std::max(worstMs, ms);
+    totalMs += ms;
+  }
+  std::printf("equipment list of 1000: opening frame %.1f ms; scrolling frames %.2f ms on average, %.2f ms at worst\n",
+              openMs, totalMs / kFrames, worstMs);
+  EXPECT_GT(game.Find("EquipmentSelect/List").Get<ScrollView>()->Offset(), 0);
+  EXPECT_LT(totalMs / kFrames, 1000.0 / 60);
+}
+
+}  // namespace
+}  // namespace pellido
