@@ -33,6 +33,9 @@ void FillEnemyTables() {
     row.MoveSpeed = row.BossMoveSpeed = 1;
     row.BossFireDelay = 1;
   }
+  EnemyData& accelerator = tables._DicEnemyData[kAccelerator];
+  accelerator.Param01 = 2;  // toggles every 2 s
+  accelerator.Param02 = 3;  // to three times its speed
   EnemyData& rush = tables._DicEnemyData[kRush];
   rush.BossParam03 = 1;     // shot power
   rush.BossParam04 = 4;     // shots in the burst
@@ -236,6 +239,35 @@ TEST_F(EnemyTest, TheRushBossBurstsExactlyItsCountOfShots) {
   EXPECT_EQ(boss._State, eEnemyState::Move);
 }
 
+TEST_F(EnemyTest, TheBasicBossSweepsItsLaserAThirdOfATurnTowardsItsWarningsSide) {
+  EnemyBase& boss = Add(kBasic, {0, 6}, 1000, true, 0, 2);
+  boss._SkillCount = 2;
+  boss._FireTimer = kPhysicsStep / 2;
+  Play(kPhysicsStep);
+  const auto beam = [&]() -> Bullet* {
+    for (Node* child : boss._FirePoint.Children())
+      if (Bullet* laser = child->Get<Bullet>()) return laser;
+    return nullptr;
+  };
+  const auto warning = [&]() -> Warning* {
+    for (Node* child : boss._FirePoint.Children())
+      if (Warning* line = child->Get<Warning>()) return line;
+    return nullptr;
+  };
+  ASSERT_NE(warning(), nullptr);
+  const bool clockwise = warning()->_FillCenter == 0 && warning()->_FillDirection == 0;
+  EXPECT_EQ(warning()->_FillCenter, 0);
+  Play(1.55f);
+  ASSERT_NE(beam(), nullptr);
+  const float start = beam()->node().WorldRotation();
+  Play(1.5f);  // half a second before the sweep, and the sweep's second
+  ASSERT_NE(beam(), nullptr);
+  EXPECT_NEAR(beam()->node().WorldRotation() - start, clockwise ? -120 : 120, 3);
+  Play(0.5f);
+  EXPECT_EQ(beam(), nullptr);  // two seconds from its appearance, with the recovery
+  EXPECT_EQ(boss._State, eEnemyState::Move);
+}
+
 TEST_F(EnemyTest, AMissileFiredAwayTurnsToThePlayerAsItSpeedsUp) {
   EnemyBase& boss = Add(kRush, {0, 6}, 1000, true);
   const Handle<Bullet> missile = boss.AddBullet(BulletTemplates::EnemyMissile, 4, 1, {0, 6}, 0, 0.75f);
@@ -254,6 +286,27 @@ TEST_F(EnemyTest, AMissileFiredAwayTurnsToThePlayerAsItSpeedsUp) {
   const Handle<Bullet> gone = still;
   run.driver.Step(2);
   EXPECT_FALSE(gone);
+}
+
+TEST_F(EnemyTest, TheAcceleratorTogglesItsSpeedFromARandomPhase) {
+  auto& accelerator = static_cast<EnemyKinds::Accelerator&>(Add(kAccelerator, {-20, 15}));
+  EXPECT_GE(accelerator._ChangeTimer, 1);
+  EXPECT_LE(accelerator._ChangeTimer, 2);
+  const bool first = accelerator._isAccel;
+  Play(accelerator._ChangeTimer + 0.05f);
+  EXPECT_NE(accelerator._isAccel, first);
+  Play(1.9f);
+  EXPECT_NE(accelerator._isAccel, first);
+  Play(0.15f);
+  EXPECT_EQ(accelerator._isAccel, first);
+  // Three times as far in a fast quarter of a second as in a slow one.
+  const auto stride = [&](bool fast) {
+    while (accelerator._ChangeTimer < 0.5f || accelerator._isAccel != fast) Play(kPhysicsStep);
+    const Vec2 from = accelerator.Position();
+    Play(0.25f);
+    return Distance(from, accelerator.Position());
+  };
+  EXPECT_NEAR(stride(true) / stride(false), 3, 0.05f);
 }
 
 TEST_F(EnemyTest, MovementsTrackStopShortOrHoldTheirCourse) {
@@ -337,6 +390,32 @@ TEST_F(EnemyTest, TheBossLandsWhenItsCircleHasFilled) {
   EXPECT_EQ(enemies.GetIndexBoss(), kRush);
 }
 
+// The whole boss stage of a run: the field is cleared, the boss waits out the alarm hidden, lands after its circle,
+// fights, and its fall wins the floor.
+TEST_F(EnemyTest, ARunsFinalBossLandsFightsAndItsFallWinsTheFloor) {
+  FloorData& finale = DataManager::getInstance()._DicFloorData[1003];
+  finale.BossDex = "10003";
+  finale.BossMoveSpeed = finale.BossMovement = finale.BossWeight = "1";
+  finale.BossDexPercentage = "100";
+  finale.BossHp = 500;
+  finale.BossPower = 10;
+  finale.BossSkill = 1;
+  run.StartRun();
+  run.driver.RunUntil([&] { return run.Is(eGameState::BossSapwn); }, 15);
+  EnemyBase* boss = enemies.GetBoss();
+  ASSERT_NE(boss, nullptr);
+  EXPECT_EQ(boss->_Index, kRush);
+  EXPECT_FALSE(enemies._EnemyParent.IsShownSelf());
+  run.driver.RunUntil([&] { return enemies._EnemyParent.IsShownSelf(); }, 10);
+  EXPECT_TRUE(run.Is(eGameState::Ingame));
+  run.driver.RunUntil([&] { return boss->_State == eEnemyState::Attack; }, 5);
+  enemies.EnemyBossKill();
+  EXPECT_TRUE(boss->_IsDead);
+  run.driver.RunUntil([&] { return run.Is(eGameState::Result); }, 15);
+  EXPECT_EQ(run.result().results, std::vector{true});
+  EXPECT_GE(run.ingame._CurrentKillEnemyCount, 1);
+}
+
 TEST_F(EnemyTest, AWarningFillsOverItsLifetimeAndThenCompletesOnce) {
   int completions = 0;
   Warning& warning = Warning::CreateWarningCircle(enemies.node(), {}, 2, 1, [&] { ++completions; });
@@ -347,6 +426,19 @@ TEST_F(EnemyTest, AWarningFillsOverItsLifetimeAndThenCompletesOnce) {
   run.driver.RunFor(0.6f);
   EXPECT_EQ(completions, 1);
   EXPECT_FALSE(held);
+  // One removed by its owner ends without its completion; one that nobody sees completes at once, or on hiding.
+  Warning::CreateWarningCircle(enemies.node(), {}, 2, 1, [&] { ++completions; }).Destroy();
+  Node& hidden = enemies.node().AddChild("Hidden");
+  hidden.Hide();
+  Warning::CreateWarningCircle(hidden, {}, 2, 1, [&] { ++completions; });
+  EXPECT_EQ(completions, 2);
+  Node& later = enemies.node().AddChild("Later");
+  const Handle<Warning> hiding = Warning::CreateWarningCircle(later, {}, 2, 5, [&] { ++completions; });
+  run.driver.Step(2);
+  later.Hide();
+  run.driver.Step(2);
+  EXPECT_EQ(completions, 3);
+  EXPECT_FALSE(hiding);
   Warning& endless = Warning::CreateWarningLine(enemies.node(), {}, 1, 2.5f, 0, -1, Warning::eWarningDirection::Left);
   run.driver.RunFor(2);
   EXPECT_EQ(endless._Duration, 0);

@@ -242,6 +242,30 @@ TEST_F(FieldTest, AFieldScheduleSpawnsByChanceUpToItsLimitAndAnnouncesHelpers) {
   EXPECT_EQ(sure._Count, 2);
 }
 
+TEST(FieldScheduleTest, ARunBuildsOneScheduleForEachOfItsFloorsRowsAndAResetClearsTheField) {
+  RunStage run;
+  DataManager& tables = DataManager::getInstance();
+  for (const int floor : {1, 1, 2}) {
+    const int index = floor * 100 + static_cast<int>(tables._DicFloorFieldItemData.size()) + 1;
+    tables._DicFloorFieldItemData[index] = {.Index = index,
+                                            .Status = 1,
+                                            .Floor = floor,
+                                            .SpawnMinTime = 1,
+                                            .SpawnMaxTime = 1,
+                                            .DropType = eDropItem::Magnet,
+                                            .Percentage = 99,
+                                            .Limit = 1};
+  }
+  run.StartRun();
+  EXPECT_EQ(run.ingame._FieldItem.size(), 2u);
+  run.driver.RunFor(1.1f);
+  ObjectManager& objects = ObjectManager::getInstance();
+  EXPECT_EQ(objects._DropItemParent.ChildCount(), 2);
+  run.ingame.GameReset();
+  EXPECT_EQ(objects._DropItemParent.ChildCount(), 0);
+  EXPECT_TRUE(run.ingame._FieldItem.empty());
+}
+
 TEST_F(FieldTest, CollectingAFieldPickupFreesItsPlaceInTheSchedule) {
   FieldRow(101, eDropItem::HealPack, 99, 1);
   ingame._FieldItem.emplace_back(tables._DicFloorFieldItemData.At(101));
@@ -297,6 +321,9 @@ TEST_F(FieldTest, EveryPickupKindHasItsPictureAndAPerkFallsBackToItsOwn) {
   const Sprite* special = ObjectManager::GetPerformanceIcon(kWeaponPerk, true);
   EXPECT_NE(special, nullptr);
   EXPECT_NE(special, perk);  // its special form has a picture of its own
+  // A passive perk has no special form: asked for one, it shows its own picture.
+  EXPECT_NE(ObjectManager::GetPerformanceIcon(102001, false), nullptr);
+  EXPECT_EQ(ObjectManager::GetPerformanceIcon(102001, true), ObjectManager::GetPerformanceIcon(102001, false));
   EXPECT_EQ(ObjectManager::GetPerformanceIcon(999999, true), nullptr);
 }
 

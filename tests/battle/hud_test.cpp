@@ -1,8 +1,9 @@
 // The run's HUD as a player sees it: the clock and the level bar move with the run, lines come and go in the bubble,
 // pickups fly to their counters, and Back pauses.
+#include "battle/enemies/enemy_manager.h"
 #include "battle/field/object_manager.h"
-#include "battle/field/ui_collect.h"
 #include "battle/run/camera_manager.h"
+#include "battle/screens/ui_collect.h"
 #include "battle/screens/ui_ingame_bubble.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/save/game_data_manager.h"
@@ -82,6 +83,36 @@ TEST_F(HudTest, TheBossBarTakesTheBossColoursAndKeepsTheLastLevel) {
   EXPECT_EQ(hud._FloorProgressFillImage.color, hud._FloorProgressColor[0]);
   EXPECT_TRUE(hud._FloorProgressMainText.node().IsShownSelf());
   EXPECT_FALSE(hud._FloorProgressMiniSlider.node().IsShownSelf());
+}
+
+TEST_F(HudTest, TheBossBarShowsTheBossesHitPointsAndAPointerFindsItOffScreen) {
+  run.StartRun();
+  EnemyManager& enemies = EnemyManager::getInstance();
+  driver.RunUntil([&] { return enemies.GetBoss() != nullptr; }, 15);
+  // The portraits on the bar and in the pointer are the boss's own figure, in red.
+  EXPECT_EQ(hud._BossFigure.skin(), "boss");
+  EXPECT_EQ(hud._BossFigure.color, UIIngamePanel::kBossTint);
+  EXPECT_EQ(hud._BossPositionFigure.skin(), "boss");
+  // No pointer while the boss is on its way in, hidden with every enemy.
+  EXPECT_FALSE(hud._BossPosition.IsShown());
+  driver.RunUntil([&] { return enemies._EnemyParent.IsShownSelf(); }, 10);
+
+  EnemyBase& boss = *enemies.GetBoss();
+  boss._NowHp = boss._OverallHp * 0.4f;
+  ingame.AddPerformanceExp(5);
+  driver.RunFor(0.6f);
+  EXPECT_EQ(Shown(hud._FloorProgressSubText), "40%");
+  EXPECT_FLOAT_EQ(hud._FloorProgressMiniSlider.value(), 0.5f);
+
+  CameraManager& camera = CameraManager::getInstance();
+  camera.Focus(boss.Position() + Vec2{0, -30}, false);  // the boss far above the view
+  driver.Step();
+  ASSERT_TRUE(hud._BossPosition.IsShown());
+  EXPECT_FLOAT_EQ(hud._BossPositionRoot.rotation, 0);
+  EXPECT_FLOAT_EQ(hud._BossPosition.position.y, UIIngamePanel::POSITION_ROOT_TERM * kCanvasSize.y);
+  camera.Focus(boss.Position(), false);
+  driver.Step();
+  EXPECT_FALSE(hud._BossPosition.IsShown());
 }
 
 TEST_F(HudTest, ALineWithoutOverrideWaitsForNoneAndOneWithOverrideRestartsTheFiveSeconds) {

@@ -78,6 +78,7 @@ TEST_F(PanelsEndTest, GivingUpAsksFirstAndThenEndsTheRunAsADefeatWithTheQuickLin
   EXPECT_TRUE(run.IsOpen(ePanelId::Result));
   EXPECT_FALSE(run.IsFrozen());
   EXPECT_EQ(game.TextOf("Result/Title"), "Defeat");
+  EXPECT_EQ(game.TextOf("Result/Progress"), "Common Cold · wave 1 of 3");
   EXPECT_TRUE(Played("pellido_defeat"));
   EXPECT_TRUE(game.IsShown("Result/Tips/TipGrowth"));
   game.RunFor(2);
@@ -86,6 +87,21 @@ TEST_F(PanelsEndTest, GivingUpAsksFirstAndThenEndsTheRunAsADefeatWithTheQuickLin
   run.Settle();
   EXPECT_TRUE(run.IsOpen(ePanelId::Growth));
   EXPECT_TRUE(run.Is(eGameState::Ready));
+}
+
+TEST_F(PanelsEndTest, GivingUpFromThePerkChoicesPauseEndsTheRunUnfrozen) {
+  run.StartRun();
+  run.LevelUp();
+  game.Tap("ChoosePerformance/Pause");
+  run.Settle();
+  game.Tap("Pause/Window/GiveUp");
+  run.Settle();
+  game.Tap("Confirm/Confirm");
+  run.Settle();
+  EXPECT_TRUE(run.IsOpen(ePanelId::Result));
+  EXPECT_FALSE(run.IsOpen(ePanelId::ChoosePerformance));
+  EXPECT_FALSE(run.IsFrozen());
+  EXPECT_EQ(run.stage.ui._StackPanelId, std::vector{ePanelId::Result});
 }
 
 TEST_F(PanelsEndTest, TheEquipmentBoxLinkOpensTheShopAtItsBoxes) {
@@ -107,6 +123,7 @@ TEST_F(PanelsEndTest, AVictoryHidesTheQuickLinksAndBackComesOnlyAfterAWhile) {
   run.StartRun();
   game.RunUntil([&] { return run.IsOpen(ePanelId::Result); }, 200);
   EXPECT_EQ(game.TextOf("Result/Title"), "Victory!");
+  EXPECT_EQ(game.TextOf("Result/Progress"), "Common Cold · wave 3 of 3");
   EXPECT_TRUE(Played("pellido_victory"));
   EXPECT_FALSE(game.IsShown("Result/Tips"));
   EXPECT_FALSE(game.IsShown("Result/LootEmpty"));  // the waves' experience is loot

@@ -536,6 +536,32 @@ void ContentCheck::CheckEquipment() {
   }
 }
 
+// Only gold bundles cost anything: every other good is a limited hand-out. Each listed good has its picture, and
+// the gem section keeps a bundle on sale, or it folds away and takes the free gems with it.
+void ContentCheck::CheckShopGoods() {
+  for (const auto& [key, row] : store_._DicShopData) {
+    if (key / 100000 == 2) {
+      if (row.PriceType == eItem::None || row.BuyLimit != 0)
+        Fail("Shop", key, "PriceType", "a gold bundle has a price and no limit");
+      continue;
+    }
+    if (row.PriceType != eItem::None) Fail("Shop", key, "PriceType", "only gold bundles have a price");
+    if (row.BuyLimit < 1) Fail("Shop", key, "BuyLimit", "a hand-out needs a limit of at least 1");
+    if (key / 100000 == 7 && row.StartDate == DateTime{})
+      Fail("Shop", key, "StartDate", "an event pack needs its dates");
+  }
+  const std::pair<int, std::string_view> pictured[] = {
+      {100001, "gem_bundle"}, {200001, "gold_bundle"}, {300001, "package"}, {700001, "event_pack"}};
+  for (const auto& [first, family] : pictured) {
+    for (int id = first; store_._DicShopData.Contains(id); ++id)
+      RequirePicture("Shop", id, "ProductId", fmt::format("shop/{}_{}", family, id - first + 1));
+  }
+  bool gemOnSale = false;
+  for (int id = 100001; const ShopData* row = store_._DicShopData.Find(id); ++id)
+    gemOnSale = gemOnSale || (row->Status == 1 && row->StartDate == DateTime{});
+  if (!gemOnSale) Fail("Shop", 100001, "Status", "no gem bundle is always on sale");
+}
+
 void ContentCheck::CheckShop() {
   for (const auto& [key, row] : store_._DicShopData) {
     if ((row.StartDate == DateTime{}) != (row.EndDate == DateTime{}))
@@ -566,6 +592,7 @@ void ContentCheck::CheckShop() {
   }
   RequireText("Shop", 0, "ValuableKey", "Shop/Valuable", 1);
   RequireText("Shop", 0, "PriceType", "System/Popup_Money_NotEnough");
+  CheckShopGoods();
 
   for (const int serial : {1, 2}) {
     const ShopEquipmentBoxData* box = store_._DicShopEquipmentBoxData.Find(serial);

@@ -33,6 +33,7 @@ class ContentCheck {
   void CheckEnemies();
   void CheckEquipment();
   void CheckShop();
+  void CheckShopGoods();
   void CheckGrowth();
   void CheckSkins();
   void CheckAttendance();

@@ -1,5 +1,5 @@
 // The arena as a run shows it, made by the game's own managers: a floor's colours and specks, the wall where the
-// camera stops, pickups lying and flying, damage numbers, crowd-control markers, a hit, a death and the bomb's blast.
+// camera stops, pickups lying and flying, damage numbers, crowd-control markers, a death and the bomb's blast.
 #include "battle/field/drop_item.h"
 #include "battle/field/field_item.h"
 #include "battle/field/object_manager.h"
@@ -73,15 +73,13 @@ TEST(Gallery, Arena) {
     page.Drop(eDropItem::PerformanceExp_Small, at);
   page.Drop(eDropItem::PerformanceExp_Medium, {-23.6f, 2.9f});
   page.Drop(eDropItem::PerformanceExp_Large, {-18.2f, 2.6f});
-  page.Drop(eDropItem::HealPack, {-23.2f, 0.2f});
-  page.Drop(eDropItem::Magnet, {-20.4f, -0.6f});
-  page.Drop(eDropItem::Invincible, {-17.9f, -0.2f});
-  page.Drop(eDropItem::PerformanceToken, {-22.6f, -2.2f});
-  page.Drop(eDropItem::Bomb, {-19.3f, -2.4f});
-  page.Drop(eDropItem::GetItem, {-17.4f, -2.0f}, Item(eItem::Gem, 5, 0, 1));
+  page.Drop(eDropItem::HealPack, {-23.2f, 1.6f});
+  page.Drop(eDropItem::Magnet, {-21.4f, 1.0f});
+  page.Drop(eDropItem::Invincible, {-19.3f, 1.5f});
+  page.Drop(eDropItem::PerformanceToken, {-22.6f, -0.9f});
+  page.Drop(eDropItem::Bomb, {-20.5f, -1.2f});
+  page.Drop(eDropItem::GetItem, {-18.6f, -0.8f}, Item(eItem::Gem, 5, 0, 1));
   page.game.RunFor(0.4f);
-  page.objects.CreateHitEffect({-19.0f, 6.0f}, false);
-  page.objects.CreateHitEffect({-18.4f, 4.9f}, true);
   page.objects.CreateDeathEffect({-17.9f, 8.8f}, Color::Hex(0xE766B0), 1);
   page.objects.CreateDamageHit({-19.2f, 6.9f}, 12, eDamageHitType::Hit, false);
   page.objects.CreateDamageHit({-18.6f, 5.3f}, 37, eDamageHitType::CriticalHit, false);

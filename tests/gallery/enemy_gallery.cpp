@@ -70,4 +70,20 @@ TEST(Gallery, EnemiesFloor1) {
   Snap(stage.game, "EnemiesFloor1");
 }
 
+// The floor's boss arriving: the field is cleared, and a circle fills where it will land.
+TEST(Gallery, EnemiesFloor1Boss) {
+  EnemyStage stage;
+  for (int i = 0; i < 8; ++i) stage.Add(kBasic + i % 4, DirectionOf(45.f * static_cast<float>(i)) * 4.5f);
+  stage.Play(0.5f);
+  stage.enemies.ClearEnemy(true, false);
+  EnemyBase& boss = stage.Add(kAccelerator, {}, true, 3);
+  stage.enemies._BossEnemy = boss;
+  stage.enemies._EnemyParent.Hide();
+  stage.enemies.BossEffect(true);
+  stage.Play(1.8f);
+  Snap(stage.game, "EnemiesFloor1_BossEntrance");
+  stage.Play(1.5f);
+  Snap(stage.game, "EnemiesFloor1_BossLanded");
+}
+
 }  // namespace pellido

@@ -1,5 +1,7 @@
 // The run's HUD and the level-up token's roulette, in a run on the shipped tables.
+#include "battle/enemies/enemy_manager.h"
 #include "battle/field/object_manager.h"
+#include "battle/run/camera_manager.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/save/game_data_manager.h"
 #include "gallery/gallery.h"
@@ -18,6 +20,13 @@ struct HudGallery {
     save._SaveData.Nickname = "Mira";
     save._SaveData.Ap = 30;
     run.StartRun();
+    run.players.GetPlayer().InvincibleMode();  // the germs must not end the run before every picture is taken
+  }
+
+  // The germs push the player about, and the camera follows only its steps: bring it back into view.
+  void Frame() {
+    CameraManager::getInstance().FocusPlayerForBackground(run.players.GetPlayerPosition());
+    driver.Step();
   }
 
   // A minute into the floor, a few levels up, with a haul of kills and gold.
@@ -53,14 +62,28 @@ TEST(Gallery, Ingame) {
   game.driver.RunFor(0.16f);
   SnapPanel(game.driver, ePanelId::Ingame, "Bomb");
 
-  game.run.ingame._CurrentFloorType = eFloorType::FinalBoss;
-  game.run.hud.SetBossProgressActive(true, false);
-  game.run.hud.SetBossAlarmActive(true);
+  // A field pickup announced far off to the right.
+  CameraManager& camera = CameraManager::getInstance();
+  game.run.hud.SetDropItemPosition(eDropItem::Magnet, camera._CameraPosition() + Vec2{14, 5}, 5, {});
+  game.driver.RunFor(0.3f);
+  game.Frame();
+  SnapPanel(game.driver, ePanelId::Ingame, "Pointer");
+
+  // Just before the floor's mid boss.
+  IngameManager& ingame = game.run.ingame;
+  EnemyManager& enemies = EnemyManager::getInstance();
+  ingame.SetGameTimer(2, 29);
+  game.driver.RunUntil([&] { return game.run.hud._BossAlarmAnimation.IsShown(); }, 10);
   game.driver.RunFor(0.5f);
+  game.Frame();
   SnapPanel(game.driver, ePanelId::Ingame, "BossAlarm");
-  game.run.hud.SetBossAlarmActive(false);
-  game.driver.RunFor(0.6f);
+  game.driver.RunUntil([&] { return enemies.GetBoss() && enemies._EnemyParent.IsShownSelf(); }, 15);
+  game.driver.RunFor(0.8f);
+  game.Frame();
   SnapPanel(game.driver, ePanelId::Ingame, "BossBar");
+  camera.FocusPlayerForBackground(enemies.GetPositionBoss() + Vec2{-9, -14});
+  game.driver.Step();
+  SnapPanel(game.driver, ePanelId::Ingame, "BossPointer");
 }
 
 TEST(Gallery, TokenPerformance) {

@@ -143,18 +143,44 @@ TEST_F(EquipmentRules_, TheChangeTextNamesTheNewCapTheMainValueAndANewlyOpenedSl
   EXPECT_THAT(UIEquipmentMergePanel::ChangeText(before, after), testing::Not(testing::HasSubstr("#22f7ff")));
 }
 
-// Lines 1 and 2 open at grades 3 and 4, lines 3 and 4 at 7 and 11; exactly the price is enough.
-TEST_F(EquipmentRules_, TheDetailShowsLocksByGradeAndWhetherThePriceIsMet) {
+void AddWeaponPrices(int levels, int gold) {
   DataManager& tables = DataManager::getInstance();
-  for (int level = 1; level <= 2; ++level) {
+  for (int level = 1; level <= levels; ++level) {
     const int key = EquipmentMainAbilityCostData::KeyOf(eEquipmentPart::Weapon, level);
     tables._DicEquipmentMainAbilityCostData[key] = {.Index = key,
                                                     .Level = level,
                                                     .Part = eEquipmentPart::Weapon,
-                                                    .GoldAmount = 300,
+                                                    .GoldAmount = gold,
                                                     .ScrollType = eItem::ScrollWeaponPart,
                                                     .ScrollAmount = 1};
   }
+}
+
+// With gold for exactly two levels, Level Up All raises two and stops.
+TEST_F(EquipmentRules_, LevelUpAllRaisesAsFarAsTheWalletReaches) {
+  AddWeaponPrices(8, 100);
+  save._SaveData.Gold = 250;
+  save._SaveData.ScrollWeaponPart = 5;
+  Equipment& piece = Give(10201, 1, 4);
+  const std::string key = piece.Key;
+  stage.ui.AddPanel(ePanelId::EquipmentInfo);
+  auto& info = *stage.ui.GetUIPanel<UIEquipmentInfoPanel>(ePanelId::EquipmentInfo);
+  info.RefreshInfo(piece);
+  stage.Settle();
+  info.LevelUpAllEquipment();
+  EXPECT_EQ(save._Equipment.Find(key)->MainAbility, 6);
+  EXPECT_EQ(save.GetElement(eItem::Gold), 50);
+  EXPECT_EQ(save.GetElement(eItem::ScrollWeaponPart), 3);
+
+  // Nothing more is affordable: the toast, and no change.
+  info.LevelUpAllEquipment();
+  EXPECT_EQ(save._Equipment.Find(key)->MainAbility, 6);
+  EXPECT_EQ(save.GetElement(eItem::Gold), 50);
+}
+
+// Lines 1 and 2 open at grades 3 and 4, lines 3 and 4 at 7 and 11; exactly the price is enough.
+TEST_F(EquipmentRules_, TheDetailShowsLocksByGradeAndWhetherThePriceIsMet) {
+  AddWeaponPrices(2, 300);
   save._SaveData.Gold = 300;
   Equipment& piece = Give(10201, 6);
   stage.ui.AddPanel(ePanelId::EquipmentInfo);

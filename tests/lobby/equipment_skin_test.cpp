@@ -67,6 +67,7 @@ TEST_F(SkinGame, ALockedSkinShowsHowToUnlockItAndCannotBeWorn) {
   const SkinData& row = DataManager::getInstance()._DicSkinData.At(kCat);
   EXPECT_EQ(game.TextOf("Skin/Desc"), Tr("System/" + row.LocalKey_Unlock));
   EXPECT_TRUE(game.IsShown(Format("Skin/Strip/Content/SkinCell ({0})/Lock", kCat)));
+  EXPECT_EQ(skins()._PellidoFigure.color, UISkinPanel::kLockedTint);
   game.Tap("Skin/Wear");
   game.RunFor(0.5f);
   EXPECT_EQ(save().GetSkin(), SkinData::kDefaultSkin);

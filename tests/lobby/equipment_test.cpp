@@ -124,24 +124,45 @@ TEST_F(EquipmentGame, RefusalsSpendNothing) {
   EXPECT_EQ(save()._Equipment.Find(piece.Key)->Grade, top - 1);
 }
 
-// A thousand pieces open and scroll without a visible stall.
+// A thousand pieces open and scroll without a visible stall: each frame, drawing included, stays within a 60 Hz
+// frame's budget.
 TEST_F(EquipmentGame, AThousandPiecesOpenAndScroll) {
-  for (int i = 0; i < 1000; ++i) Give(10101 + 100 * (i % 6) + i % 3, 1 + i % 5);
-  const auto start = std::chrono::steady_clock::now();
+  const auto piece = [](int i) { return std::pair{10101 + 100 * (i % 6) + i % 3, 1 + i % 5}; };
+  // A first visit draws every picture into the atlases once; that is start-up work, not the list's.
+  for (int i = 0; i < 90; ++i) Give(piece(i).first, piece(i).second);
   game.Tap("LobbyBar/Tabs/Tab3");
-  game.Step();
-  const double openMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  game.RunFor(0.5f);
+  game.Draw();
+  game.Tap("LobbyBar/Tabs/Tab2");
   game.RunFor(1);
-  const auto scrollStart = std::chrono::steady_clock::now();
-  game.Drag({0, -500}, {0, 300}, 0.5f);
+  for (int i = 90; i < 1000; ++i) Give(piece(i).first, piece(i).second);
+  using Clock = std::chrono::steady_clock;
+  const auto milliseconds = [](Clock::duration span) {
+    return std::chrono::duration<double, std::milli>(span).count();
+  };
+  const auto start = Clock::now();
+  game.Tap("LobbyBar/Tabs/Tab3");
+  game.Draw();
+  const double openMs = milliseconds(Clock::now() - start);
+  game.RunFor(1);
+
   constexpr int kFrames = 60;
-  game.Step(kFrames);
-  const double frameMs =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - scrollStart).count() /
-      (kFrames + 30);
-  std::printf("equipment list of 1000: opening frame %.1f ms, scrolling frame %.2f ms\n", openMs, frameMs);
+  double worstMs = 0, totalMs = 0;
+  game.Press({0, -500});
+  for (int frame = 0; frame < kFrames; ++frame) {
+    const auto frameStart = Clock::now();
+    if (frame < 20) game.Move({0, -500.f + 30.f * static_cast<float>(frame)});
+    if (frame == 20) game.Release();
+    game.Step();
+    game.Draw();
+    const double ms = milliseconds(Clock::now() - frameStart);
+    worstMs = std::max(worstMs, ms);
+    totalMs += ms;
+  }
+  std::printf("equipment list of 1000: opening frame %.1f ms; scrolling frames %.2f ms on average, %.2f ms at worst\n",
+              openMs, totalMs / kFrames, worstMs);
   EXPECT_GT(game.Find("EquipmentSelect/List").Get<ScrollView>()->Offset(), 0);
-  EXPECT_LT(frameMs, 16.7);
+  EXPECT_LT(totalMs / kFrames, 1000.0 / 60);
 }
 
 }  // namespace

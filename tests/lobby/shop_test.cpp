@@ -112,6 +112,19 @@ TEST(ShopTest, ADoubleTapNeverPaysOrChargesTwice) {
   game.Step(2);
   EXPECT_EQ(game.save().GetElement(eItem::Gem), 4930);
   EXPECT_EQ(game.save()._Equipment.size(), pieces + 1);
+  game.RunUntil([&] { return game.CanTap("Reward/Confirm"); }, 10);
+  game.CloseRewards();
+
+  // So does a gem refill of energy.
+  game.save()._SaveData.Ap = 0;
+  game.Tap("Resource/Ap/Plus");
+  game.Settle();
+  Node& refill = game.Find("PurchaseAp/Window/Gem/Purchase");
+  game.Tap(refill);
+  game.TapAt(refill.WorldPosition());
+  game.Settle();
+  EXPECT_EQ(game.save().GetElement(eItem::Gem), 4930 - DataManager::getInstance()._GlobalConfigData.ApGemPrice);
+  EXPECT_EQ(game.save().GetElement(eItem::Ap), DataManager::getInstance()._GlobalConfigData.ApRewardWithGem);
 }
 
 // The grant is recorded, credited and saved before the frame ends, so nothing is lost to a kill straight after.

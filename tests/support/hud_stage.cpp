@@ -1,16 +1,15 @@
 #include "support/hud_stage.h"
 
-#include "battle/enemies/enemy_manager.h"
-#include "battle/screens/hud_screens.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/save/game_data_manager.h"
 #include "support/fake_services.h"
 
 namespace pellido {
 
-// Floor 1: waves at 0, 5 and 10 s, the third its final boss; perk levels need 10, 20 and 30 experience; the weapon
-// perk is 101001.
+// Floor 1: waves at 0, 5 and 10 s, the third its final boss, a Basic germ; perk levels need 10, 20 and 30 experience;
+// the weapon perk is 101001.
 void FillSmallRunTables() {
+  constexpr int kBossIndex = 10001;
   DataManager& tables = DataManager::getInstance();
   StatusData& status = tables._ConfigStatusData;
   status.Hp = 100;
@@ -36,6 +35,19 @@ void FillSmallRunTables() {
     row.EnemySpawnMinGroup = row.EnemySpawnMaxGroup = 1;
     row.EnemySpawnMinTime = row.EnemySpawnMaxTime = 3;
   }
+  // The final boss is a plain germ that walks at the player and fires nothing.
+  EnemyData& germ = tables._DicEnemyData[kBossIndex];
+  germ.Index = kBossIndex;
+  germ.Status = 1;
+  germ.PowerMultiply = germ.BulletPowerMultiply = germ.BossPowerMultiply = 1;
+  germ.MoveSpeed = germ.BossMoveSpeed = 1;
+  germ.BossFireDelay = 1;
+  FloorData& boss = tables._DicFloorData[1003];
+  boss.BossDex = std::to_string(kBossIndex);
+  boss.BossMoveSpeed = boss.BossMovement = boss.BossWeight = "1";
+  boss.BossDexPercentage = "100";
+  boss.BossHp = 1000;
+  boss.BossPower = 1;
   FloorInfoData& info = tables._DicFloorInfoData[1];
   info.Floor = 1;
   info.Status = 1;
@@ -50,7 +62,6 @@ HudStage::HudStage(Driver& driver, const std::function<void()>& fillTables)
             [&fillTables](UIManager& ui) {
               fakes::InstallFakeServices();
               if (fillTables) fillTables();
-              AddHudScreens(ui);
               for (const ePanelId id : {ePanelId::ChoosePerformance, ePanelId::Pause, ePanelId::Resurrection}) {
                 ui.AddScreen<StandInPanel>(id, UIPanel::ePanelType::Popup);
               }

@@ -43,6 +43,24 @@ Track EnemyLaunch() {
   return track;
 }
 
+// A germ speeds up: a short buzz that climbs.
+Track EnemyRev() {
+  Track track(0.3f);
+  track.Play(0, {.wave = Wave::Square,
+                 .hz = 160,
+                 .toHz = 420,
+                 .length = 0.2f,
+                 .envelope = {.attack = 0.01f, .decay = 0.15f, .release = 0.04f},
+                 .gain = 0.4f,
+                 .vibratoHz = 30,
+                 .vibrato = 0.6f,
+                 .filter = Filter::LowPass,
+                 .cutoff = 1400,
+                 .toCutoff = 2600});
+  track.Normalize(0.3f);
+  return track;
+}
+
 }  // namespace
 
 std::vector<Recipe> EnemyEffects() {
@@ -50,6 +68,7 @@ std::vector<Recipe> EnemyEffects() {
       {"enemy_shot", EnemyShot},
       {"enemy_dash", EnemyDash},
       {"enemy_launch", EnemyLaunch},
+      {"enemy_rev", EnemyRev},
   };
 }
 

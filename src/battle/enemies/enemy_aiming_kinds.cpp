@@ -13,6 +13,7 @@ using eAnimation = EnemyBase::eEnemyAnimation;
 
 constexpr float kAimTime = 1;  // the warning turns with the player this long before the attack
 constexpr std::string_view kShotSound = "enemy_shot", kDashSound = "enemy_dash", kLaunchSound = "enemy_launch";
+constexpr std::string_view kRevSound = "enemy_rev";
 
 bool CoinIsZero() { return Rng().Range(0, 2) == 0; }
 
@@ -75,7 +76,11 @@ Rush::Rush(const EnemyTemplate& recipe)
 
 void Rush::Move(float moveSpeed) {
   if (_State != eEnemyState::Move || IsMoveBlock()) return;
-  const float factor = Distance(PlayerPosition(), Position()) <= P(0) ? P(1) : 1;
+  const bool isClose = Distance(PlayerPosition(), Position()) <= P(0);
+  // It lunges when it gets close, and the player hears it coming.
+  if (isClose && !isNear_ && P(1) > 1) PlaySoundInView(kDashSound);
+  isNear_ = isClose;
+  const float factor = isClose ? P(1) : 1;
   FaceCourse();
   EnemyBase::Move(factor * moveSpeed);
 }
@@ -147,6 +152,7 @@ void Accelerator::Move(float moveSpeed) {
   if (_ChangeTimer <= 0) {
     _ChangeTimer = _ChangeDelay;
     _isAccel = !_isAccel;
+    if (_isAccel && _ChangeSpeed > 1) PlaySoundInView(kRevSound);
   }
   // Its wobble quickens with it, so the change of pace shows.
   constexpr float kFastMotion = 1.8f;

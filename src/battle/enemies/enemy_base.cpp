@@ -173,6 +173,7 @@ void EnemyBase::GameRoutine() {
   RefreshStatus();
   CrowdControl();
   Move(_OverallMoveSpeed);
+  if (_IsDead) return;  // a straight course may have just taken it off the arena
   Fire();
 }
 
@@ -540,6 +541,11 @@ Vec2 EnemyBase::CourseTarget() const {
 
 void EnemyBase::FaceCourse() { RotateBoby(Utilities::GetAngle(CourseTarget(), Position())); }
 void EnemyBase::FacePlayer() { RotateBoby(Utilities::GetAngle(PlayerPosition(), Position())); }
+
+void EnemyBase::PlaySoundInView(std::string_view key) const {
+  const CameraManager* camera = CameraManager::FindInstance();
+  if (camera && !camera->IsCameraOverPosition(Position())) PlaySound(key);
+}
 
 void EnemyBase::PlaySound(std::string_view key) {
   if (SoundManager* sound = SoundManager::FindInstance()) sound->Play(key);

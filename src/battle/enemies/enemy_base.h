@@ -123,6 +123,8 @@ class EnemyBase : public Unit {
   // One frame's step towards a point, if nothing holds the enemy.
   void StepTowards(Vec2 target, float speed);
   static void PlaySound(std::string_view key);
+  // Only where the player can see it, so that a crowd off screen stays quiet.
+  void PlaySoundInView(std::string_view key) const;
 
   static constexpr float kShortLineWidth = 1, kShortLineLength = 2.5f;
   static constexpr float kWideLineWidth = 2.5f, kWideLineLength = 4;

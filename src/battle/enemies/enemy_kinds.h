@@ -34,10 +34,14 @@ class Rush : public EnemyBase {
   const BulletTemplate& _BulletTemplate;
   const BulletTemplate& _MissileTemplate;
 
+  void ResetEnemy(const EnemyData& /*data*/) override { isNear_ = false; }
   void Move(float moveSpeed) override;
   Routine Skill01Fire() override;
   Routine Skill02Fire() override;
   Routine Skill03Fire() override;
+
+ private:
+  bool isNear_ = false;  // within its charging radius
 };
 
 // Alternates between its own speed and a faster one; as a boss it fires triples, three-way pairs and lasers.

@@ -281,7 +281,7 @@ float EnemyManager::GetRadiusEnemy() const {
   const Vec2 player = PlayerPosition();
   float best = kAimRadiusSquared, angle = 0;
   for (const EnemyBase* enemy : GetEnemies()) {
-    if (!enemy->node().IsShownSelf()) continue;
+    if (!enemy->node().IsShown()) continue;  // nor one waiting with a boss that has yet to land
     const float squared = (enemy->Position() - player).LengthSquared();
     if (squared < best && !enemy->_IsDead) {
       best = squared;

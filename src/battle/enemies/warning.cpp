@@ -1,5 +1,6 @@
 #include "battle/enemies/warning.h"
 
+#include "battle/field/object_manager.h"
 #include "battle/layers.h"
 
 namespace pellido {
@@ -75,7 +76,16 @@ Warning::Warning(eShape shape)
 void Warning::SetWarning(float lifetime, Action onComplete) {
   _LifeTime = _Timer = lifetime;
   SetDuration(0);
-  if (lifetime != -1) Start(WarningRoutine(std::move(onComplete)));
+  if (lifetime == -1) return;
+  // One that nobody can see has nothing to announce.
+  if (!node().IsShown()) {
+    if (onComplete) onComplete();
+    Destroy();
+    return;
+  }
+  ObjectManager* objects = ObjectManager::FindInstance();
+  Component& host = objects ? static_cast<Component&>(*objects) : *this;
+  host.Start(WarningRoutine(std::move(onComplete)));
 }
 
 void Warning::SetDuration(float time) {
@@ -114,18 +124,20 @@ void Warning::SetDirection(eWarningDirection direction) {
 }
 
 Routine Warning::WarningRoutine(Action onComplete) {
-  if (node().IsShown()) {
-    co_await NextFrame();
-    while (true) {
-      _Timer -= Time().delta;
-      const float left = _LifeTime > 0 ? std::max(0.f, std::min(1.f, _Timer / _LifeTime)) : 0;
-      SetDuration(1 - left);
-      if (_Timer <= 0 || !node().IsShown()) break;
-      co_await NextFrame();
+  // Removed by its owner meanwhile, it ends without its completion; a reused one is another warning.
+  const Handle<Warning> self = this;
+  co_await NextFrame();
+  while (self) {
+    _Timer -= Time().delta;
+    const float left = _LifeTime > 0 ? std::max(0.f, std::min(1.f, _Timer / _LifeTime)) : 0;
+    SetDuration(1 - left);
+    if (_Timer <= 0 || !node().IsShown()) {
+      if (onComplete) onComplete();
+      Destroy();
+      co_return;
     }
+    co_await NextFrame();
   }
-  if (onComplete) onComplete();
-  Destroy();
 }
 
 // The marker's look, from the values a material would read.

@@ -35,6 +35,7 @@ class Warning : public UICell {
   void SetWarning(float lifetime, Action onComplete);
   void SetDuration(float time);
   void SetDirection(eWarningDirection direction);
+  // Run by the object factory, which stays shown: a warning whose enemy is hidden must still notice and complete.
   virtual Routine WarningRoutine(Action onComplete);
 
  private:

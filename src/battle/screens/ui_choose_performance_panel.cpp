@@ -4,6 +4,7 @@
 #include "battle/field/object_manager.h"
 #include "battle/run/ingame_manager.h"
 #include "battle/screens/performance_draw.h"
+#include "battle/screens/pop_in.h"
 #include "battle/screens/ui_choose_performance_cell.h"
 #include "battle/screens/ui_ingame_tutorial.h"
 #include "battle/units/player_manager.h"
@@ -43,20 +44,6 @@ void SendEvent(const std::string& name, std::optional<float> value = std::nullop
     sdk->SendEvent(name, *value);
   } else {
     sdk->SendEvent(name);
-  }
-}
-
-// The cards spring in one after another, on real time since the run stands still.
-void PopIn(Node& cards) {
-  constexpr float kFrom = 0.8f, kSeconds = 0.28f, kStagger = 0.07f;
-  for (int i = 0; i < cards.ChildCount(); ++i) {
-    Node& card = cards.Child(i);
-    KillTweens(card);
-    card.scale = {kFrom, kFrom};
-    card.alpha = 0;
-    const float delay = kStagger * static_cast<float>(i);
-    ScaleTo(card, 1, kSeconds).Eased(Ease::OutBack).Delayed(delay).Unscaled();
-    FadeTo(card, 1, kSeconds / 2).Delayed(delay).Unscaled();
   }
 }
 
@@ -131,7 +118,7 @@ void UIChoosePerformanceScreen::RefreshPerformance() {
   ClearCards();
   for (const int key : RandomAbilityList(kOfferCount)) AddPerformance(key);
   _PerformanceCellParent.RebuildLayout();
-  PopIn(_PerformanceCellParent);
+  PopInChildren(_PerformanceCellParent);
   RefreshButtons();
 }
 
@@ -139,7 +126,7 @@ void UIChoosePerformanceScreen::RefreshPerformanceTutorial(const std::vector<int
   ClearCards();
   for (size_t i = 0; i < performance.size() && i < kOfferCount; ++i) AddPerformance(performance[i]);
   _PerformanceCellParent.RebuildLayout();
-  PopIn(_PerformanceCellParent);
+  PopInChildren(_PerformanceCellParent);
   _RefreshAdsButton.node().Hide();
   _RefreshGemButton.node().Hide();
   PlayResultSound();

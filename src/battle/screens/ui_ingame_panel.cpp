@@ -4,10 +4,10 @@
 
 #include "battle/enemies/enemy_manager.h"
 #include "battle/field/object_manager.h"
-#include "battle/field/ui_collect.h"
 #include "battle/run/camera_manager.h"
 #include "battle/run/ingame_manager.h"
 #include "battle/screens/hud_links.h"
+#include "battle/screens/ui_collect.h"
 #include "battle/screens/ui_ingame_bubble.h"
 #include "battle/screens/ui_ingame_counters.h"
 #include "foundation/data/data_manager.h"
@@ -189,7 +189,7 @@ void UIIngamePanel::SetBossProgressActive(bool isActive, bool isSmooth) {
     _FloorProgressFillImage.color = fill;
     _FloorProgressMainText.color = level;
     _FloorProgressMainText.node().SetShown(!isActive);
-    _BossFigure.node().SetShown(isActive);
+    _BossFigure.node().parent()->SetShown(isActive);
     _FloorProgressMiniSlider.node().SetShown(isActive);
   } else {
     TintTo(_FloorProgressText, clock, kBossColorSeconds);
@@ -197,22 +197,22 @@ void UIIngamePanel::SetBossProgressActive(bool isActive, bool isSmooth) {
     TintTo(_FloorProgressMainText, level, kBossColorSeconds);
     if (!isActive) {
       _FloorProgressMainText.node().Show();
-      _BossFigure.node().Hide();
+      _BossFigure.node().parent()->Hide();
     }
     TintTo(_FloorProgressFillImage, fill, kBossColorSeconds).OnComplete([this, isActive] {
       _FloorProgressMiniSlider.node().SetShown(isActive);
       if (!isActive) return;
       _FloorProgressMainText.node().Hide();
-      _BossFigure.node().Show();
+      _BossFigure.node().parent()->Show();
     });
   }
   if (isActive) SetBossFigures();
 }
 
 void UIIngamePanel::SetBossFigures() {
-  const std::optional<HudLinks::BossView> boss = HudLinks::Boss();
-  if (!boss || boss->index == 0) return;
-  const std::string key = HudLinks::BossSkeletonKey(boss->index);
+  const EnemyManager* enemies = EnemyManager::FindInstance();
+  if (!enemies || !enemies->GetBoss() || enemies->GetIndexBoss() == 0) return;
+  const std::string_view key = enemies->GetBossSkeleton(enemies->GetIndexBoss());
   if (key.empty()) return;
   for (Skeleton* figure : {&_BossFigure, &_BossPositionFigure}) {
     figure->SetData(key);
@@ -253,10 +253,11 @@ bool UIIngamePanel::PlacePointer(Node& pointer, Node& root, Vec2 target) const {
 
 void UIIngamePanel::SetBossPosition() {
   const IngameManager* ingame = IngameManager::FindInstance();
-  const std::optional<HudLinks::BossView> boss = HudLinks::Boss();
-  const bool isWanted =
-      ingame && ingame->IsCurrentStageBoss() && boss && boss->remainHp > 0 && HudLinks::AreEnemiesShown();
-  _BossPosition.SetShown(isWanted && PlacePointer(_BossPosition, _BossPositionRoot, boss->position));
+  const EnemyManager* enemies = EnemyManager::FindInstance();
+  // A boss on its way in is hidden with every enemy, and is not pointed at before it shows.
+  const bool isWanted = ingame && ingame->IsCurrentStageBoss() && enemies && enemies->GetRemainBossHp() > 0 &&
+                        enemies->_EnemyParent.IsShownSelf();
+  _BossPosition.SetShown(isWanted && PlacePointer(_BossPosition, _BossPositionRoot, enemies->GetPositionBoss()));
 }
 
 void UIIngamePanel::SetDropItemPosition(eDropItem type, Vec2 itemPosition, float time, const Item& item) {

@@ -19,11 +19,13 @@ constexpr Vec2 kMiniBarSize{600, 24};
 constexpr float kMiniBarY = kBarY - 50;
 constexpr float kBadgeX = -404;
 constexpr Vec2 kBadgeSize{136, 136};
-constexpr float kBossFigureScale = 0.78f;
+constexpr float kBossFigureScale = 0.8f;
+constexpr Vec2 kBossDiscSize{104, 104};
 constexpr float kAlarmY = 420;
 constexpr Vec2 kPointerSize{128, 160};
 constexpr float kPointerFigureScale = 0.52f;
 constexpr Vec2 kPointerIconSize{70, 70};
+constexpr Vec2 kPointerDiscSize{78, 78};
 // The pointer's picture has its round body below the middle: the body, not the picture, sits on the pointer's point.
 constexpr float kPointerBodyDrop = 16;
 constexpr Vec2 kBubbleSize{460, 132};
@@ -48,6 +50,8 @@ Node& AddPointer(Node& parent, std::string name, Color tint, Node*& root) {
   root = &pointer.AddChild("Root");
   Image& arrow = Kit::AddPicture(*root, "Arrow", "battle/hud_pointer", {0, kPointerBodyDrop}, kPointerSize);
   arrow.color = tint;
+  // Untinted, so that what the pointer shows reads on it whatever the arrow's colour.
+  pointer.AddChild("Disc", {}, kPointerDiscSize).Add<Image>(Palette::Paper, kPointerDiscSize.x / 2);
   pointer.Hide();
   return pointer;
 }
@@ -58,7 +62,7 @@ UIIngamePanelView BuildIngamePanelView(Node& root) {
   Image& whiteOut = root.AddChild("WhiteOut").Fill().Add<Image>(kWhite.WithAlpha(0));
   whiteOut.node().blocksInput = false;
 
-  // The bubble and the pointers sit under the bars, which must never be hidden by them.
+  // The bubble sits under the bars, which it must never hide.
   Node& bubbleNode = root.AddChild("PellidoBubble", {}, kBubbleSize);
   bubbleNode.pivot = Anchor::Bottom;
   bubbleNode.Add<Image>("ui/bubble");
@@ -103,9 +107,15 @@ UIIngamePanelView BuildIngamePanelView(Node& root) {
 
   Image& badge = Kit::AddPicture(top, "FloorProgressIcon", "battle/hud_badge", {kBadgeX, kBarY}, kBadgeSize);
   Text& level = Kit::AddLabel(badge.node(), "Level", kLevel, {0, 4}, {110, 90});
-  Skeleton& bossFigure = badge.node().AddChild("BossFigure", {0, -6}).Add<Skeleton>("", kBossFigureScale);
-  bossFigure.node().Hide();
+  // The red portrait sits on a light disc of its own, which the boss colour of the badge would swallow.
+  Node& bossHolder = badge.node().AddChild("BossFigure", {}, kBossDiscSize);
+  bossHolder.Add<Image>(Palette::Paper, kBossDiscSize.x / 2);
+  Skeleton& bossFigure = bossHolder.AddChild("Figure", {0, -8}).Add<Skeleton>("", kBossFigureScale);
+  bossHolder.Hide();
 
+  // A pointer in a top corner is the thing to notice: it lies over the bars.
+  bossPointer.MoveToFront();
+  itemPointer.MoveToFront();
   // Last, so that fly-ins cross everything else on their way.
   Node& collectLayer = root.AddChild("Collect").Fill();
   collectLayer.blocksInput = false;

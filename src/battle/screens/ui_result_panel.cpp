@@ -3,6 +3,8 @@
 #include "backend/sdk_manager.h"
 #include "battle/field/object_manager.h"
 #include "battle/run/ingame_manager.h"
+#include "battle/screens/pop_in.h"
+#include "foundation/data/data_manager.h"
 #include "foundation/data/localization.h"
 #include "foundation/data/utilities.h"
 #include "foundation/save/game_data_manager.h"
@@ -15,11 +17,12 @@
 namespace pellido {
 namespace {
 
-constexpr float kTitleY = 800;
-constexpr float kStageY = 90;  // Pellido's feet
+constexpr float kTitleY = 820;
+constexpr float kProgressY = 712;
+constexpr float kStageY = 60;  // Pellido's feet
 constexpr float kPellidoScale = 1.2f;
 constexpr Vec2 kBubble{760, 170};
-constexpr float kBubbleY = 615;
+constexpr float kBubbleY = 580;
 constexpr float kLootY = -210;
 constexpr Vec2 kLootWell{980, 420};
 constexpr int kLootColumns = 5;
@@ -27,8 +30,10 @@ constexpr Vec2 kLootCell = Kit::kItemFrameSize;
 constexpr float kTipsY = -600;
 constexpr Vec2 kTipButton{300, 150};
 constexpr float kBackY = -790;
-constexpr int kLineVariants = 2;  // "_00" and "_01"
+constexpr int kLineVariants = 2;                                  // "_00" and "_01"
+constexpr float kLootRevealDelay = 0.3f, kLootRevealStep = 0.1f;  // after the switch's fade
 
+const TextStyle kProgress = TextStyles::BodyLight.Sized(36).Aligned(Anchor::Centre);
 const TextStyle kBubbleText = TextStyles::Body.Sized(38).Aligned(Anchor::Centre);
 const TextStyle kLootHeading = TextStyles::Heading.Colored(Palette::Paper).Aligned(Anchor::Left);
 const TextStyle kEmptyLoot = TextStyles::BodyLight.Aligned(Anchor::Centre);
@@ -49,8 +54,7 @@ ThemedButton& AddTip(Node& parent, std::string name, std::string_view icon, std:
 }  // namespace
 
 UIResultScreen::UIResultScreen()
-    : UIResultPanel(),
-      _PellidoFigure(
+    : _PellidoFigure(
           node().AddChild("Pellido", {0, kStageY}).AddChild("Figure").Add<Skeleton>("pellido", kPellidoScale)),
       _PellidoBubbleText(node().AddChild("Bubble", {0, kBubbleY}, kBubble).AddChild("Text").Add<Text>(kBubbleText)),
       _ResultParticle(Kit::AddConfetti(node(), {0, kTitleY - 40})),
@@ -63,9 +67,11 @@ UIResultScreen::UIResultScreen()
               .content()),
       _DropItemEmptyText(
           Kit::AddLabel(node(), "LootEmpty", kEmptyLoot, {0, kLootY - 30}, {800, 80}, "Battle/Result_NoLoot")),
+      _ProgressText(Kit::AddLabel(node(), "Progress", kProgress, {0, kProgressY}, {900, 52})),
       tipGroup_(node().AddChild("Tips", {0, kTipsY})) {
   Kit::AddBackdrop(node()).SetSiblingIndex(0);
   _ResultImage.node().SetSiblingIndex(1);
+  _ResultParticle.node().SetSiblingIndex(2);  // behind Pellido and the line, so that nothing hides the words
   _ResultImage.node().Add<Motion>(Motion::Spin(12));
   Node& stage = *_PellidoFigure.node().parent();
   Kit::AddPicture(stage, "Shadow", "pellido/shadow", {0, 0}, {360, 80}).node().SetSiblingIndex(0);
@@ -107,6 +113,7 @@ void UIResultScreen::OnShown() {
 void UIResultScreen::RefreshResult(bool isVictory) {
   RefreshPellido(isVictory);
   RefreshDropItem();
+  RefreshProgress();
   _ResultImage.node().SetShown(isVictory);
   _ResultText.SetTerm(isVictory ? "System/Victory" : "System/Defeat");
   _ResultText.color = _ResultColor[isVictory ? 0 : 1];
@@ -121,6 +128,20 @@ void UIResultScreen::RefreshResult(bool isVictory) {
     }
   }
   tipGroup_.SetShown(!isVictory);
+}
+
+// How far the run got, read now: the driver forgets the floor once the experience is paid.
+void UIResultScreen::RefreshProgress() {
+  const DataManager& tables = DataManager::getInstance();
+  const IngameManager& ingame = IngameManager::getInstance();
+  const int floor = ingame._CurrentFloorIndex;
+  int waves = 0;
+  while (tables._DicFloorData.Find(floor * 1000 + waves + 1)) ++waves;
+  const FloorInfoData* info = tables._DicFloorInfoData.Find(floor);
+  _ProgressText.node().SetShown(info != nullptr && waves > 0);
+  if (!info || waves == 0) return;
+  _ProgressText.SetTerm("Battle/Result_Progress", Tr(info->LocalKey_Title, floor),
+                        std::min(ingame._CurrentWaveIndex, waves), waves);
 }
 
 void UIResultScreen::RefreshPellido(bool isVictory) {
@@ -152,6 +173,7 @@ void UIResultScreen::RefreshDropItem() {
     ObjectManager::CreateRewardItem(item, _DropItemParent, static_cast<int>(UIRewardCell::eRewardType::None));
   }
   _DropItemParent.RebuildLayout();
+  PopInChildren(_DropItemParent, kLootRevealDelay, kLootRevealStep);
 }
 
 void UIResultScreen::LeaveFor(ePanelId panel, const std::string& evnt) {

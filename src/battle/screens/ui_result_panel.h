@@ -26,11 +26,13 @@ class UIResultScreen : public UIResultPanel {
   Node& _DropItemParent;
   Text& _DropItemEmptyText;
   std::vector<ThemedButton*> _TipButtonList;
+  Text& _ProgressText;  // the floor and the waves reached
 
   void Initialize() override;
   void RefreshResult(bool isVictory) override;
   void RefreshPellido(bool isVictory);
   void RefreshDropItem();
+  void RefreshProgress();
 
   void QuickButtonEquipmentBox();
   void QuickButtonGrowth();

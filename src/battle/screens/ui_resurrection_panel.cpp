@@ -60,10 +60,14 @@ void UIResurrectionScreen::Initialize() {
   _GemCostText.Set(ObjectManager::GetItemIcon(eItem::Gem), GameDataManager::ToText(eItem::Gem, GemCost()));
 }
 
+bool UIResurrectionScreen::CanPay() { return GameDataManager::getInstance().GetElement(eItem::Gem) >= GemCost(); }
+
 // An advert of an earlier offer may have ended unseen; this countdown must run from the start.
 void UIResurrectionScreen::OnShown() {
   _IsAds = false;
   SetCountdownText(kCountdownSeconds);
+  // The price turns red when the gems fall short.
+  _GemCostText.Set(ObjectManager::GetItemIcon(eItem::Gem), GameDataManager::ToText(eItem::Gem, GemCost()), CanPay());
 }
 
 void UIResurrectionScreen::SetCountdownText(float timer) {
@@ -73,14 +77,12 @@ void UIResurrectionScreen::SetCountdownText(float timer) {
 }
 
 void UIResurrectionScreen::ChargeResurrectionButton() {
-  GameDataManager& wallet = GameDataManager::getInstance();
-  const int cost = GemCost();
-  if (wallet.GetElement(eItem::Gem) < cost) {
+  if (!CanPay()) {
     UIManager::getInstance().ShowErrorMessage(Tr("System/Popup_Money_NotEnough"));
     return;
   }
   Send("Revive:Gem");
-  wallet.AddItem(eItem::Gem, -cost, eGAEventId::GameResurrection);
+  GameDataManager::getInstance().AddItem(eItem::Gem, -GemCost(), eGAEventId::GameResurrection);
   UIManager::getInstance().ReturnAddedPanel();
   IngameManager::getInstance().ChargeResurrectionButton();
 }

@@ -30,6 +30,7 @@ class UIResurrectionScreen : public UIResurrectionPanel {
   bool DeviceBack() override;
 
  private:
+  static bool CanPay();
   void OnShown() override;
   void OnAdvertRewarded();
 };

@@ -6,29 +6,15 @@
 
 namespace pellido {
 
-struct PerformanceInfoData;
-
-// The perk at one level: its picture on a tile of its kind, and a pip per level with the ones reached lit.
-class UITokenPerformanceBadge : public Component {
- public:
-  static constexpr int kPips = 6;
-
-  UITokenPerformanceBadge();
-
-  Image& _Background;
-  Image& _IconImage;
-  std::vector<Image*> _LevelPips;
-
-  void SetCell(const PerformanceInfoData& performance);
-};
+class UIPausePerformanceCell;
 
 class UITokenPerformanceCell : public Component {
  public:
-  static constexpr Vec2 kSize{860, 136};
+  static constexpr Vec2 kSize{860, 122};
 
   UITokenPerformanceCell();
 
-  UITokenPerformanceBadge& _Cell;
+  UIPausePerformanceCell& _Cell;
   Text& _Title;
   Text& _Text;
 

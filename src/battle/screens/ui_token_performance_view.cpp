@@ -13,7 +13,7 @@ constexpr Vec2 kReelSize{1080, 230};
 constexpr float kReelPitch = 196;
 constexpr float kTapY = -420;
 constexpr Vec2 kTapSize{560, 150};
-constexpr float kResultTop = -40;  // the window grows down from here with its rows
+constexpr float kResultBottom = -910;  // the window grows up from here with its rows
 constexpr float kResultWidth = 960;
 constexpr float kRibbonHeight = 150;
 constexpr float kListTop = 110;  // below the window's top edge
@@ -71,7 +71,7 @@ UITokenPerformanceView BuildTokenPerformanceView(Node& root, int reelCells, int 
 
   Node& result = root.AddChild("Result").Fill();
   Node& window = Kit::AddPlate(result, "Window", Kit::Surface::Paper, {}, {kResultWidth, 600}).node();
-  window.Place(Anchor::Centre, {0, kResultTop}, window.size).pivot = Anchor::Top;
+  window.Place(Anchor::Centre, {0, kResultBottom}, window.size).pivot = Anchor::Bottom;
   Text& resultTitle = Kit::AddRibbon(window, "Ribbon", Tone::Violet, {}, kResultWidth + 40);
   Node& ribbon = *resultTitle.node().parent();
   ribbon.Place(Anchor::Top, {0, kRibbonHeight / 2}, ribbon.size);

@@ -43,6 +43,7 @@ const std::vector<std::string> kIngameClips = {
     "enemy_shot",
     "enemy_dash",
     "enemy_launch",
+    "enemy_rev",
 };
 
 const std::vector<std::string> kBgmClips = {"bgm_home", "bgm_game"};
@@ -81,6 +82,7 @@ std::vector<Audio> KeySettings() {
       {"stun", Burst(2, 1, 0.095f, 1)},
       {"enemy_shot", Burst(3, 2, 0.05f, 0.8f)},
       {"enemy_dash", Burst(2, 1, 0.1f)},
+      {"enemy_rev", Burst(2, 2, 0.15f, 0.7f)},
   };
 }
 

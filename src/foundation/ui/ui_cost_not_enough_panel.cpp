@@ -4,6 +4,7 @@
 #include "foundation/data/data_manager.h"
 #include "foundation/save/game_data_manager.h"
 #include "foundation/ui/ui_manager.h"
+#include "lobby/shop/ui_purchased.h"
 
 namespace pellido {
 namespace {
@@ -16,13 +17,9 @@ constexpr int kBundlePictures = 6;
 
 UICostNotEnoughPanel::GoldBundleCell AddBundleCell(Node& parent, std::string name, float x, std::string_view badge) {
   Node& holder = parent.AddChild(std::move(name), {x, 0}, kCellSize);
-  Node& card = Kit::AddPlate(holder, "Card", Kit::Surface::Card, {}, kCellSize).node();
-  Kit::AddRibbon(card, "Badge", Tone::Violet, {0, kCellSize.y / 2 - 10}, kCellSize.x + 40, badge).style.size = 44;
-  Image& picture = Kit::AddPicture(card, "Picture", {}, {0, 40}, {220, 200});
-  Text& amount = Kit::AddLabel(card, "Amount", TextStyles::Number.Sized(52), {0, -100}, {340, 70});
-  ThemedButton& purchase = Kit::AddButton(card, "Purchase", Tone::Mint, {0, -190}, {320, 124});
-  Price& price = Kit::AddPrice(purchase.face(), "Price", {}, 70);
-  return {holder, picture, amount, purchase, price};
+  UIShopGoldBundleCell& cell = holder.AddChild("Cell", {0, -30}).Add<UIShopGoldBundleCell>();
+  Kit::AddRibbon(holder, "Badge", Tone::Violet, {0, kCellSize.y / 2 - 10}, kCellSize.x + 40, badge).style.size = 44;
+  return {holder, cell};
 }
 
 // Among the gold bundles in table order, the one whose gold `better` prefers; the later row wins a tie.
@@ -56,15 +53,9 @@ UICostNotEnoughPanel::UICostNotEnoughPanel()
 void UICostNotEnoughPanel::Initialize() {
   window_.close.SetListener([this] { Back(); });
   window_.dim.SetListener([this] { Back(); });
-  for (GoldBundleCell* cell : {&_EnoughGoldBundle, &_EffectiveGoldBundle}) {
-    cell->purchase.SetListener([this, cell] {
-      const ShopData* row = DataManager::getInstance()._DicShopData.Find(cell->product);
-      if (!row) return;
-      Back();  // the purchase starts from a closed shortfall dialog
-      UIManager::getInstance().OpenCostConfirm(row->Price(), row->Rewards(), UIManager::eCostConfirmType::None,
-                                               nullptr);
-    });
-  }
+  // A bundle taken from here is bought as in the shop, from a closed dialog.
+  for (GoldBundleCell* bundle : {&_EnoughGoldBundle, &_EffectiveGoldBundle})
+    bundle->cell.OnPurchaseStart.Connect(*this, [this] { Back(); });
 }
 
 void UICostNotEnoughPanel::Back() { UIManager::getInstance().ReturnAddedPanel(); }
@@ -91,11 +82,9 @@ void UICostNotEnoughPanel::SetBundle(GoldBundleCell& cell, int product) {
   }
   const size_t picture = static_cast<size_t>(product % 100000 - 1);
   const Sprite* sprite = picture < _GoldBundleSprite.size() ? FindSprite(_GoldBundleSprite[picture]) : nullptr;
-  cell.picture.sprite = sprite ? sprite : ObjectManager::GetItemIcon(eItem::Gold);
-  const Item& price = row->Price();
-  cell.amount.SetLiteral(Format("{0}", row->Rewards().front().Amount));
-  cell.price.Set(ObjectManager::GetItemIcon(price.Type), Format("{0}", price.Amount),
-                 GameDataManager::getInstance().GetElement(price.Type) >= price.Amount);
+  cell.cell.SetGoldBundle(sprite ? sprite : ObjectManager::GetItemIcon(eItem::Gold));
+  cell.cell.Initialize(product);
+  cell.cell.CheckPurchased();
 }
 
 int UICostNotEnoughPanel::GetEnoughBundleIndex(int shopType, eItem, int amount) {

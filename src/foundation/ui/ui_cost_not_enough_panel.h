@@ -9,18 +9,16 @@
 namespace pellido {
 
 struct ShopData;
+class UIShopGoldBundleCell;
 
 class UICostNotEnoughPanel : public UIPanel {
  public:
   static constexpr int kGoldBundleShop = 2;  // the hundred-thousands of a gold bundle's product id
 
-  // One suggested bundle: its picture, the gold it gives and its price, inside a holder that is hidden when unused.
+  // One suggested bundle: the shop's own cell, under a badge, in a holder that is hidden when unused.
   struct GoldBundleCell {
     Node& holder;
-    Image& picture;
-    Text& amount;
-    ThemedButton& purchase;
-    Price& price;
+    UIShopGoldBundleCell& cell;
     int product = -1;
   };
 

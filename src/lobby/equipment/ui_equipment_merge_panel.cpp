@@ -270,6 +270,8 @@ void UIEquipmentMergePanel::RefreshEquipmentList() {
   }
   _EquipmentCountText.SetLiteral(Format("{0}/{1}", save._Equipment.size(), 999));
   _EquipmentSelectEmptyText.node().SetShown(_EquipmentSelectCellParent.ChildCount() == 0);
+  // With a target the list holds only its materials, and an empty one means none are left, not none are owned.
+  _EquipmentSelectEmptyText.SetTerm(hasTarget ? "System/Merge_No_Material" : "System/Equipment_Empty");
   _SortButton.label.SetTerm(_sortByLevel ? "System/Level" : "System/Rarity");
 }
 

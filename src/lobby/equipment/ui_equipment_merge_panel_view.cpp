@@ -1,4 +1,4 @@
-#include "lobby/equipment/character_tabs.h"
+#include "lobby/equipment/character_layout.h"
 #include "lobby/equipment/ui_equipment_merge_panel.h"
 
 namespace pellido {
@@ -14,14 +14,9 @@ constexpr float kSlotPitch = 200;
 constexpr float kButtonsY = -60;
 constexpr Vec2 kButtonSize{330, 124};
 constexpr float kListHeaderY = -170;
-constexpr int kColumns = 5;
-constexpr Vec2 kCellSpacing{20, 20};
 constexpr float kListTop = -224;
-constexpr float kListBottom = -960 + Kit::kLobbyBarHeight + 16;
-constexpr float kListWidth = Kit::kItemFrameSize.x * kColumns + kCellSpacing.x * (kColumns - 1) + 32;
 
 const TextStyle kChange = TextStyles::BodyLight.Sized(36).Aligned(Anchor::Centre);
-const TextStyle kCount = TextStyles::BodyLight.Sized(36).Aligned(Anchor::Left);
 
 UIEquipmentSelectCell& AddBigCell(Node& root, std::string name, float x) {
   Node& holder = root.AddChild(std::move(name), {x, kTargetY}, kBigCell);
@@ -59,19 +54,9 @@ UIEquipmentMergePanelView BuildEquipmentMergePanelView(Node& root) {
   ThemedButton& mergeAll =
       Kit::AddButton(root, "MergeAllButton", Tone::Violet, {180, kButtonsY}, kButtonSize, "System/Merge_All");
 
-  Node& header = root.AddChild("ListHeader", {0, kListHeaderY}, {kListWidth, 96});
-  Text& count = Kit::AddLabel(header, "Count", kCount, {-kListWidth / 2 + 170, 0}, {320, 70});
-  ThemedButton& sort = Kit::AddButton(header, "Sort", Tone::Sky, {kListWidth / 2 - 130, 0}, {260, 92});
-  sort.label.style.size = 38;
-  const float listHeight = kListTop - kListBottom;
-  const float listY = kListTop - listHeight / 2;
-  Kit::AddPlate(root, "ListWell", Kit::Surface::Well, {0, listY}, {kListWidth + 24, listHeight});
-  ScrollView& list = Kit::AddGrid(root, "List", {0, listY}, {kListWidth, listHeight - 16}, kColumns,
-                                  Kit::kItemFrameSize, kCellSpacing);
-  Text& empty = Kit::AddLabel(root, "Empty", TextStyles::Body.Aligned(Anchor::Centre), {0, listY}, {800, 120},
-                              "System/Equipment_Empty");
-  return {list,   empty, count, target,         placeholder, result, change, select,
-          frames, cells, sort,  tabs.equipment, tabs.skin,   info,   merge,  mergeAll};
+  EquipmentGrid grid = AddEquipmentGrid(root, kListHeaderY, kListTop);
+  return {grid.list, grid.empty, grid.count, target,         placeholder, result, change, select,
+          frames,    cells,      grid.sort,  tabs.equipment, tabs.skin,   info,   merge,  mergeAll};
 }
 
 }  // namespace pellido

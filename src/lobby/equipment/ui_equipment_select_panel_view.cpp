@@ -1,6 +1,6 @@
 #include "lobby/equipment/ui_equipment_select_panel_view.h"
 
-#include "lobby/equipment/character_tabs.h"
+#include "lobby/equipment/character_layout.h"
 #include "lobby/equipment/ui_equipment_select_cell.h"
 
 namespace pellido {
@@ -15,15 +15,9 @@ constexpr float kPellidoScale = 1.25f;
 constexpr float kTotalsY = 36;
 constexpr Vec2 kTotalSize{430, 96};
 constexpr float kListHeaderY = -40;
-constexpr int kColumns = 5;
-constexpr Vec2 kCellSpacing{20, 20};
 constexpr float kListTop = -96;
-constexpr float kListBottom = -960 + Kit::kLobbyBarHeight + 16;
-constexpr float kListWidth = Kit::kItemFrameSize.x * kColumns + kCellSpacing.x * (kColumns - 1) + 32;
 
 const TextStyle kTotalStyle = TextStyles::Number.Sized(46).Aligned(Anchor::Left);
-const TextStyle kCountStyle = TextStyles::BodyLight.Sized(36).Aligned(Anchor::Left);
-const TextStyle kEmptyStyle = TextStyles::BodyLight.Aligned(Anchor::Centre);
 
 // The slot's parent holds the empty look first, the equip effect second and the cell last.
 UIEquipmentSelectCell& AddSlot(Node& root, int index) {
@@ -64,17 +58,8 @@ UIEquipmentSelectPanelView BuildEquipmentSelectPanelView(Node& root) {
   Text& atk = AddTotal(root, "OverallAtk", "equipment/stat_atk", -235);
   Text& hp = AddTotal(root, "OverallHp", "equipment/stat_hp", 235);
 
-  Node& header = root.AddChild("ListHeader", {0, kListHeaderY}, {kListWidth, 96});
-  Text& count = Kit::AddLabel(header, "Count", kCountStyle, {-kListWidth / 2 + 170, 0}, {320, 70});
-  ThemedButton& sort = Kit::AddButton(header, "Sort", Tone::Sky, {kListWidth / 2 - 130, 0}, {260, 92});
-  sort.label.style.size = 38;
-  const float listHeight = kListTop - kListBottom;
-  Kit::AddPlate(root, "ListWell", Kit::Surface::Well, {0, kListTop - listHeight / 2}, {kListWidth + 24, listHeight});
-  ScrollView& list = Kit::AddGrid(root, "List", {0, kListTop - listHeight / 2}, {kListWidth, listHeight - 16}, kColumns,
-                                  Kit::kItemFrameSize, kCellSpacing);
-  Text& empty =
-      Kit::AddLabel(root, "Empty", kEmptyStyle, {0, kListTop - listHeight / 2}, {800, 120}, "System/Equipment_Empty");
-  return {std::move(slots), list, empty, count, atk, hp, sort, tabs.merge, tabs.skin, figure};
+  EquipmentGrid grid = AddEquipmentGrid(root, kListHeaderY, kListTop);
+  return {std::move(slots), grid.list, grid.empty, grid.count, atk, hp, grid.sort, tabs.merge, tabs.skin, figure};
 }
 
 }  // namespace pellido

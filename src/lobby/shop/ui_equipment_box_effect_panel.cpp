@@ -4,8 +4,8 @@
 #include "foundation/data/data_manager.h"
 #include "foundation/sound/sound_manager.h"
 #include "foundation/ui/ui_manager.h"
-#include "foundation/ui/ui_reward_cell.h"
 #include "foundation/ui/ui_reward_panel.h"
+#include "lobby/equipment/ui_equipment_select_cell.h"
 
 namespace pellido {
 namespace {
@@ -36,7 +36,7 @@ UIEquipmentBoxEffectPanel::UIEquipmentBoxEffectPanel()
       _SpecialBox(node().AddChild("SpecialBox", kBoxAt).Add<Skeleton>("shop_box", kBoxScale)),
       _ExtraFigure(node().AddChild("Extra", {0, 0}).Add<Skeleton>("shop_extra", 1.6f)),
       _EquipmentCellObject(node().AddChild("EquipmentCell", kCellAt, Kit::kItemFrameSize)),
-      _EquipmentCell(_EquipmentCellObject.AddChild("Cell", {}, Kit::kItemFrameSize).Add<UIRewardCell>()),
+      _EquipmentCell(_EquipmentCellObject.AddChild("Cell").Fill().Add<UIEquipmentSelectCell>(false)),
       _EquipmentGradeText(Kit::AddLabel(node(), "Grade", TextStyles::Title.Sized(64), {0, 660}, {900, 90})),
       _EquipmentNameText(Kit::AddLabel(node(), "Name", TextStyles::Title.Sized(56), {0, 570}, {900, 80})),
       _BackgroundImage(node().AddChild("Background").Fill().Add<Image>("shop/reveal_glow")),
@@ -174,7 +174,8 @@ Routine UIEquipmentBoxEffectPanel::CellEffectRoutine(Skeleton* figure, Item rewa
   if (IsSkipStop(isForce)) co_return SkipOpenSound();
 
   PlaySound("gatcha_05");
-  _EquipmentCell.SetCell(reward, UIRewardCell::eRewardType::Reward, [] {});
+  if (const std::optional<Equipment> piece = DataManager::getInstance().GetIndexEquipment(reward.Index, reward.Grade))
+    _EquipmentCell.SetCell(*piece);
   _EquipmentCellObject.Show();
   _EquipmentGradeText.node().Show();
   _EquipmentNameText.node().Show();

@@ -9,7 +9,7 @@
 
 namespace pellido {
 
-class UIRewardCell;
+class UIEquipmentSelectCell;
 
 class UIEquipmentBoxEffectPanel : public UIPanel {
  public:
@@ -25,7 +25,7 @@ class UIEquipmentBoxEffectPanel : public UIPanel {
   Skeleton& _SpecialBox;
   Skeleton& _ExtraFigure;
   Node& _EquipmentCellObject;
-  UIRewardCell& _EquipmentCell;
+  UIEquipmentSelectCell& _EquipmentCell;
   Text& _EquipmentGradeText;
   Text& _EquipmentNameText;
   Image& _BackgroundImage;

@@ -38,14 +38,14 @@ UIPurchaseDealContent::UIPurchaseDealContent(bool isFestive)
                       .node()
                       .Get<Text>()),
       _ExplainText(Kit::AddLabel(node(), "Explain", TextStyles::Body.Aligned(isFestive ? Anchor::Centre : Anchor::Left),
-                                 isFestive ? Vec2{0, -20} : Vec2{120, 200}, {isFestive ? kWindow.x - 120 : 560, 200})),
+                                 isFestive ? Vec2{0, -20} : Vec2{150, 200}, {isFestive ? kWindow.x - 120 : 520, 200})),
       _TimerText(Kit::AddLabel(node(), "Timer", TextStyles::Number.Sized(52), {40, kWindow.y / 2 - 170}, {320, 70})),
       _BuyLimitText(Kit::AddLabel(node(), "BuyLimit", TextStyles::Caption.Aligned(Anchor::Centre),
                                   {0, -kWindow.y / 2 + 220}, {600, 50})),
       _ValuableText(Kit::AddLabel(node(), "ValuableText", TextStyles::Title.Sized(40), {}, {240, 60})),
       _ValuableObject(node().AddChild("Valuable", {kWindow.x / 2 - 130, kWindow.y / 2 - 230}, {250, 100})),
       _ProductParent(node().AddChild("Products", {0, isFestive ? -200.f : -70.f}, {kWindow.x - 100, 150})),
-      _DealImage(Kit::AddPicture(node(), "Picture", {}, isFestive ? Vec2{0, 240} : Vec2{-260, 200}, {300, 300})) {
+      _DealImage(Kit::AddPicture(node(), "Picture", {}, isFestive ? Vec2{0, 240} : Vec2{-290, 200}, {300, 300})) {
   node().Fill();
   Kit::AddPlate(node(), "TimerPlate", Kit::Surface::Night, {0, kWindow.y / 2 - 170}, {420, 84})
       .node()

@@ -30,6 +30,13 @@ std::vector<std::string> Pictures(std::string_view family, int count) {
   return keys;
 }
 
+// A picture per listed bundle, by its place in the list.
+void ExtendPictures(std::vector<std::string>& pictures, std::string_view family, int first) {
+  int count = 0;
+  while (RowOf(first + count)) ++count;
+  if (count > int(pictures.size())) pictures = Pictures(family, count);
+}
+
 Node& AddGrid(Node& content, Vec2 cell) {
   Grid& grid = content.Add<Grid>(kBundleColumns, cell, Vec2{kCellGap, kCellGap});
   grid.hugsShortLine = true;
@@ -101,6 +108,7 @@ UIShopGemBundle::UIShopGemBundle()
 
 void UIShopGemBundle::Initialize() {
   UIShopContent::Initialize();
+  ExtendPictures(_CellSprite, "gem_bundle", 100001);
   Utilities::ClearChildObject(_Content, 0);
   for (int i = 0; RowOf(100001 + i); ++i) {
     UIShopGemBundleCell& cell = Spawn<UIShopGemBundleCell>(_Content, "GemBundleCell");
@@ -122,6 +130,7 @@ UIShopGoldBundle::UIShopGoldBundle()
 
 void UIShopGoldBundle::Initialize() {
   UIShopContent::Initialize();
+  ExtendPictures(_CellSprite, "gold_bundle", 200001);
   Utilities::ClearChildObject(_Content, 0);
   for (int i = 0; RowOf(200001 + i); ++i) {
     UIShopGoldBundleCell& cell = Spawn<UIShopGoldBundleCell>(_Content, "GoldBundleCell");
@@ -227,6 +236,7 @@ UIShopEventPack::UIShopEventPack()
 
 void UIShopEventPack::Initialize() {
   UIShopContent::Initialize();
+  ExtendPictures(_ProductSprites, "event_pack", 700001);
   Utilities::ClearChildObject(_ScrollSnap.content(), 0);
   UIShopEventPackCell* previous = nullptr;
   for (int i = 0; const ShopData* row = RowOf(700001 + i); ++i) {

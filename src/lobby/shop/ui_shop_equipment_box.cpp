@@ -67,11 +67,10 @@ UIShopEquipmentBoxCell::UIShopEquipmentBoxCell(int serial, eItem ticket)
   plate.Fill();
   plate.SetSiblingIndex(0);
   plate.Get<Image>()->color = special ? Color::Hex(0xEDE3FF) : Color::Hex(0xE3F4FF);
-  Node& title = *Kit::AddRibbon(node(), "Title", special ? Tone::Violet : Tone::Sky, {0, kSize.y / 2 - 40}, kSize.x,
-                                special ? "Shop/SpecialBox" : "Shop/BasicBox")
-                     .node()
-                     .parent();
-  title.SetSiblingIndex(1);
+  Text& titleText = Kit::AddRibbon(node(), "Title", special ? Tone::Violet : Tone::Sky, {0, kSize.y / 2 - 40},
+                                   kSize.x + 20, special ? "Shop/SpecialBox" : "Shop/BasicBox");
+  titleText.style.size = 44;  // the longer names of some languages still fit
+  titleText.node().parent()->SetSiblingIndex(1);
   Kit::AddRays(node(), kBoxFigureAt, 420, (special ? Palette::Violet : Palette::Sky).WithAlpha(0.3f))
       .node()
       .SetSiblingIndex(2);

@@ -1,4 +1,4 @@
-#include "lobby/equipment/character_tabs.h"
+#include "lobby/equipment/character_layout.h"
 #include "lobby/skins/ui_skin_panel.h"
 
 namespace pellido {

@@ -255,8 +255,8 @@ TEST_F(SharedDialogs, AShortfallSuggestsGoldBundlesOrShowsTheToast) {
   ui.OpenCostConfirm(eItem::Gold, 6000, UIManager::eCostConfirmType::Skip, [] { ADD_FAILURE(); });
   stage.Settle();
   EXPECT_TRUE(stage.IsOpen(ePanelId::CostNotEnough));
-  EXPECT_EQ(driver.TextOf("Enough/Amount"), "5500");  // covers the 5,500 missing
-  EXPECT_EQ(driver.TextOf("Effective/Amount"), "26000");
+  EXPECT_EQ(driver.TextOf("Enough/Cell/Title"), Tr("Shop/Gold_Title", 5500));  // covers the 5,500 missing
+  EXPECT_EQ(driver.TextOf("Effective/Cell/Title"), Tr("Shop/Gold_Title", 26000));
   EXPECT_EQ(stage.wallet.GetElement(eItem::Gold), 500);
 
   ui.OpenCostConfirm(eItem::Gold, 6000, [] {});  // the dialog is up already
@@ -285,12 +285,13 @@ TEST_F(SharedDialogs, BuyingASuggestedBundleClosesTheShortfallFirst) {
   stage.wallet._SaveData.Gem = 300;
   ui.OpenCostConfirm(eItem::Gold, 1000, [] {});
   stage.Settle();
-  driver.Tap("Enough/Purchase");
+  driver.Tap("Enough/Cell/Purchase");
   stage.Settle();
   EXPECT_EQ(Stack(), (std::vector{ePanelId::Lobby, ePanelId::CostConfirm}));
   driver.Tap("CostConfirm/Purchase");
   EXPECT_EQ(stage.wallet.GetElement(eItem::Gem), 250);
   EXPECT_EQ(stage.wallet.GetElement(eItem::Gold), 1000);
+  EXPECT_THAT(driver.sounds(), testing::Contains("se_sold"));  // bought as in the shop
 }
 
 TEST_F(SharedDialogs, TheInformationDialogClosesOnItsButtonOrBesideIt) {
