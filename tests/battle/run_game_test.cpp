@@ -5,6 +5,7 @@
 #include "foundation/scene_ids.h"
 #include "foundation/ui/ui_manager.h"
 #include "story/scenario_manager.h"
+#include "support/fake_services.h"
 #include "support/game.h"
 #include "support/lobby_stage.h"
 #include "support/run_bot.h"
@@ -60,6 +61,7 @@ TEST(RunGameTest, ADodgingBotWinsFloorOneAndTheSaveKeepsWhatItWon) {
   EXPECT_GT(wonGold, gold);
   EXPECT_GT(won, before);
   EXPECT_EQ(save.GetUnlockedFloor(), 2);
+  EXPECT_FALSE(fakes::FakeServices().attribution->tokens.empty()) << "the floor clear is reported";
   bot.LeaveResult();
   game.RunUntil(IsAtHome, 10);
 
