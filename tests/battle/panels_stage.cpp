@@ -7,6 +7,7 @@
 #include "battle/field/object_manager.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/save/game_data_manager.h"
+#include "support/hud_stage.h"
 
 namespace pellido {
 namespace {
@@ -37,19 +38,11 @@ void AddPerkLevel(int index, int level, ePerformanceType type, int special = 0) 
 }
 
 void FillPanelTables() {
+  // Long waves, so that a test's level-ups come before any boss.
+  FillSmallRunTables({.waveSeconds = 60, .levels = 9, .withBoss = false});
   DataManager& tables = DataManager::getInstance();
-  StatusData& status = tables._ConfigStatusData;
-  status.Hp = 100;
-  status.BulletPower = 10;
-  status.MoveSpeed = 1;
-  status.AttackDuration = 1;
-  status.ItemCollectRadius = 1.5f;
-  status.EquipHpRate = status.EquipAtkRate = status.BossDamageRate = status.DamageAtkRate = 100;
-  status.DamageHitRate = status.BulletSpeedRate = status.BulletSizeRate = status.AbilityTimerRate = 100;
   GlobalConfig& config = tables._GlobalConfigData;
   config.InvincibleLongTime = 3;
-  config.DelayAbilityTimer = 0.5f;
-  config.DefaultPerformanceIndex = kPillPerk;
   config.LastOpenFloor = 5;
   config.MaxPlayPerfromanceRefreshCount = kRerollsPerRun;
   config.MaxAdsPerfromanceRefreshCount = kAdvertRunsPerDay;
@@ -89,21 +82,7 @@ void FillPanelTables() {
   PerformanceInfoData& candy = tables._DicPerformanceInfoData[PerformanceInfoData::KeyOf(kCandyBonus, 0)];
   candy.AbilityType = eAbilityType::HealPackStatic;
   candy.ConditionType = eConditionType::None;
-  for (int level = 1; level <= 9; ++level) tables._DicPerformanceLevelData[level] = {level, 10 * level};
 
-  for (int wave = 1; wave <= 3; ++wave) {
-    FloorData& row = tables._DicFloorData[1000 + wave];
-    row.Index = 1000 + wave;
-    row.Status = 1;
-    row.Floor = 1;
-    row.Wave = wave;
-    row.Timer = 60 * (wave - 1);  // long waves, so that a test's level-ups come before any boss
-    row.Type = wave == 3 ? eFloorType::FinalBoss : eFloorType::Basic;
-    row.Zoom = 6.5f;
-    row.Exp = 10 * wave;
-    row.EnemySpawnMinGroup = row.EnemySpawnMaxGroup = 1;
-    row.EnemySpawnMinTime = row.EnemySpawnMaxTime = 3;
-  }
   FloorInfoData& info = tables._DicFloorInfoData[1];
   info.Floor = 1;
   info.Status = 1;

@@ -78,19 +78,24 @@ TEST(RunGameTest, ADodgingBotWinsFloorOneAndTheSaveKeepsWhatItWon) {
   EXPECT_GE(again._SaveData.ClearedWave, 1010);
 }
 
+// Paid in gems or by watching the house advert to its end, as a player would.
 TEST(RunGameTest, ABotThatStandsStillDiesTakesTheOneReviveDiesAgainAndGoesHome) {
-  Game game;
-  ComeHome(game);
-  StartTheFloor(game);
-  RunBot bot(game, RunBot::eSteering::StandStill, RunBot::eRevive::Gems);
-  bot.PlayToResult();
-  EXPECT_FALSE(Ingame()._CurrentIsVictory);
-  EXPECT_EQ(bot.reviveOffers, 1);
-  EXPECT_TRUE(Ingame()._IsResurrectionUse);
-  bot.LeaveResult();
-  game.RunUntil(IsAtHome, 10);
-  EXPECT_EQ(GameDataManager::getInstance().GetUnlockedFloor(), 1);
-  EXPECT_FALSE(game.IsShown("JoystickCanvas/Joystick/JoystickImage")) << "the lobby covers the arena";
+  for (const RunBot::eRevive revive : {RunBot::eRevive::Gems, RunBot::eRevive::Advert}) {
+    SCOPED_TRACE(revive == RunBot::eRevive::Gems ? "gems" : "advert");
+    Game game;
+    ComeHome(game);
+    StartTheFloor(game);
+    RunBot bot(game, RunBot::eSteering::StandStill, revive);
+    bot.PlayToResult();
+    EXPECT_FALSE(Ingame()._CurrentIsVictory);
+    EXPECT_EQ(bot.reviveOffers, 1);
+    EXPECT_TRUE(Ingame()._IsResurrectionUse);
+    EXPECT_EQ(bot.advertsWatched, revive == RunBot::eRevive::Advert ? 1 : 0);
+    bot.LeaveResult();
+    game.RunUntil(IsAtHome, 10);
+    EXPECT_EQ(GameDataManager::getInstance().GetUnlockedFloor(), 1);
+    EXPECT_FALSE(game.IsShown("JoystickCanvas/Joystick/JoystickImage")) << "the lobby covers the arena";
+  }
 }
 
 // Floor 1's balance, over several seeds: a bot that keeps moving usually wins in about five minutes, and one that

@@ -6,24 +6,16 @@
 #include "foundation/save/game_data_manager.h"
 #include "story/scenario_manager.h"
 #include "support/fake_services.h"
+#include "support/hud_stage.h"
 
 namespace pellido {
 namespace {
 
 void FillRunTables() {
+  FillSmallRunTables({.withBoss = false});
   DataManager& tables = DataManager::getInstance();
-  StatusData& status = tables._ConfigStatusData;
-  status.Hp = 100;
-  status.BulletPower = 10;
-  status.MoveSpeed = 1;
-  status.AttackDuration = 1;
-  status.ItemCollectRadius = 1.5f;
-  status.EquipHpRate = status.EquipAtkRate = status.BossDamageRate = status.DamageAtkRate = 100;
-  status.DamageHitRate = status.BulletSpeedRate = status.BulletSizeRate = status.AbilityTimerRate = 100;
   GlobalConfig& config = tables._GlobalConfigData;
   config.InvincibleLongTime = 3;
-  config.DelayAbilityTimer = 0.5f;
-  config.DefaultPerformanceIndex = kWeaponPerk;
   config.LastOpenFloor = 5;
 
   for (int level = 1; level <= 2; ++level) {
@@ -45,21 +37,7 @@ void FillRunTables() {
   heal.AbilityType = eAbilityType::HealPackStatic;
   heal.Param01 = 20;
   tables._DicPerformanceConditionData[kHealBonus] = {.Index = kHealBonus, .Status = 1, .Type = ePerformanceType::Bonus};
-  for (int level = 1; level <= 3; ++level) tables._DicPerformanceLevelData[level] = {level, 10 * level};
 
-  for (int wave = 1; wave <= 3; ++wave) {
-    FloorData& row = tables._DicFloorData[1000 + wave];
-    row.Index = 1000 + wave;
-    row.Status = 1;
-    row.Floor = 1;
-    row.Wave = wave;
-    row.Timer = 5 * (wave - 1);
-    row.Type = wave == 3 ? eFloorType::FinalBoss : eFloorType::Basic;
-    row.Zoom = 6.5f;
-    row.Exp = 10 * wave;
-    row.EnemySpawnMinGroup = row.EnemySpawnMaxGroup = 1;
-    row.EnemySpawnMinTime = row.EnemySpawnMaxTime = 3;
-  }
   for (int floor = 1; floor <= 2; ++floor) {
     FloorInfoData& info = tables._DicFloorInfoData[floor];
     info.Floor = floor;

@@ -6,10 +6,9 @@
 
 namespace pellido {
 
-// Floor 1: waves at 0, 5 and 10 s, the third its final boss, a Basic germ; perk levels need 10, 20 and 30 experience;
-// the weapon perk is 101001.
-void FillSmallRunTables() {
-  constexpr int kBossIndex = 10001;
+// Floor 1: three waves `waveSeconds` apart, the third its final boss; perk levels need 10, 20, 30... experience; the
+// weapon perk is 101001.
+void FillSmallRunTables(const SmallRun& shape) {
   DataManager& tables = DataManager::getInstance();
   StatusData& status = tables._ConfigStatusData;
   status.Hp = 100;
@@ -22,20 +21,23 @@ void FillSmallRunTables() {
   GlobalConfig& config = tables._GlobalConfigData;
   config.DefaultPerformanceIndex = 101001;
   config.DelayAbilityTimer = 0.5f;
-  for (int level = 1; level <= 3; ++level) tables._DicPerformanceLevelData[level] = {level, 10 * level};
+  for (int level = 1; level <= shape.levels; ++level) tables._DicPerformanceLevelData[level] = {level, 10 * level};
   for (int wave = 1; wave <= 3; ++wave) {
     FloorData& row = tables._DicFloorData[1000 + wave];
     row.Index = 1000 + wave;
     row.Status = 1;
     row.Floor = 1;
     row.Wave = wave;
-    row.Timer = 5 * (wave - 1);
+    row.Timer = shape.waveSeconds * (wave - 1);
     row.Type = wave == 3 ? eFloorType::FinalBoss : eFloorType::Basic;
     row.Zoom = 6.5f;
+    row.Exp = 10 * wave;
     row.EnemySpawnMinGroup = row.EnemySpawnMaxGroup = 1;
     row.EnemySpawnMinTime = row.EnemySpawnMaxTime = 3;
   }
+  if (!shape.withBoss) return;
   // The final boss is a plain germ that walks at the player and fires nothing.
+  constexpr int kBossIndex = 10001;
   EnemyData& germ = tables._DicEnemyData[kBossIndex];
   germ.Index = kBossIndex;
   germ.Status = 1;

@@ -10,8 +10,14 @@
 
 namespace pellido {
 
-// A small floor whose numbers tests can reason about. Its default weapon perk is 101001, whose rows the test adds.
-void FillSmallRunTables();
+// A small floor whose numbers tests can reason about, shared by the run, HUD and panel tests. Its default weapon perk
+// is 101001, whose rows the test adds.
+struct SmallRun {
+  int waveSeconds = 5;
+  int levels = 3;        // rungs of the perk level ladder
+  bool withBoss = true;  // a germ as the final boss, and the floor's texts
+};
+void FillSmallRunTables(const SmallRun& shape = {});
 
 struct HudStage {
   HudStage(Driver& driver, const std::function<void()>& fillTables);

@@ -9,6 +9,8 @@
 #include "battle/units/unit.h"
 #include "foundation/save/game_data_manager.h"
 #include "foundation/ui/ui_manager.h"
+#include "services/adverts/local_adverts.h"
+#include "support/fake_services.h"
 
 namespace pellido {
 namespace {
@@ -108,8 +110,40 @@ void RunBot::Step() {
   Steer(Heading());
 }
 
+// An advert covers the game until it has played out; then the bot collects, as a player does. True while one shows.
+bool RunBot::WatchAdvert() {
+  // The house advert turns its button into "Collect" once it has paid.
+  if (driver_.IsShown("Advert/Close")) {
+    LiftFinger();
+    if (driver_.TextOf("Advert/Close/Face/Label") == Tr("Service/Advert_Collect")) {
+      driver_.Tap("Advert/Close");
+      ++advertsWatched;
+    } else {
+      driver_.Step();
+    }
+    return true;
+  }
+  // The tests' stand-in network plays for as long as the house advert, then pays and closes.
+  fakes::Adverts* stand_in = fakes::FakeServices().adverts.get();
+  if (!stand_in || !stand_in->isShowing) {
+    advertSeconds_ = 0;
+    return false;
+  }
+  LiftFinger();
+  advertSeconds_ += kPhysicsStep;
+  if (advertSeconds_ >= services::LocalAdverts::kPlaySeconds) {
+    stand_in->Reward();
+    stand_in->Close();
+    ++advertsWatched;
+    advertSeconds_ = 0;
+  }
+  driver_.Step();
+  return true;
+}
+
 // Answers the screen on top, as a player would, with one tap. False when there was nothing to answer.
 bool RunBot::AnswerPanels() {
+  if (WatchAdvert()) return true;
   if (OpenPanel(ePanelId::Result)) return false;
   const auto tapFirst = [&](const UIPanel& panel, std::initializer_list<std::string_view> words) {
     const std::vector<Node*> buttons = Buttons(panel, words);

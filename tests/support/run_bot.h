@@ -24,10 +24,11 @@ class RunBot {
   // Taps the result's way back to the lobby.
   void LeaveResult();
 
-  int perkChoices = 0, tokenSpins = 0, reviveOffers = 0, deaths = 0;
+  int perkChoices = 0, tokenSpins = 0, reviveOffers = 0, deaths = 0, advertsWatched = 0;
   float secondsPlayed = 0;
 
  private:
+  bool WatchAdvert();
   bool AnswerPanels();
   Vec2 Heading() const;
   void Steer(Vec2 heading);
@@ -38,6 +39,7 @@ class RunBot {
   eRevive revive_;
   bool isFingerDown_ = false;
   int unheldFrames_ = 0;
+  float advertSeconds_ = 0;
   bool wasOffered_ = false;
   Vec2 orbit_{1, 0};
 };
