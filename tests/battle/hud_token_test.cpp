@@ -146,11 +146,22 @@ TEST_F(TokenTest, AnActiveAtItsLastLevelButOneWithoutThePartnerHasNoReelEntry) {
 namespace pellido {
 namespace {
 
-TEST_F(TokenTest, AFullHaulKeepsItsConfirmButtonOnTheScreen) {
+// A short haul stands over the reel; a full one comes down over it, its title and its button both on the screen.
+TEST_F(TokenTest, AFullHaulKeepsItsWholeWindowOnTheScreen) {
   SpinToken();
+  const Rect screen = token.node().WorldRect();
+  const auto window = [&] { return driver.Find("TokenPerformance/Result/Window").WorldRect(); };
+  token.SetResultContent({{kVitamin, 1}});
+  driver.Step();
+  const Rect small = window();
   token.SetResultContent({{kPills, 2}, {kPills, 3}, {kStethoscope, 1}, {kVitamin, 1}, {kCoat, 1}});
   driver.Step();
+  const Rect full = window();
   EXPECT_TRUE(driver.CanTap("TokenPerformance/Result/Window/Confirm"));
+  EXPECT_LE(full.max.y, screen.max.y);
+  EXPECT_GE(full.min.y, screen.min.y);
+  EXPECT_LT(full.min.y, small.min.y);
+  EXPECT_GT(full.max.y, small.max.y);
 }
 
 }  // namespace
