@@ -50,6 +50,7 @@ void PlaySound(std::string_view key) {
 constexpr float kResultListTop = 110, kResultButtonRoom = 230;
 constexpr float kResultWindowBottom = -40;  // where a short window stands, just over the reel
 constexpr float kResultScreenMargin = 40;
+constexpr float kResultRibbonOverhang = 75;  // the title ribbon stands this far above the window
 
 std::string CelebrationOf(int upgrades) { return Format("upgrade_{0:00}", upgrades / 2 + 1); }
 
@@ -253,7 +254,7 @@ void UITokenPerformancePanel::SetResultContent(const std::vector<TokenResult>& p
   // The window stands on its bottom edge. A long haul lowers it over the reel, so that its top stays on the screen,
   // but never so far that its button leaves it.
   const float lowestBottom = -kCanvasSize.y / 2 + kResultScreenMargin;
-  const float highestTop = kCanvasSize.y / 2 - kResultScreenMargin;
+  const float highestTop = kCanvasSize.y / 2 - kResultScreenMargin - kResultRibbonOverhang;
   window.position.y = std::max(lowestBottom, std::min(kResultWindowBottom, highestTop - window.size.y));
   window.RebuildLayout();
 }
