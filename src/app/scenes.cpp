@@ -24,6 +24,7 @@
 #include "foundation/ui/ui_screens.h"
 #include "lobby/equipment/equipment_screens.h"
 #include "lobby/home/lobby_home.h"
+#include "lobby/settings/account_screens.h"
 #include "lobby/shop/shop_home.h"
 #include "services/preferences/preference_store.h"
 #include "story/ui_scenario_panel.h"
@@ -71,6 +72,7 @@ void BuildMainScene(Node& root) {
   AddRunPanels(ui);
   AddEquipmentScreens(ui);
   AddShop(ui, root);
+  AddAccountScreens(ui);
 }
 
 void AssembleGame(const std::filesystem::path& dataFolder) {
