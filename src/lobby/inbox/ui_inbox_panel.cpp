@@ -79,9 +79,9 @@ UIInboxCell::UIInboxCell()
       _ReceiveButton(Kit::AddButton(node(), "Receive", Tone::Mint, {kCell.x / 2 - kReceive.x / 2 - 24, -40}, kReceive,
                                     "Inbox/Receive")),
       _RewardsLayoutContent(AddRewardRow(node(), {-100, -40}, kRewardScale)),
-      _TitleText(Kit::AddLabel(node(), "Title", kMailTitle, {20, 72}, {kCell.x - 200, 60})),
-      _ContentText(Kit::AddLabel(node(), "Content", kMailText, {20, -44}, {kCell.x - 200, 120})),
-      _ExpireDateText(Kit::AddLabel(node(), "DaysLeft", kDaysLeft, {kCell.x / 2 - 150, 72}, {240, 44})) {
+      _TitleText(Kit::AddLabel(node(), "Title", kMailTitle, {-40, 72}, {500, 60})),
+      _ContentText(Kit::AddLabel(node(), "Content", kMailText, {30, -44}, {640, 120})),
+      _ExpireDateText(Kit::AddLabel(node(), "DaysLeft", kDaysLeft, {kCell.x / 2 - 130, 72}, {200, 44})) {
   node().size = kCell;
   Kit::AddPlate(_CellButton.face(), "Plate", Kit::Surface::Card, {}, kCell);
   Kit::AddPicture(_CellButton.face(), "Icon", "account/mail_closed", {-kCell.x / 2 + 76, 20}, {104, 104});

@@ -40,12 +40,15 @@ UINoticeCell::UINoticeCell()
   _ExpandButton.node().Fill();
   Kit::AddPicture(node(), "Megaphone", "account/notice", {}, {76, 76})
       .node()
-      .Place(Anchor::TopLeft, {40 + 38, -52}, {76, 76});
+      .Place(Anchor::TopLeft, {40, -14}, {76, 76});
   _TitleText.node().Place(Anchor::TopLeft, {134, -52}, {kCardWidth - 260, 64});
   _TitleText.node().pivot = Anchor::Left;
   _LayoutRectTransform.Fill(kTextBox);
   _DescriptionText.node().Place(Anchor::Top, {}, {kCardWidth - kTextBox.left - kTextBox.right, FoldedTextHeight});
-  _ExpandIconTransform.Place(Anchor::TopRight, {-70, -52}, {64, 64});
+  // Turned about its own centre.
+  _ExpandIconTransform.anchorMin = _ExpandIconTransform.anchorMax = Anchor::TopRight;
+  _ExpandIconTransform.pivot = Anchor::Centre;
+  _ExpandIconTransform.position = {-70, -52};
   _UrlButton.node().Place(Anchor::Bottom, {0, 28}, kUrlButton);
   Kit::AddPicture(_UrlButton.face(), "Icon", "account/link", {-kUrlButton.x / 2 + 48, 0}, {56, 56});
   _UrlButton.label.node().Fill({80, 8, 16, 8});
@@ -55,6 +58,7 @@ void UINoticeCell::SetNotice(NoticePayload data) {
   _NoticeData = std::move(data);
   _IsExpanded = false;
   isMeasured_ = false;
+  hasNotice_ = true;
   _ExpandButton.SetListener([this] { Expand(); });
   _UrlButton.SetListener([this] { OpenUrl(); });
   _TitleText.SetLiteral(_NoticeData.Title);
@@ -63,10 +67,12 @@ void UINoticeCell::SetNotice(NoticePayload data) {
   _DescriptionText.node().size.y = FoldedTextHeight;
   _ExpandIconTransform.rotation = 180;
   _UrlButton.node().Hide();
+  // A cell spawned into a shown list is active before it has its notice.
+  if (node().IsShown()) OnShown();
 }
 
 void UINoticeCell::OnShown() {
-  if (isMeasured_) return;
+  if (isMeasured_ || !hasNotice_) return;
   isMeasured_ = true;
   CheckUrl();
   CheckExpandable();

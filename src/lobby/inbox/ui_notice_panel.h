@@ -46,6 +46,7 @@ class UINoticeCell : public UICell {
   bool _dontNeedExpand = true;
   bool _hasUrl = false;
   bool isMeasured_ = false;
+  bool hasNotice_ = false;  // a cell is shown as it is spawned, before it is given its notice
 };
 
 class UINoticePanel : public UIPanel {

@@ -26,6 +26,7 @@ class UIDeleteAccount : public UIPanel {
   void Back();
 
  private:
+  void OnShown() override { _ErrorText.node().Hide(); }
   void ShakeError();
 };
 

@@ -32,7 +32,7 @@ struct Section {
 
   Section(Node& list, std::string name, std::string_view titleTerm, std::string_view icon)
       : card(Kit::AddPlate(list, std::move(name), Kit::Surface::Paper, {}, {kWidth, kHeader}).node()) {
-    Kit::AddPicture(card, "Icon", icon, {}, {64, 64}).node().Place(Anchor::TopLeft, {kSidePad + 32, -52}, {64, 64});
+    Kit::AddPicture(card, "Icon", icon, {}, {64, 64}).node().Place(Anchor::TopLeft, {kSidePad + 10, -20}, {64, 64});
     Kit::AddLabel(card, "Title", kSectionTitle, {}, {kWidth - 200, 60}, titleTerm)
         .node()
         .Place(Anchor::TopLeft, {kSidePad + 90, -22}, {kWidth - 200, 60});
