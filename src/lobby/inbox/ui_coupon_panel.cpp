@@ -42,18 +42,18 @@ void UICouponPanel::OpenPanel() {
 }
 
 void UICouponPanel::Confirm() {
-  if (Ui().GetNowPanelId() == ePanelId::Reward) return;
+  auto* backend = Quenda::Backend::BackendManager::FindInstance();
+  if (Ui().GetNowPanelId() == ePanelId::Reward || !backend) return;
   Ui().OpenPanelImmediate(ePanelId::Loading);
-  Quenda::Backend::BackendManager::Instance()->UseCoupon(
-      _InputField.text(), IfAlive(*this, [this](bool isSuccess, const std::vector<Item>& items) {
-        Ui().ClosePanelImmediate(ePanelId::Loading);
-        if (!isSuccess || items.empty()) {
-          _ErrorText.node().Show();
-          return;
-        }
-        Back();
-        Ui().ProductGiveOpenRewardPanel(items, eGAEventId::CouponItem, true, "");
-      }));
+  backend->UseCoupon(_InputField.text(), IfAlive(*this, [this](bool isSuccess, const std::vector<Item>& items) {
+                       Ui().ClosePanelImmediate(ePanelId::Loading);
+                       if (!isSuccess || items.empty()) {
+                         _ErrorText.node().Show();
+                         return;
+                       }
+                       Back();
+                       Ui().ProductGiveOpenRewardPanel(items, eGAEventId::CouponItem, true, "");
+                     }));
 }
 
 void UICouponPanel::Back() { Ui().ReturnAddedPanel(); }

@@ -60,16 +60,16 @@ std::optional<int> MailDaysLeft(const MailPayload& mail) {
 
 void ReceiveMail(const MailPointer& mail, bool fromDetail) {
   UIInboxPanel* inbox = Inbox();
-  if (IsRewardShowing() || !mail || !inbox) return;
+  BackendManager* backend = BackendManager::FindInstance();
+  if (IsRewardShowing() || !mail || !inbox || !backend) return;
   Ui().OpenPanelImmediate(ePanelId::Loading);
-  BackendManager::Instance()->ReceiveMail(
-      mail, IfAlive(*inbox, [inbox, fromDetail](bool isSuccess, const std::vector<Item>& items) {
-        Ui().ClosePanelImmediate(ePanelId::Loading);
-        if (!isSuccess) return NoMail();
-        inbox->RefreshContents(true);
-        if (fromDetail) Ui().ReturnAddedPanel();
-        if (!items.empty()) Ui().ProductGiveOpenRewardPanel(items, eGAEventId::MailItem, true, "");
-      }));
+  backend->ReceiveMail(mail, IfAlive(*inbox, [inbox, fromDetail](bool isSuccess, const std::vector<Item>& items) {
+                         Ui().ClosePanelImmediate(ePanelId::Loading);
+                         if (!isSuccess) return NoMail();
+                         inbox->RefreshContents(true);
+                         if (fromDetail) Ui().ReturnAddedPanel();
+                         if (!items.empty()) Ui().ProductGiveOpenRewardPanel(items, eGAEventId::MailItem, true, "");
+                       }));
 }
 
 // --- One mail in the list.
@@ -138,17 +138,16 @@ void UIInboxPanel::Initialize() {
 }
 
 void UIInboxPanel::OnShown() {
-  if (listedAccount_ != BackendManager::UserInDate()) RefreshContents(false);
+  const BackendManager* backend = BackendManager::FindInstance();
+  if (backend && listed_ != backend->FetchedMails) RefreshContents(false);
 }
 
 void UIInboxPanel::RefreshContents(bool isRefreshLobby) {
   Utilities::ClearChildObject(_InboxCellParent, 0);
-  const BackendManager* backend = BackendManager::Instance();
-  listedAccount_ = BackendManager::UserInDate();
-  const bool isEmpty = !backend || backend->FetchedMails.empty();
-  if (backend)
-    for (const MailPointer& mail : backend->FetchedMails)
-      Spawn<UIInboxCell>(_InboxCellParent, "InboxCell").SetCell(mail);
+  const BackendManager* backend = BackendManager::FindInstance();
+  listed_ = backend ? backend->FetchedMails : std::vector<MailPointer>();
+  for (const MailPointer& mail : listed_) Spawn<UIInboxCell>(_InboxCellParent, "InboxCell").SetCell(mail);
+  const bool isEmpty = listed_.empty();
   _EmptyText.node().SetShown(isEmpty);
   if (Node* icon = window_.body.Find("EmptyIcon")) icon->SetShown(isEmpty);
   if (isRefreshLobby)
@@ -156,9 +155,10 @@ void UIInboxPanel::RefreshContents(bool isRefreshLobby) {
 }
 
 void UIInboxPanel::ReceiveAllRewards() {
-  if (IsRewardShowing()) return;
+  BackendManager* backend = BackendManager::FindInstance();
+  if (IsRewardShowing() || !backend) return;
   Ui().OpenPanelImmediate(ePanelId::Loading);
-  BackendManager::Instance()->ReceiveAllMails(IfAlive(*this, [this](bool isSuccess, const std::vector<Item>& items) {
+  backend->ReceiveAllMails(IfAlive(*this, [this](bool isSuccess, const std::vector<Item>& items) {
     Ui().ClosePanelImmediate(ePanelId::Loading);
     if (!isSuccess) return NoMail();
     if (items.empty()) {
@@ -178,7 +178,8 @@ UIInboxInfoPanel::UIInboxInfoPanel()
     : UIPanel(ePanelId::InboxInfo),
       window_(Kit::AddWindow(node(), kDetailWindow, "Inbox/Detail", Tone::Sky)),
       _RewardsLayoutContent(AddRewardRow(window_.body, {0, -200}, 0.9f)),
-      _TitleText(Kit::AddLabel(window_.body, "Title", TextStyles::Heading.Sized(48), {0, 0}, {kDetailWindow.x - 140, 70})),
+      _TitleText(
+          Kit::AddLabel(window_.body, "Title", TextStyles::Heading.Sized(48), {0, 0}, {kDetailWindow.x - 140, 70})),
       _ContentText(Kit::AddLabel(window_.body, "Content", TextStyles::Body.Sized(36).Aligned(Anchor::TopLeft), {},
                                  {kDetailWindow.x - 160, 330})),
       _ExpireDateText(Kit::AddLabel(window_.body, "DaysLeft", kDaysLeft.Aligned(Anchor::Centre), {}, {400, 44})),
@@ -227,14 +228,15 @@ void UIInboxInfoPanel::ReceiveReward() { ReceiveMail(_InboxData, true); }
 
 // Receiving a mail without rewards is what removes it.
 void UIInboxInfoPanel::DeleteReward() {
-  if (IsRewardShowing() || !_InboxData) return;
+  BackendManager* backend = BackendManager::FindInstance();
+  if (IsRewardShowing() || !_InboxData || !backend) return;
   Ui().OpenPanelImmediate(ePanelId::Loading);
-  BackendManager::Instance()->ReceiveMail(_InboxData, IfAlive(*this, [](bool isSuccess, const std::vector<Item>&) {
-    Ui().ClosePanelImmediate(ePanelId::Loading);
-    if (!isSuccess) return NoMail();
-    if (UIInboxPanel* inbox = Inbox()) inbox->RefreshContents(true);
-    Ui().ReturnAddedPanel();
-  }));
+  backend->ReceiveMail(_InboxData, IfAlive(*this, [](bool isSuccess, const std::vector<Item>&) {
+                         Ui().ClosePanelImmediate(ePanelId::Loading);
+                         if (!isSuccess) return NoMail();
+                         if (UIInboxPanel* inbox = Inbox()) inbox->RefreshContents(true);
+                         Ui().ReturnAddedPanel();
+                       }));
 }
 
 void UIInboxInfoPanel::Back() { Ui().ReturnAddedPanel(); }

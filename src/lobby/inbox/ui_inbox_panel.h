@@ -53,8 +53,8 @@ class UIInboxPanel : public UIPanel {
  private:
   void OnShown() override;
 
-  // Whose mail the list shows: another account's sign-in must not leave its mail on screen.
-  std::string listedAccount_;
+  // The mail the list shows. The fetched list is replaced when the account changes, and then the screen follows it.
+  std::vector<MailPointer> listed_;
 };
 
 class UIInboxInfoPanel : public UIPanel {

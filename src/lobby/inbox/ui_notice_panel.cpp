@@ -136,7 +136,7 @@ void UINoticePanel::OnShown() {
 Routine UINoticePanel::FetchedNoticesRoutine() {
   co_await Until([] { return BackendManager::IsInitialized(); });
   if (_IsFetchedNotices) co_return;
-  if (const BackendManager* backend = BackendManager::Instance()) {
+  if (const BackendManager* backend = BackendManager::FindInstance()) {
     int count = 0;
     for (const NoticePayload& notice : backend->FetchedNotices) {
       UINoticeCell& cell = Spawn<UINoticeCell>(_ScrollContent, "NoticeCell");

@@ -32,11 +32,11 @@ void CloseConfirm() {
 }
 
 bool IsGuest() {
-  const UserManager* users = UserManager::Instance();
+  const UserManager* users = UserManager::FindInstance();
   return users && users->IsGuest();
 }
 std::string MemberId() {
-  const UserManager* users = UserManager::Instance();
+  const UserManager* users = UserManager::FindInstance();
   return users ? users->MemberID : std::string();
 }
 
@@ -53,7 +53,7 @@ bool IsKorean() { return Localization::CurrentLanguage() == GameLanguage::Korean
 // After a sign-out or a deletion nothing of this account may be written again: the game starts over.
 void StopSaving() {
   SaveLoadHelper::DisableSave();
-  if (BackendManager* backend = BackendManager::Instance()) backend->StopAndClearSaveProcess();
+  if (BackendManager* backend = BackendManager::FindInstance()) backend->StopAndClearSaveProcess();
 }
 void GoToSplash() {
   if (ServerManager* server = ServerManager::FindInstance()) server->GoToSplash();
@@ -181,8 +181,10 @@ void UISettingPanel::CopyId() {
 void UISettingPanel::Language() { Ui().AddPanel(ePanelId::Language); }
 
 void UISettingPanel::FederationLogin() {
+  BackendManager* backend = BackendManager::FindInstance();
+  if (!backend) return;
   Ui().OpenPanelImmediate(ePanelId::Loading);
-  BackendManager::Instance()->OnClickFederationLoginButton(IfAlive(*this, [this](bool isSuccess) {
+  backend->OnClickFederationLoginButton(IfAlive(*this, [this](bool isSuccess) {
     Ui().ClosePanelImmediate(ePanelId::Loading);
     if (!isSuccess) return;
     _IdText.SetLiteral(MemberId());
@@ -225,7 +227,9 @@ void UISettingPanel::ConfirmLogout() {
         Tr("System/Logout"), Tr("System/Logout_Notice"),
         [] {
           CloseConfirm();
-          BackendManager::Instance()->Logout([](const Quenda::Backend::Reply& reply) {
+          BackendManager* backend = BackendManager::FindInstance();
+          if (!backend) return;
+          backend->Logout([](const Quenda::Backend::Reply& reply) {
             if (!reply.isSuccess) return;  // still signed in, still here
             StopSaving();
             GoToSplash();

@@ -98,19 +98,19 @@ UISettingView BuildSettingView(Node& root) {
   ThemedButton& copyId = AddIconLabelButton(idRow, "Copy", Tone::Sky, {idRow.size.x / 2 - 140, 0}, kSmallButton,
                                             "account/copy", "Setting/Copy");
   Node& buttonsRow = account.Row("Buttons", 150);
-  ThemedButton& save = AddIconLabelButton(buttonsRow, "Save", Tone::Mint, {-225, 0}, kWideButton, "account/cloud",
-                                          "Setting/Save");
+  ThemedButton& save =
+      AddIconLabelButton(buttonsRow, "Save", Tone::Mint, {-225, 0}, kWideButton, "account/cloud", "Setting/Save");
   Node& guest = buttonsRow.AddChild("Guest").Fill();
-  ThemedButton& link = AddIconLabelButton(guest, "Link", Tone::Sun, {225, 0}, kWideButton, "account/link",
-                                          "Setting/Link");
-  ThemedButton& linkSecond = AddIconLabelButton(guest, "LinkOther", Tone::Sun, {225, 0}, kWideButton, "account/link",
-                                                "Setting/Link");
+  ThemedButton& link =
+      AddIconLabelButton(guest, "Link", Tone::Sun, {225, 0}, kWideButton, "account/link", "Setting/Link");
+  ThemedButton& linkSecond =
+      AddIconLabelButton(guest, "LinkOther", Tone::Sun, {225, 0}, kWideButton, "account/link", "Setting/Link");
   Node& member = buttonsRow.AddChild("Member").Fill();
-  ThemedButton& logout = AddIconLabelButton(member, "Logout", Tone::Sky, {225, 0}, kWideButton, "account/logout",
-                                            "Setting/Logout");
+  ThemedButton& logout =
+      AddIconLabelButton(member, "Logout", Tone::Sky, {225, 0}, kWideButton, "account/logout", "Setting/Logout");
   Node& deleteRow = account.Row("Danger", 150);
-  ThemedButton& deleteAccount = AddIconLabelButton(deleteRow, "Delete", Tone::Coral, {0, 0}, {520, 124},
-                                                   "account/trash", "Setting/Delete");
+  ThemedButton& deleteAccount =
+      AddIconLabelButton(deleteRow, "Delete", Tone::Coral, {0, 0}, {520, 124}, "account/trash", "Setting/Delete");
 
   // The device.
   Section device(list, "Device", "Setting/Section_Device", "icon/gear");
@@ -126,34 +126,33 @@ UISettingView BuildSettingView(Node& root) {
   Section more(list, "More", "Setting/Section_More", "icon/info");
   Node& languageRow = more.Row("Language", 140);
   AddCaption(languageRow, "account/globe", "Setting/Language");
-  ThemedButton& language = Kit::AddButton(languageRow, "Choose", Tone::Violet, {languageRow.size.x / 2 - 170, 0},
-                                          {320, 112});
+  ThemedButton& language =
+      Kit::AddButton(languageRow, "Choose", Tone::Violet, {languageRow.size.x / 2 - 170, 0}, {320, 112});
   language.label.Bind([] { return OwnName(Localization::CurrentLanguage()); });
   Node& pages = more.Row("Pages", 3 * 146);
   Grid& grid = pages.Add<Grid>(2, kPageButton, Vec2{20, 22});
   grid.align = Anchor::Top;
-  ThemedButton& coupon = AddIconLabelButton(pages, "Coupon", Tone::Sun, {}, kPageButton, "account/coupon",
-                                            "Setting/Coupon");
-  ThemedButton& notice = AddIconLabelButton(pages, "Notice", Tone::Sun, {}, kPageButton, "account/notice",
-                                            "Setting/Notice");
-  ThemedButton& support = AddIconLabelButton(pages, "Support", Tone::Sky, {}, kPageButton, "account/support",
-                                             "Setting/Support");
-  ThemedButton& terms = AddIconLabelButton(pages, "Terms", Tone::Sky, {}, kPageButton, "account/document",
-                                           "Setting/Terms");
-  ThemedButton& privacy = AddIconLabelButton(pages, "Privacy", Tone::Sky, {}, kPageButton, "account/shield",
-                                             "Setting/Privacy");
-  ThemedButton& kakusyu = AddIconLabelButton(pages, "Kakusyu", Tone::Violet, {}, kPageButton, "icon/info",
-                                             "Setting/Kakusyu");
-  ThemedButton& gemInfo = AddIconLabelButton(pages, "GemInfo", Tone::Violet, {}, kPageButton, "item/gem",
-                                             "Setting/GemInfo");
+  ThemedButton& coupon =
+      AddIconLabelButton(pages, "Coupon", Tone::Sun, {}, kPageButton, "account/coupon", "Setting/Coupon");
+  ThemedButton& notice =
+      AddIconLabelButton(pages, "Notice", Tone::Sun, {}, kPageButton, "account/notice", "Setting/Notice");
+  ThemedButton& support =
+      AddIconLabelButton(pages, "Support", Tone::Sky, {}, kPageButton, "account/support", "Setting/Support");
+  ThemedButton& terms =
+      AddIconLabelButton(pages, "Terms", Tone::Sky, {}, kPageButton, "account/document", "Setting/Terms");
+  ThemedButton& privacy =
+      AddIconLabelButton(pages, "Privacy", Tone::Sky, {}, kPageButton, "account/shield", "Setting/Privacy");
+  ThemedButton& kakusyu =
+      AddIconLabelButton(pages, "Kakusyu", Tone::Violet, {}, kPageButton, "icon/info", "Setting/Kakusyu");
+  ThemedButton& gemInfo =
+      AddIconLabelButton(pages, "GemInfo", Tone::Violet, {}, kPageButton, "item/gem", "Setting/GemInfo");
   Node& versionRow = more.Row("Version", 70);
   Text& version = Kit::AddLabel(versionRow, "Text", TextStyles::Caption.Sized(30).Aligned(Anchor::Right), {}, {});
   version.node().Fill();
 
-  return {id,       version,  nickname, setNickname, copyId,  language, language.label, member,  guest,
-          link,     linkSecond, save,   logout,      deleteAccount, damage, joystick, story, haptic,
-          push,     music,    sfx,      support,     terms,   privacy,  coupon,         notice,  gemInfo,
-          kakusyu};
+  return {id,         version, nickname, setNickname,   copyId, language, language.label, member, guest, link,
+          linkSecond, save,    logout,   deleteAccount, damage, joystick, story,          haptic, push,  music,
+          sfx,        support, terms,    privacy,       coupon, notice,   gemInfo,        kakusyu};
 }
 
 }  // namespace pellido
