@@ -28,6 +28,14 @@ TEST(Gallery, Setting) {
   game.Tap("Setting/List/Content/More/Version");
   game.Settle(0.6f);
   SnapPanel(game, ePanelId::Setting, "End");
+  // The legal notice is offered in Japanese only.
+  if (game.IsShown("Setting/List/Content/More/Pages/Kakusyu")) {
+    game.Tap("Setting/List/Content/More/Pages/Kakusyu");
+    game.Settle(0.6f);
+    SnapPanel(game, ePanelId::Info, "Kakusyu");
+    game.Back();
+    game.Settle();
+  }
 
   game.Tap("Setting/List/Content/More/Language/Choose");
   game.Settle(0.6f);

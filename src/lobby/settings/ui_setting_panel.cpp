@@ -130,12 +130,18 @@ void UISettingPanel::OnShown() {
   RefreshNickname();
   RefreshSettingData();
   RefreshJapanese();
+  Start(CountDownServerBackup());
 }
 
 void UISettingPanel::OnHidden() { Data().SaveGameDataSetting(); }
 
-// The cool-down runs only while the screen is open, on game time.
-void UISettingPanel::OnTick() { serverBackupTimerSec = std::max(0.f, serverBackupTimerSec - Time().delta); }
+// The cool-down runs only while the screen is open, on game time: hiding the screen ends the routine.
+Routine UISettingPanel::CountDownServerBackup() {
+  for (;;) {
+    co_await NextFrame();
+    serverBackupTimerSec = std::max(0.f, serverBackupTimerSec - Time().delta);
+  }
+}
 
 bool UISettingPanel::DeviceBack() {
   if (!IsDeviceBackAble()) return false;

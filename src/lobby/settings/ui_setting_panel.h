@@ -106,7 +106,7 @@ class UISettingPanel : public UIPanel {
  private:
   void OnShown() override;
   void OnHidden() override;
-  void OnTick() override;
+  Routine CountDownServerBackup();
   void ConfirmLogout();
   void RefreshNickname();
 };
