@@ -26,6 +26,7 @@ TEST(LobbyGameTest, ANewPlayerArrivesInTheLobbyAndItsButtonsAnswer) {
   game.RunUntil([&] { return game.CanTap("Reward/Confirm"); });
   EXPECT_EQ(GameDataManager::getInstance().GetElement(eItem::Gem), 100);
   game.Tap("Reward/Confirm");
+  CloseFirstAttendance(game);
   game.RunFor(1);
 
   // The settings tab opens its screen, and Back leads home again.

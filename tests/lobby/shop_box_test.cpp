@@ -42,7 +42,7 @@ TEST(ShopBoxTest, ManySeededDrawsLandOnTheListedRatesAndPityHolds) {
   game.Settle(0.4f);
   const auto basicRates = ShownRates(game, 1);
   const auto specialRates = ShownRates(game, 2);
-  ASSERT_EQ(basicRates.size(), 4u);
+  ASSERT_EQ(basicRates.size(), 2u);  // the two lowest grades
   ASSERT_EQ(specialRates.size(), 4u);
 
   // Within four standard deviations of what the list says, over many single draws.

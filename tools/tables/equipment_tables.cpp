@@ -127,7 +127,9 @@ struct Box {
   double normal[4], special4, pityNormal4, pitySpecial4;
 };
 // Weights read as percentages on the rate screen, so each box's add up to 100.
-const Box kBoxes[] = {{1, 4, 100, 900, {60, 30, 9, 1}, 0, 0, 0}, {2, 0, 300, 2700, {0, 50, 40, 7}, 3, 70, 30}};
+// The basic box gives the two lowest grades only, since its opening show has no reveal for more; each box has one
+// advert draw per cool time.
+const Box kBoxes[] = {{1, 4, 100, 900, {70, 30, 0, 0}, 0, 0, 0}, {2, 24, 300, 2700, {0, 50, 40, 7}, 3, 70, 30}};
 
 }  // namespace
 
