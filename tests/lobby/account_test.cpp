@@ -311,6 +311,15 @@ TEST(SettingsTest, AGuestLinksSignsOutSignsInAgainAndKeepsTheProgress) {
   EXPECT_FALSE(game.IsShown(Path(kAccount, "Buttons/Guest")));
   EXPECT_EQ(game.TextOf(Path(kAccount, "Id/Value")), UserManager::Instance()->MemberID);
 
+  // Without a network the sign-out says so and the player stays.
+  game.RunFor(3);
+  Service().SetReachable(false);
+  game.Tap(Path(kAccount, "Buttons/Member/Logout"));
+  ExpectToast(game, "System/Internet_Conncection");
+  EXPECT_FALSE(game.IsShown("Confirm"));
+  EXPECT_TRUE(UserManager::FindInstance()->IsLoggedIn);
+  Service().SetReachable(true);
+
   game.RunFor(3);
   game.Tap(Path(kAccount, "Buttons/Member/Logout"));
   game.RunUntil([&] { return game.CanTap(kConfirm); });
