@@ -22,6 +22,7 @@
 #include "foundation/startup/loading_manager.h"
 #include "foundation/startup/splash.h"
 #include "foundation/ui/ui_screens.h"
+#include "lobby/dialogs/meta_screens.h"
 #include "lobby/equipment/equipment_screens.h"
 #include "lobby/home/lobby_home.h"
 #include "lobby/shop/shop_home.h"
@@ -71,6 +72,7 @@ void BuildMainScene(Node& root) {
   AddRunPanels(ui);
   AddEquipmentScreens(ui);
   AddShop(ui, root);
+  AddMetaScreens(ui);
 }
 
 void AssembleGame(const std::filesystem::path& dataFolder) {

@@ -239,6 +239,35 @@ TEST_F(EnemyTest, TheRushBossBurstsExactlyItsCountOfShots) {
   EXPECT_EQ(boss._State, eEnemyState::Move);
 }
 
+TEST_F(EnemyTest, TheBasicBossSweepsItsLaserAThirdOfATurnTowardsItsWarningsSide) {
+  EnemyBase& boss = Add(kBasic, {0, 6}, 1000, true, 0, 2);
+  boss._SkillCount = 2;
+  boss._FireTimer = kPhysicsStep / 2;
+  Play(kPhysicsStep);
+  const auto beam = [&]() -> Bullet* {
+    for (Node* child : boss._FirePoint.Children())
+      if (Bullet* laser = child->Get<Bullet>()) return laser;
+    return nullptr;
+  };
+  const auto warning = [&]() -> Warning* {
+    for (Node* child : boss._FirePoint.Children())
+      if (Warning* line = child->Get<Warning>()) return line;
+    return nullptr;
+  };
+  ASSERT_NE(warning(), nullptr);
+  const bool clockwise = warning()->_FillCenter == 0 && warning()->_FillDirection == 0;
+  EXPECT_EQ(warning()->_FillCenter, 0);
+  Play(1.55f);
+  ASSERT_NE(beam(), nullptr);
+  const float start = beam()->node().WorldRotation();
+  Play(1.5f);  // half a second before the sweep, and the sweep's second
+  ASSERT_NE(beam(), nullptr);
+  EXPECT_NEAR(beam()->node().WorldRotation() - start, clockwise ? -120 : 120, 3);
+  Play(0.5f);
+  EXPECT_EQ(beam(), nullptr);  // two seconds from its appearance, with the recovery
+  EXPECT_EQ(boss._State, eEnemyState::Move);
+}
+
 TEST_F(EnemyTest, AMissileFiredAwayTurnsToThePlayerAsItSpeedsUp) {
   EnemyBase& boss = Add(kRush, {0, 6}, 1000, true);
   const Handle<Bullet> missile = boss.AddBullet(BulletTemplates::EnemyMissile, 4, 1, {0, 6}, 0, 0.75f);

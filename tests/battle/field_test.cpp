@@ -321,6 +321,9 @@ TEST_F(FieldTest, EveryPickupKindHasItsPictureAndAPerkFallsBackToItsOwn) {
   const Sprite* special = ObjectManager::GetPerformanceIcon(kWeaponPerk, true);
   EXPECT_NE(special, nullptr);
   EXPECT_NE(special, perk);  // its special form has a picture of its own
+  // A passive perk has no special form: asked for one, it shows its own picture.
+  EXPECT_NE(ObjectManager::GetPerformanceIcon(102001, false), nullptr);
+  EXPECT_EQ(ObjectManager::GetPerformanceIcon(102001, true), ObjectManager::GetPerformanceIcon(102001, false));
   EXPECT_EQ(ObjectManager::GetPerformanceIcon(999999, true), nullptr);
 }
 

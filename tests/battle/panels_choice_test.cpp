@@ -4,6 +4,7 @@
 #include "foundation/data/data_manager.h"
 #include "foundation/save/daily_time_manager.h"
 #include "story/tutorial_manager.h"
+#include "support/run_bot.h"
 
 namespace pellido {
 namespace {
@@ -150,6 +151,15 @@ TEST_F(PanelsChoiceTest, AfterTheDaysAdvertRunsRerollsCostGemsAndAShortfallSpend
   EXPECT_EQ(run.save._SaveData.Gem, 0);
   EXPECT_EQ(run.fakes.gameAnalytics->ValueOf("Performance:Choose:Refresh:Gem"), 1.f);
   EXPECT_EQ(run.Offers(), std::vector{10100102});  // the first pick stays active-only after a reroll
+}
+
+TEST_F(PanelsChoiceTest, TheRunBotAnswersTheChoiceWithACard) {
+  run.StartRun();
+  run.LevelUp();
+  RunBot bot(game, RunBot::eSteering::StandStill);
+  for (int i = 0; i < 5 && bot.perkChoices == 0; ++i) bot.Step();
+  EXPECT_EQ(bot.perkChoices, 1);
+  EXPECT_EQ(run.player._AbilityList[0]->_Level, 2);
 }
 
 TEST_F(PanelsChoiceTest, TheBattleTutorialsFixedCardsAnswerTheTutorialWithoutRerolls) {

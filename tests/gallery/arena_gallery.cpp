@@ -1,15 +1,17 @@
 // The arena as a run shows it, made by the game's own managers: a floor's colours and specks, the wall where the
-// camera stops, pickups lying and flying, damage numbers, crowd-control markers, a hit, a death and the bomb's blast.
+// camera stops, pickups lying and flying, damage numbers, crowd-control markers, a death and the bomb's blast.
 #include "battle/field/drop_item.h"
 #include "battle/field/field_item.h"
 #include "battle/field/object_manager.h"
 #include "battle/layers.h"
 #include "battle/run/background_manager.h"
 #include "battle/run/camera_manager.h"
+#include "battle/run/ingame_manager.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/save/game_data_manager.h"
 #include "gallery/gallery.h"
 #include "support/hud_stage.h"
+#include "support/run_bot.h"
 
 namespace pellido {
 namespace {
@@ -80,8 +82,6 @@ TEST(Gallery, Arena) {
   page.Drop(eDropItem::Bomb, {-20.5f, -1.2f});
   page.Drop(eDropItem::GetItem, {-18.6f, -0.8f}, Item(eItem::Gem, 5, 0, 1));
   page.game.RunFor(0.4f);
-  page.objects.CreateHitEffect({-19.0f, 6.0f}, false);
-  page.objects.CreateHitEffect({-18.4f, 4.9f}, true);
   page.objects.CreateDeathEffect({-17.9f, 8.8f}, Color::Hex(0xE766B0), 1);
   page.objects.CreateDamageHit({-19.2f, 6.9f}, 12, eDamageHitType::Hit, false);
   page.objects.CreateDamageHit({-18.6f, 5.3f}, 37, eDamageHitType::CriticalHit, false);
@@ -141,6 +141,19 @@ TEST(Gallery, ArenaRun) {
   objects.CreateDamageHit(player + Vec2{-1.4f, 1.5f}, 61, eDamageHitType::CriticalHit, false);
   driver.RunFor(0.1f);  // the pull is under way, and nothing has arrived yet
   Snap(driver, "ArenaRun");
+}
+
+// Floor 1 as the dodging bot plays it from the lobby's Start: twenty seconds in, the germs dropping what they leave.
+TEST(Gallery, ArenaInPlay) {
+  GalleryGame game;
+  game.wallet._SaveData.UnlockedFloor = game.wallet._SaveData.SelectedFloor = 1;
+  game.Settle(1);
+  game.Tap("Start");
+  game.RunUntil([] { return IngameManager::getInstance()._CurrentGameState == eGameState::Ingame; }, 60);
+  RunBot bot(game, RunBot::eSteering::Dodge);
+  constexpr int kFrames = 20 * 60;
+  for (int frame = 0; frame < kFrames; ++frame) bot.Step();
+  Snap(game, "ArenaInPlay");
 }
 
 }  // namespace pellido

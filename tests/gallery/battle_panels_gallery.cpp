@@ -11,6 +11,7 @@
 #include "battle/units/player_manager.h"
 #include "foundation/data/data_manager.h"
 #include "gallery/gallery.h"
+#include "support/run_bot.h"
 
 namespace pellido {
 namespace {
@@ -128,6 +129,36 @@ TEST(Gallery, RunResult) {
   result.RefreshResult(false);
   game.RunFor(3.5f);
   SnapPanel(game, ePanelId::Result, "Defeat");
+}
+
+// The same screens in a real run of floor 1: the bot dodges until its first level-up, then stands still until the
+// germs win, and declines the revive.
+TEST(Gallery, RunPanelsInPlay) {
+  GalleryGame game;
+  game.wallet._SaveData.UnlockedFloor = game.wallet._SaveData.SelectedFloor = 1;
+  game.Settle(1);
+  game.Tap("Start");
+  const auto isOpen = [&](ePanelId id) { return game.ui.GetUIPanel<UIPanel>(id)->_IsActive; };
+  // Plays until the screen is up, and gives up after five minutes of play.
+  const auto playUntil = [&](RunBot& bot, ePanelId id) {
+    constexpr int kFrames = 5 * 60 * 60;
+    for (int frame = 0; !isOpen(id); ++frame) {
+      if (frame == kFrames) throw std::runtime_error(fmt::format("No {} after five minutes", NameOf(id)));
+      bot.Step();
+    }
+  };
+  game.RunUntil([] { return IngameManager::getInstance()._CurrentGameState == eGameState::Ingame; }, 60);
+  RunBot dodging(game, RunBot::eSteering::Dodge);
+  playUntil(dodging, ePanelId::ChoosePerformance);
+  game.RunFor(0.6f);
+  SnapPanel(game, ePanelId::ChoosePerformance, "InPlay");
+  RunBot standing(game, RunBot::eSteering::StandStill, RunBot::eRevive::Decline);
+  playUntil(standing, ePanelId::Resurrection);
+  game.RunFor(1.5f);
+  SnapPanel(game, ePanelId::Resurrection, "InPlay");
+  playUntil(standing, ePanelId::Result);
+  game.RunFor(3);
+  SnapPanel(game, ePanelId::Result, "InPlay");
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ TEST(LobbyGameTest, ANewPlayerArrivesInTheLobbyAndItsButtonsAnswer) {
   game.RunUntil([&] { return game.CanTap("Reward/Confirm"); });
   EXPECT_EQ(GameDataManager::getInstance().GetElement(eItem::Gem), 100);
   game.Tap("Reward/Confirm");
+  CloseFirstAttendance(game);
   game.RunFor(1);
 
   // A tab whose screen is still to come says so and leaves the player at home.

@@ -210,7 +210,7 @@ TEST(LobbyHomeTest, TheHomeShowsTheChestsOfTheLowestFloorWithOneLeft) {
   ASSERT_EQ(boss._RewardState, UIFloorRewardCell::eState::Idle);
   driver.Tap(boss.node());
   stage.Settle();
-  EXPECT_TRUE(stage.IsOpen(ePanelId::Tooltip));
+  EXPECT_TRUE(stage.IsOpen(ePanelId::FloorRewardTooltip));
   EXPECT_TRUE(driver.Sees(Tr("System/FloorReward_Exp", 3)));
   EXPECT_EQ(stage.save._CollectedFloorRewards.size(), 8u);
 }

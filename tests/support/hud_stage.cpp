@@ -1,7 +1,5 @@
 #include "support/hud_stage.h"
 
-#include "battle/enemies/enemy_manager.h"
-#include "battle/screens/hud_screens.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/save/game_data_manager.h"
 #include "support/fake_services.h"
@@ -64,7 +62,6 @@ HudStage::HudStage(Driver& driver, const std::function<void()>& fillTables)
             [&fillTables](UIManager& ui) {
               fakes::InstallFakeServices();
               if (fillTables) fillTables();
-              AddHudScreens(ui);
               for (const ePanelId id : {ePanelId::ChoosePerformance, ePanelId::Pause, ePanelId::Resurrection}) {
                 ui.AddScreen<StandInPanel>(id, UIPanel::ePanelType::Popup);
               }

@@ -1,5 +1,5 @@
-// The main scene with the run's managers, the real HUD and the token roulette, and stand-ins for the run's other
-// screens: the stage of the HUD's tests and gallery pages. `fillTables` runs once the tables exist.
+// The main scene as the game builds it, with its run managers, HUD and token roulette, and stand-ins for the run's
+// other screens: the stage of the HUD's tests and gallery pages. `fillTables` runs once the tables exist.
 #pragma once
 
 #include "battle/run/ingame_manager.h"

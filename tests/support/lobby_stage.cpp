@@ -5,6 +5,7 @@
 #include "story/scenario_manager.h"
 #include "story/tutorial_manager.h"
 #include "story/ui_scenario_panel.h"
+#include "support/driver.h"
 #include "support/fake_services.h"
 #include "support/game.h"
 
@@ -30,6 +31,9 @@ class StandInLimitedAttendance : public UIAttendanceLimitedPanel {
     window.title.SetLiteral("AttendanceLimited");
     window.close.SetListener([] { UIManager::getInstance().ReturnAddedPanel(); });
   }
+
+ protected:
+  void OnShown() override {}  // it claims nothing
 };
 
 }  // namespace
@@ -45,7 +49,26 @@ void SignInAsNewGuest(Game& game) {
 void CloseFirstVisitRewards(Driver& game) {
   game.RunUntil([&] { return game.CanTap("Reward/Confirm"); }, 10);
   game.Tap("Reward/Confirm");
-  game.RunUntil([] { return UIManager::getInstance().GetNowPanelId() == ePanelId::Lobby; });
+  CloseFirstAttendance(game);
+}
+
+void CloseFirstAttendance(Driver& game) {
+  const auto isDone = [] {
+    const UIManager& ui = UIManager::getInstance();
+    const auto* lobby = ui.GetUIPanel<UILobbyPanel>(ePanelId::Lobby);
+    return lobby && lobby->isOpenFirstAttendance && ui.GetNowPanelId() == ePanelId::Lobby;
+  };
+  for (float waited = 0; !isDone(); waited += kPhysicsStep) {
+    if (waited > 30) throw std::runtime_error("The first visit did not come to its end");
+    bool tapped = false;
+    for (const std::string_view close :
+         {"Reward/Confirm", "AttendanceLimited/Window/Close", "AttendanceRegular/Window/Close"}) {
+      if (tapped || !game.CanTap(close)) continue;
+      game.Tap(close);
+      tapped = true;
+    }
+    if (!tapped) game.Step();
+  }
 }
 
 void FillSampleFloors() {

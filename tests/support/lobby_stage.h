@@ -34,5 +34,7 @@ class Game;
 void SignInAsNewGuest(Game& game);
 // The lobby pays the server's dated gifts as it first shows; this closes their list, as a player would.
 void CloseFirstVisitRewards(Driver& game);
+// Closes the attendance screens of the first visit and the days they paid, as a player would.
+void CloseFirstAttendance(Driver& game);
 
 }  // namespace pellido

@@ -6,6 +6,7 @@
 #include "battle/run/background_manager.h"
 #include "battle/run/ingame_manager.h"
 #include "battle/units/player_manager.h"
+#include "battle/units/unit.h"
 #include "foundation/save/game_data_manager.h"
 #include "foundation/ui/ui_manager.h"
 
@@ -16,7 +17,8 @@ namespace {
 constexpr Vec2 kThumb{0, -420};
 constexpr float kPull = 100;
 // What the bot reacts to, in world units.
-constexpr float kEnemyAlarm = 5.5f, kShotAlarm = 3.5f, kPickupReach = 6, kWallMargin = 4;
+constexpr float kEnemyAlarm = 5.5f, kBossAlarm = 6, kShotAlarm = 4.5f, kWarningAlarm = 4.5f, kPickupReach = 6;
+constexpr float kWallMargin = 4;
 constexpr float kOrbitRadius = 9;
 
 const UIPanel* OpenPanel(ePanelId id) {
@@ -68,7 +70,10 @@ void RunBot::PlayToResult(float timeoutSeconds) {
   const float start = secondsPlayed;
   while (!OpenPanel(ePanelId::Result)) {
     if (secondsPlayed - start > timeoutSeconds) {
-      throw std::runtime_error(fmt::format("The run still goes on after {} s", timeoutSeconds));
+      const UIManager& ui = UIManager::getInstance();
+      throw std::runtime_error(fmt::format(
+          "The run still goes on after {} s, in state {} under panel {}", timeoutSeconds,
+          static_cast<int>(IngameManager::getInstance()._CurrentGameState), NameOf(ui._StackPanelId.back())));
     }
     Step();
   }
@@ -128,7 +133,7 @@ bool RunBot::AnswerPanels() {
     return false;
   }
   if (const UIPanel* choice = OpenPanel(ePanelId::ChoosePerformance)) {
-    if (tapFirst(*choice, {"PerformanceCell/Choose"})) {
+    if (tapFirst(*choice, {"/Choose"})) {
       ++perkChoices;
       return true;
     }
@@ -140,10 +145,20 @@ Vec2 RunBot::Heading() const {
   const Vec2 player = PlayerManager::getInstance().GetPlayerPosition();
   Vec2 heading;
   if (const EnemyManager* enemies = EnemyManager::FindInstance()) {
-    heading += Repulsion(player, PositionsUnder(enemies->_EnemyParent, kAllLayers), kEnemyAlarm) * 3;
+    std::vector<Vec2> germs, bosses;
+    for (Node* child : enemies->_EnemyParent.Children()) {
+      const Unit* enemy = child->Get<Unit>();
+      if (!enemy || !child->IsShown() || enemy->_IsDead) continue;
+      (enemy->IsBoss() ? bosses : germs).push_back(child->WorldPosition());
+    }
+    heading += Repulsion(player, germs, kEnemyAlarm) * 3;
+    heading += Repulsion(player, bosses, kBossAlarm) * 5;
   }
   const ObjectManager* objects = ObjectManager::FindInstance();
-  if (objects) heading += Repulsion(player, PositionsUnder(objects->_BulletParent, Layer::EnemyBullet), kShotAlarm) * 4;
+  if (objects) {
+    heading += Repulsion(player, PositionsUnder(objects->_BulletParent, Layer::EnemyBullet), kShotAlarm) * 5;
+    heading += Repulsion(player, PositionsUnder(objects->_HitEffectParent, kAllLayers), kWarningAlarm) * 4;
+  }
   // The walls push back too, so that the crowd never pins the bot in a corner.
   const auto wall = [](float position, float bound) {
     return std::max(0.f, kWallMargin - std::abs(bound - position)) / kWallMargin;
@@ -167,8 +182,11 @@ Vec2 RunBot::Heading() const {
 
 void RunBot::Steer(Vec2 heading) {
   const Joystick& joystick = PlayerManager::getInstance().GetPlayer().GetJoystick();
-  // The game lets go of the joystick whenever it stops the player; steering again takes a new press.
-  if (isFingerDown_ && !joystick.IsDragging() && !Input().IsPointerDown()) isFingerDown_ = false;
+  // The game lets go of the joystick whenever it stops the player, and a press during a panel's fade lands on the
+  // blocker: either way steering again takes a new press.
+  constexpr int kPatienceFrames = 3;
+  unheldFrames_ = isFingerDown_ && !joystick.IsDragging() ? unheldFrames_ + 1 : 0;
+  if (unheldFrames_ > kPatienceFrames) LiftFinger();
   if (!isFingerDown_) {
     driver_.Press(kThumb);
     isFingerDown_ = true;
@@ -180,6 +198,7 @@ void RunBot::Steer(Vec2 heading) {
 void RunBot::LiftFinger() {
   if (!isFingerDown_) return;
   isFingerDown_ = false;
+  unheldFrames_ = 0;
   driver_.Release();
 }
 

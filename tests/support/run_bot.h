@@ -37,6 +37,7 @@ class RunBot {
   eSteering steering_;
   eRevive revive_;
   bool isFingerDown_ = false;
+  int unheldFrames_ = 0;
   bool wasOffered_ = false;
   Vec2 orbit_{1, 0};
 };

@@ -34,7 +34,7 @@ void AddConfigTables(Tables& tables) {
   // percent; MoveSpeed 1 walks five units a second; AttackDuration is a factor.
   tables["Status"] = Json::array({
       Pair("Hp", 100),
-      Pair("BulletPower", 10),
+      Pair("BulletPower", 20),
       Pair("CriticalPower", 50),
       Pair("CriticalPercentage", 5),
       Pair("Defence", 0),

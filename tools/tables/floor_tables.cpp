@@ -12,7 +12,7 @@ namespace pellido::tablegen {
 namespace {
 
 // Floor 0 is the battle tutorial, which spawns by script: two waves of the first germ and a final boss. Floor 1 is a
-// new player's first real run and lasts about five minutes: ten waves of 25 s, the mid boss at wave 5 (wave 6 is the
+// new player's first real run and lasts about five minutes: ten waves of 22 s, the mid boss at wave 5 (wave 6 is the
 // calm after it) and the final boss at wave 10. Every later floor has twelve waves of 30 s, a mid boss at wave 6 and
 // the final boss at wave 12.
 struct FloorShape {
@@ -20,7 +20,7 @@ struct FloorShape {
 };
 FloorShape ShapeOf(int floor) {
   if (floor == 0) return {3, 0, 3, 20};
-  if (floor == 1) return {10, 5, 10, 25};
+  if (floor == 1) return {10, 5, 10, 22};
   return {12, 6, 12, 30};
 }
 
@@ -29,7 +29,13 @@ constexpr float kZoomBasic = 6.5f, kZoomBoss = 7.5f;
 // Enemies get 30% tougher a floor and 15% tougher a wave; their hits 20% harder a floor.
 double EnemyHp(int floor, int wave) { return 20 * std::pow(1.3, std::max(floor - 1, 0)) * (1 + 0.15 * (wave - 1)); }
 double EnemyPower(int floor, int wave) { return 4 * std::pow(1.2, std::max(floor - 1, 0)) * (1 + 0.05 * (wave - 1)); }
-constexpr double kMidBossHp = 60, kFinalBossHp = 120, kBossPower = 3;
+constexpr double kMidBossHp = 60, kFinalBossHp = 120, kBossPower = 3, kFirstFloorBossPower = 2;
+// A boss's hit points as so many germs of its wave. A new player on floor 1 has one weapon and few perks: its bosses
+// fall in well under a minute, so that the floor lasts about five.
+double BossHpFactor(int floor, bool isFinal) {
+  if (floor == 1) return isFinal ? 9 : 7;
+  return isFinal ? kFinalBossHp : kMidBossHp;
+}
 
 // Each floor adds one enemy kind to the pool; a wave fields three of them. The tutorial shows the first germ alone.
 int KindsOnFloor(int floor) { return std::min(kEnemyKinds, 3 + floor); }
@@ -100,8 +106,8 @@ Json WaveRow(int floor, int wave) {
   row["BossMovement"] = boss ? "1" : "";
   row["BossWeight"] = boss ? "5" : "";
   row["BossDexPercentage"] = boss ? "100" : "";
-  row["BossHp"] = boss ? Rounded(EnemyHp(floor, wave) * (finalBoss ? kFinalBossHp : kMidBossHp), 10) : 0;
-  row["BossPower"] = boss ? Rounded(EnemyPower(floor, wave) * kBossPower) : 0;
+  row["BossHp"] = boss ? Rounded(EnemyHp(floor, wave) * BossHpFactor(floor, finalBoss), 10) : 0;
+  row["BossPower"] = boss ? Rounded(EnemyPower(floor, wave) * (floor == 1 ? kFirstFloorBossPower : kBossPower)) : 0;
   row["BossSkill"] = finalBoss ? 3 : midBoss ? 1 : 0;
   return row;
 }

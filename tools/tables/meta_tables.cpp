@@ -168,7 +168,7 @@ Json Attendance() {
     }
     rows.push_back(row);
   }
-  // A winter campaign of seven days.
+  // A winter campaign of two weeks, a block of seven days each: block b's days are b * 1000 + 1 to 7.
   const std::vector<std::vector<std::pair<const char*, int>>> winter = {{{"Gem", 30}},
                                                                         {{"Gold", 3000}},
                                                                         {{"ScrollRandomPart", 5}},
@@ -176,10 +176,15 @@ Json Attendance() {
                                                                         {{"NormalEquipmentTicket", 2}},
                                                                         {{"Ap", 30}},
                                                                         {{"SpecialEquipmentTicket", 2}, {"Gem", 100}}};
-  for (int day = 1; day <= 7; ++day) {
-    Json row = AttendanceRow(100 + day, 1, "2026-12-20T00:00:00", "2027-01-31T23:59:59", day == 7);
-    FillRewards(row, winter[day - 1]);
-    rows.push_back(row);
+  const std::pair<const char*, const char*> blocks[] = {{"2026-12-20T00:00:00", "2027-01-31T23:59:59"},
+                                                        {"2026-12-27T00:00:00", "2027-02-28T23:59:59"}};
+  for (int block = 1; block <= 2; ++block) {
+    for (int day = 1; day <= 7; ++day) {
+      Json row = AttendanceRow(block * 1000 + day, 1, blocks[block - 1].first, blocks[block - 1].second, day == 7);
+      FillRewards(row, winter[day - 1]);
+      if (block == 2 && day != 7) row["Amount_0"] = row["Amount_0"].get<int>() * 2;  // the second week gives more
+      rows.push_back(row);
+    }
   }
   return rows;
 }

@@ -196,15 +196,6 @@ void ObjectManager::CreateExplosion(Vec2 position) {
   Pop(blast, kScale, kSeconds);
 }
 
-void ObjectManager::CreateHitEffect(Vec2 position, bool isCritical) {
-  constexpr float kScale = 0.6f, kCriticalScale = 0.85f, kSeconds = 0.22f;
-  const std::string_view key = isCritical ? "battle/hit_spark_critical" : "battle/hit_spark";
-  SpriteRenderer& spark = Spawn<SpriteRenderer>(_BurstParent, key, key);
-  spark.node().SetWorldPosition(position);
-  spark.node().rotation = EffectRng().Range(0.f, 360.f);
-  Pop(spark, isCritical ? kCriticalScale : kScale, kSeconds);
-}
-
 void ObjectManager::CreateDeathEffect(Vec2 position, Color color, float scale) {
   constexpr float kScale = 0.9f, kSeconds = 0.35f;
   SpriteRenderer& pop = Spawn<SpriteRenderer>(_BurstParent, "DeathPop", "battle/death_pop");

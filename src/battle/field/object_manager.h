@@ -1,4 +1,4 @@
-// The battle's object factory: damage numbers, crowd-control markers, hits, deaths and explosions, pickups and their
+// The battle's object factory: damage numbers, crowd-control markers, deaths and explosions, pickups and their
 // fly-ins, reward cells, and the magnet. It also answers the picture and colour lookups of items, pickups, perks and
 // floors that every screen uses. It keeps no run state of its own.
 #pragma once
@@ -26,7 +26,7 @@ class ObjectManager : public Singleton<ObjectManager> {
   ObjectManager();
 
   Node& _HitEffectParent;  // warnings
-  Node& _BurstParent;      // explosions, hits and deaths
+  Node& _BurstParent;      // explosions and deaths
   Node& _DamageHitEParent;
   Node& _BulletParent;
   Node& _DropItemParent;     // pickups
@@ -60,8 +60,6 @@ class ObjectManager : public Singleton<ObjectManager> {
   // The marker over a unit for one kind of crowd control, pooled, as a child of the unit.
   static Node& CreateCrowdControlEffect(eCrowdControl type, Node& unit);
   void CreateExplosion(Vec2 position);
-  // The spark where a shot lands; a critical one is bigger and golden.
-  void CreateHitEffect(Vec2 position, bool isCritical);
   // The pop of a germ's death, in the germ's own colour.
   void CreateDeathEffect(Vec2 position, Color color, float scale);
   // A floating number over a unit, or "MISS"; nothing while the player has them switched off.

@@ -8,7 +8,7 @@
 namespace pellido {
 namespace {
 
-constexpr float kTextWidth = 420;  // a longer line wraps
+constexpr float kTextWidth = 500;  // a longer line wraps
 constexpr Vec2 kPadding{48, 30};
 constexpr float kSmallestWidth = 180;
 

@@ -48,6 +48,8 @@ void PlaySound(std::string_view key) {
 
 // "upgrade_01" for one upgrade, "upgrade_02" for three, "upgrade_03" for five.
 constexpr float kResultListTop = 110, kResultButtonRoom = 230;
+constexpr float kResultWindowTop = -40;  // where the view hangs the window
+constexpr float kResultScreenMargin = 40;
 
 std::string CelebrationOf(int upgrades) { return Format("upgrade_{0:00}", upgrades / 2 + 1); }
 
@@ -248,6 +250,9 @@ void UITokenPerformancePanel::SetResultContent(const std::vector<TokenResult>& p
   // The window holds its rows and the button, and no more.
   Node& window = *_ResultParent.parent();
   window.size.y = kResultListTop + _ResultParent.Size().y + kResultButtonRoom;
+  // A long haul lifts the window, so that its button stays on the screen.
+  const float lowestBottom = -kCanvasSize.y / 2 + kResultScreenMargin;
+  window.position.y = std::max(kResultWindowTop, lowestBottom + window.size.y);
   window.RebuildLayout();
 }
 

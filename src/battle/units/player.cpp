@@ -194,6 +194,7 @@ void Player::GameRoutine() {
   Invincible();
   CrowdControl();
   Move(IsMoveBlock());
+  KeepInsideArena();
   Fire();
   HpUpdate();
   AnimationUpdate();
@@ -211,6 +212,15 @@ void Player::Move(bool isMoveBlock) {
   if (CameraManager* camera = CameraManager::FindInstance()) camera->FocusPlayerForBackground(Position());
   if (step != Vec2{}) CheckAbility(eConditionType::MovePlayer, dt);
   _Figure.Face(step);
+}
+
+// The crowd shoves the player about, but the walls hold: a shove that crossed one is undone.
+void Player::KeepInsideArena() {
+  constexpr float kInside = 0.01f;  // a point on a wall counts as beyond it
+  const Vec2 at = Position();
+  const Vec2 held{std::clamp(at.x, BackgroundManager::_Left + kInside, BackgroundManager::_Right - kInside),
+                  std::clamp(at.y, BackgroundManager::_Down + kInside, BackgroundManager::_Up - kInside)};
+  if (held != at) node().SetWorldPosition(held);
 }
 
 // --- Invincibility.

@@ -104,6 +104,7 @@ class Player : public Unit, private ContactListener, private AbilityHolder {
 
   void Invincible();
   void Move(bool isMoveBlock);
+  void KeepInsideArena();
   void HpUpdate();
   void AnimationUpdate();
 

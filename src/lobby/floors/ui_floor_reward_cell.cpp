@@ -3,6 +3,7 @@
 #include "foundation/save/game_data_manager.h"
 #include "foundation/ui/kit.h"
 #include "foundation/ui/ui_manager.h"
+#include "lobby/floors/ui_floor_reward_tooltip_panel.h"
 
 namespace pellido {
 namespace {
@@ -73,11 +74,8 @@ void UIFloorRewardCell::ClickReward(const OnCollectable& onCollectable) {
 
 // A shut chest tells where it opens and what it holds.
 void UIFloorRewardCell::ShowContents() {
-  std::string contents = Tr("System/FloorReward_Exp", _RewardData->Floor);
-  for (const Item& reward : _RewardData->Rewards())
-    contents += Format("\n{0} x{1}", Tr(Format("Item/{0}", NameOf(reward.Type))), reward.Amount);
-  UIManager::getInstance().OpenTooltip(node(), _WaveText.node().IsShownSelf() ? _WaveText.text() : _BossText.text(),
-                                       contents);
+  if (auto* tooltip = UIManager::getInstance().GetUIPanel<UIFloorRewardTooltipPanel>(ePanelId::FloorRewardTooltip))
+    tooltip->OpenPanel(node(), _RewardData->Floor, _RewardData->Rewards());
 }
 
 void UIFloorRewardCell::CollectAll() {

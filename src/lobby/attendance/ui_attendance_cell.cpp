@@ -1,0 +1,75 @@
+#include "lobby/attendance/ui_attendance_cell.h"
+
+#include "backend/sdk_manager.h"
+#include "battle/field/object_manager.h"
+#include "foundation/data/utilities.h"
+#include "foundation/save/daily_time_manager.h"
+#include "foundation/save/game_data_manager.h"
+#include "foundation/ui/ui_reward_cell.h"
+
+namespace pellido {
+namespace {
+
+constexpr float kDayBandHeight = 56;
+constexpr float kRewardSize = 130;  // at most
+
+Color At(const std::vector<Color>& colors, int theme) {
+  if (colors.empty()) return Palette::Paper;
+  return colors[std::clamp(theme, 0, static_cast<int>(colors.size()) - 1)];
+}
+
+}  // namespace
+
+UIAttendanceCell::UIAttendanceCell(Vec2 size)
+    : _BackgroundImage(Kit::AddPlate(node(), "Background", Kit::Surface::Card, {}, size)),
+      _DayImage(node()
+                    .AddChild("Day")
+                    .Place(Anchor::Top, {0, -8}, {size.x - 16, kDayBandHeight})
+                    .Add<Image>(Shapes::Rounded)),
+      _DayText(Kit::AddLabel(_DayImage.node(), "Label", TextStyles::Number.Sized(34), {}, {size.x - 24, 48})),
+      _ProductParent(node().AddChild("Rewards").Fill({8, kDayBandHeight + 16, 8, 8})),
+      _Shine(node().AddChild("Shine").Fill().Add<Shine>()),
+      _AttendObject(node().AddChild("Attended").Fill()),
+      // Theme 0 is the clinic's mint, theme 1 the winter campaign's sky.
+      _BasicBackgroundColor{Palette::Paper, Color::Hex(0xEAF4FF)},
+      _BasicDayImageColor{Palette::Mint, Palette::Sky},
+      _BasicDayTextColor{Palette::Paper, Palette::Paper},
+      _HighlightBackgroundColor{Color::Hex(0xFFF0C2), Color::Hex(0xFFE4F0)},
+      _HighlightDayImageColor{Palette::Sun, Palette::Violet},
+      _HighlightDayTextColor{Palette::Ink, Palette::Paper},
+      rewardSize_(std::min(size.x - 24, kRewardSize)) {
+  node().Sized(size);
+  Column& column = _ProductParent.Add<Column>(6);
+  column.align = Anchor::Centre;
+  _AttendObject.Add<Image>(Shapes::Rounded, Palette::Ink.WithAlpha(0.45f));
+  Kit::AddPicture(_AttendObject, "Stamp", "lobby/stamp", {0, -20}, {110, 110});
+  _AttendObject.Hide();
+  _Shine.node().Hide();
+}
+
+void UIAttendanceCell::SetAttendance(const AttendanceData& data) {
+  _DayText.SetTerm("System/Attendance_Day", data.Index % 1000);
+  Utilities::ClearChildObject(_ProductParent, 0);
+  for (const Item& item : data.Rewards()) {
+    UIRewardCell& cell = ObjectManager::CreateRewardItem(item, _ProductParent, 0);
+    cell.node().Sized({rewardSize_, rewardSize_});
+  }
+  SetColor(data.IsHighlight(), data.Theme);
+  _AttendObject.Hide();
+}
+
+void UIAttendanceCell::SetColor(bool isHighlight, int theme) {
+  _Shine.node().SetShown(isHighlight);
+  _BackgroundImage.color = At(isHighlight ? _HighlightBackgroundColor : _BasicBackgroundColor, theme);
+  _DayImage.color = At(isHighlight ? _HighlightDayImageColor : _BasicDayImageColor, theme);
+  _DayText.style.color = At(isHighlight ? _HighlightDayTextColor : _BasicDayTextColor, theme);
+}
+
+void ClaimAttendance(int type, const AttendanceData& next) {
+  AttendanceSaveData& attendance = GameDataManager::getInstance()._AttendanceData;
+  attendance.SetAttendIndex(type, next.Index);
+  attendance.SetLastAttendDate(type, ServerNow());
+  if (SDKManager* sdk = SDKManager::FindInstance()) sdk->SendEvent(Format("Attendance:Attend:{0}", next.Index));
+}
+
+}  // namespace pellido

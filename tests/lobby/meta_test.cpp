@@ -1,0 +1,283 @@
+#include "foundation/data/data_manager.h"
+#include "foundation/data/localization.h"
+#include "foundation/save/daily_time_manager.h"
+#include "foundation/ui/ui_reward_cell.h"
+#include "lobby/attendance/ui_attendance_limited_panel.h"
+#include "lobby/dialogs/ui_inventory_panel.h"
+#include "lobby/floors/ui_floor_reward_cell.h"
+#include "lobby/floors/ui_floor_select_panel.h"
+#include "lobby/missions/ui_mission_cell.h"
+#include "lobby/missions/ui_mission_panel.h"
+#include "services/preferences/preference_store.h"
+#include "story/scenario_manager.h"
+#include "support/fake_services.h"
+#include "support/game.h"
+#include "support/lobby_stage.h"
+
+namespace pellido {
+namespace {
+
+// A new guest in the lobby of the real game, past the first visit's gifts and attendance.
+struct MetaGame : Game {
+  explicit MetaGame(DateTime now = kTestStart) : Game(1, now) {
+    SignInAsNewGuest(*this);
+    RunUntil(
+        [] {
+          const ScenarioManager* story = ScenarioManager::FindInstance();
+          return story && story->_IsInitialize;
+        },
+        60);
+    CloseFirstVisitRewards(*this);
+    RunFor(1);
+  }
+
+  UIManager& ui() const { return UIManager::getInstance(); }
+  GameDataManager& save() const { return GameDataManager::getInstance(); }
+  UILobbyPanel& lobby() const { return *ui().GetUIPanel<UILobbyPanel>(ePanelId::Lobby); }
+  bool IsOpen(ePanelId id) const {
+    const UIPanel* panel = ui().GetUIPanel<UIPanel>(id);
+    return panel && (panel->_IsActive || panel->_IsSequence) && ui().IsContainsPanelId(id);
+  }
+  void Settle(float atLeast = 0.3f) {
+    RunFor(atLeast);
+    RunUntil([this] {
+      for (const auto& [id, panel] : ui()._DicPanel) {
+        if (panel->_IsSequence) return false;
+      }
+      return !ui()._BlockScreen.IsShownSelf();
+    });
+  }
+  void CloseRewards() {
+    RunUntil([this] { return CanTap("Reward/Confirm"); }, 10);
+    Tap("Reward/Confirm");
+    Settle();
+  }
+  void OpenMissions() {
+    Tap(lobby()._MissionButton.node());
+    Settle();
+  }
+  // The shown row of the mission kind on the open tab.
+  UIMissionCell& Row(eMissionType type, int kind) const {
+    for (UIMissionCell* cell : Scenes().FindAll<UIMissionCell>()) {
+      const MissionSaveData* record = cell->Record();
+      if (cell->node().IsShown() && record && record->MissionType == type && record->GetIndexType() == kind)
+        return *cell;
+    }
+    throw std::runtime_error(fmt::format("No row of kind {}", kind));
+  }
+  // To one second past the coming midnight, and the daily check after it.
+  void CrossMidnight() {
+    const DateTime now = ServerNow();
+    clock().Advance(now.Date().AddDays(1) - now + TimeSpan::FromSeconds(1));
+    RunFor(1.5f);
+  }
+};
+
+TEST(MetaTest, CrossingMidnightRenewsAttendanceAndClosesTheMissionsItReplaced) {
+  MetaGame game;
+  AttendanceSaveData& attendance = game.save()._AttendanceData;
+  ASSERT_EQ(attendance.GetAttendIndex(0), 1);  // the first visit claimed day one
+
+  // Again on the same day: the screen shows the claim and pays nothing.
+  const int gold = game.save().GetElement(eItem::Gold);
+  game.Tap(game.lobby()._AttendanceRegularButton.node());
+  game.Settle(0.5f);
+  EXPECT_TRUE(game.IsOpen(ePanelId::AttendanceRegular));
+  EXPECT_FALSE(game.IsOpen(ePanelId::Reward));
+  EXPECT_EQ(attendance.GetAttendIndex(0), 1);
+  game.Tap("AttendanceRegular/Window/Close");
+  game.Settle();
+
+  // A claimed daily mission, then the day ends with the missions screen open.
+  MissionSaveData& useAp = *game.save()._DailyMissions.Find(eDailyMission::UseAp);
+  useAp.AchieveValue = useAp.AchieveCondition;
+  game.OpenMissions();
+  UIMissionCell& row = game.Row(eMissionType::DailyMission, static_cast<int>(eDailyMission::UseAp));
+  game.Tap(row._AchieveButton.node());
+  game.CloseRewards();
+  ASSERT_TRUE(game.save()._DailyMissions.Find(eDailyMission::UseAp)->IsAchieve);
+  UIMissionCell& stale = game.Row(eMissionType::DailyMission, static_cast<int>(eDailyMission::KillEnemyCount));
+  game.CrossMidnight();
+  EXPECT_FALSE(game.IsOpen(ePanelId::Mission));
+  EXPECT_EQ(stale.Record(), nullptr);  // a row drawn yesterday can pay nothing today
+  const MissionSaveData& renewed = *game.save()._DailyMissions.Find(eDailyMission::UseAp);
+  EXPECT_FALSE(renewed.IsAchieve);
+  EXPECT_EQ(renewed.AchieveValue, 0);
+
+  // The new day's attendance is claimed when the player opens it.
+  game.Tap(game.lobby()._AttendanceRegularButton.node());
+  game.RunUntil([&] { return game.IsOpen(ePanelId::Reward); });
+  EXPECT_EQ(attendance.GetAttendIndex(0), 2);
+  game.CloseRewards();
+  EXPECT_GT(game.save().GetElement(eItem::Gold), gold);
+}
+
+TEST(MetaTest, MissionsSortClaimOnceAndGoWhereTheyAdvance) {
+  MetaGame game;
+  GameDataManager& save = game.save();
+  MissionSaveData& gold = *save._DailyMissions.Find(eDailyMission::UseGold);
+  gold.AchieveValue = gold.AchieveCondition * 2;  // 200 % before 100 %
+  MissionSaveData& useAp = *save._DailyMissions.Find(eDailyMission::UseAp);
+  useAp.AchieveValue = useAp.AchieveCondition;
+  game.OpenMissions();
+  Node& list = game.ui().GetUIPanel<UIMissionPanel>(ePanelId::Mission)->_ContentTransform;
+  const auto kindAt = [&](int at) { return list.Child(at).Get<UIMissionCell>()->Record()->GetIndexType(); };
+  EXPECT_EQ(kindAt(0), static_cast<int>(eDailyMission::UseGold));
+  EXPECT_EQ(kindAt(1), static_cast<int>(eDailyMission::UseAp));
+  EXPECT_FALSE(game.Row(eMissionType::DailyMission, 1)._GoToButton.node().IsShownSelf());  // no screen advances it
+
+  const int done = save._DailyMissions.Find(eDailyMission::CompleteDailyMission)->AchieveValue;
+  game.Tap(game.Row(eMissionType::DailyMission, static_cast<int>(eDailyMission::UseAp))._AchieveButton.node());
+  game.CloseRewards();
+  EXPECT_EQ(save._DailyMissions.Find(eDailyMission::CompleteDailyMission)->AchieveValue, done + 1);
+  const UIMissionCell& last = *list.Child(list.ChildCount() - 1).Get<UIMissionCell>();
+  EXPECT_EQ(last.Record()->GetIndexType(), static_cast<int>(eDailyMission::UseAp));
+  EXPECT_TRUE(last._Complete.IsShownSelf());
+
+  // A run's mission closes the popup over the lobby's Start; a box mission opens the shop's boxes.
+  game.Tap(game.Row(eMissionType::DailyMission, static_cast<int>(eDailyMission::KillEnemyCount))._GoToButton.node());
+  game.Settle();
+  EXPECT_FALSE(game.IsOpen(ePanelId::Mission));
+  EXPECT_EQ(game.ui().GetNowPanelId(), ePanelId::Lobby);
+
+  // An achievement step claimed moves its line on; the kept progress may pay the next step at once.
+  MissionSaveData& boxes = *save._Achievements.Find(eAchievement::ButLoyalEuipmentBox);
+  boxes.AchieveValue = 5;
+  game.OpenMissions();
+  game.Tap("Mission/Window/Body/AchievementTab");
+  game.Settle();
+  const int step = boxes.Index;
+  game.Tap(game.Row(eMissionType::Achievement, 10)._AchieveButton.node());
+  game.CloseRewards();
+  EXPECT_EQ(save._Achievements.Find(eAchievement::ButLoyalEuipmentBox)->Index, step + 1);
+  EXPECT_TRUE(game.Row(eMissionType::Achievement, 10)._AchieveButton.node().IsShownSelf());
+  game.Tap(game.Row(eMissionType::Achievement, static_cast<int>(eAchievement::PlayerLevel))._GoToButton.node());
+  game.Settle();
+  EXPECT_EQ(game.ui().GetNowPanelId(), ePanelId::Lobby);
+}
+
+TEST(MetaTest, TheFloorListShowsEachFloorsStateAndConfirmsOnlyOpenOnes) {
+  MetaGame game;
+  game.save()._SaveData.UnlockedFloor = 4;
+  game.save().SetSelectedFloor(4);
+  game.Tap("Lobby/FloorHeader/FloorSelect");
+  game.Settle(0.5f);
+  auto& screen = *game.ui().GetUIPanel<UIFloorSelectPanel>(ePanelId::FloorSelect);
+  ASSERT_EQ(screen._curCenteredFloorCell->_FloorData.Floor, 4);
+  EXPECT_EQ(screen._FloorStatusBoxText.text(), Tr("System/Map_Condition_00"));
+  EXPECT_TRUE(screen._ConfirmButton.node().IsShownSelf());
+
+  const auto centre = [&](int floor) {
+    screen._ScrollSnap.GoTo(floor - 1);
+    game.Settle(1);
+    return screen._curCenteredFloorCell->_FloorData.Floor;
+  };
+  ASSERT_EQ(centre(5), 5);
+  EXPECT_EQ(screen._FloorStatusBoxText.text(), Tr("System/Map_Condition_01", 4));
+  EXPECT_FALSE(screen._ConfirmButton.node().IsShownSelf());
+  EXPECT_TRUE(screen._curCenteredFloorCell->_Lock.IsShownSelf());
+
+  ASSERT_EQ(centre(2), 2);
+  EXPECT_EQ(screen._FloorStatusBoxText.text(), Tr("System/Map_Condition_02"));
+  EXPECT_TRUE(screen._curCenteredFloorCell->_IsClear);
+  game.Tap("FloorSelect/Confirm");
+  game.Settle();
+  EXPECT_EQ(game.ui().GetNowPanelId(), ePanelId::Lobby);
+  EXPECT_EQ(game.save()._SaveData.SelectedFloor, 2);
+}
+
+TEST(MetaTest, AShutChestPointsAtItselfAndAnOpenOneCollectsEveryReachedChest) {
+  MetaGame game;
+  game.save()._SaveData.UnlockedFloor = 3;
+  game.save()._SaveData.ClearedWave = 2000 + 1;
+  game.save().SetSelectedFloor(1);
+  game.lobby().RefreshFloor();
+  game.Step();
+  std::vector<UIFloorRewardCell*>& chests = game.lobby()._FloorRewards;
+  UIFloorRewardCell& open = *chests.front();
+  ASSERT_EQ(open._RewardState, UIFloorRewardCell::eState::Collectable);
+  const int floor1Chests = static_cast<int>(std::ranges::count_if(
+      DataManager::getInstance()._DicFloorRewardData, [](const auto& entry) { return entry.second.Floor == 1; }));
+  game.Tap(open.node());
+  game.RunUntil([&] { return game.IsOpen(ePanelId::Reward); });
+  EXPECT_EQ(static_cast<int>(game.save()._CollectedFloorRewards.size()), floor1Chests);
+  game.CloseRewards();
+  game.RunFor(1);
+  game.save().SetSelectedFloor(2);
+  game.lobby().RefreshFloor();
+  game.Step();
+
+  // Floor 2's chests are still shut: the bubble names the floor, above the chest, which is low on the screen.
+  UIFloorRewardCell& shut = *chests.front();
+  ASSERT_EQ(shut._RewardState, UIFloorRewardCell::eState::Idle);
+  game.Tap(shut.node());
+  game.Settle();
+  EXPECT_TRUE(game.IsOpen(ePanelId::FloorRewardTooltip));
+  EXPECT_TRUE(game.Sees(Tr("System/FloorReward_Exp", 2)));
+  const Node& tail = game.Find("FloorRewardTooltip/Bubble/Tail");
+  EXPECT_EQ(tail.rotation, 180);
+  EXPECT_GT(tail.parent()->WorldPosition().y, shut.node().WorldPosition().y);
+  game.Tap("FloorRewardTooltip/Background");
+  game.Settle();
+  EXPECT_FALSE(game.IsOpen(ePanelId::FloorRewardTooltip));
+}
+
+TEST(MetaTest, TheBagListsOnlyWhatThePlayerHasInItsOrder) {
+  MetaGame game;
+  SaveData& wallet = game.save()._SaveData;
+  wallet.Gold = 0;
+  wallet.Gem = 12;
+  wallet.PaidGem = 0;
+  wallet.NormalEquipmentTicket = 3;
+  wallet.SpecialEquipmentTicket = 0;
+  for (const eItem scroll :
+       {eItem::ScrollNormalSkillUp, eItem::ScrollSpecialSkillUp, eItem::ScrollHairPart, eItem::ScrollWeaponPart,
+        eItem::ScrollAccessoryPart, eItem::ScrollTopPart, eItem::ScrollPantsPart, eItem::ScrollShoesPart})
+    game.save().AddItem(scroll, -game.save().GetElement(scroll), eGAEventId::ShopPurchase);
+  EventSaveData& event = game.save()._EventSaveData;
+  for (int tool = 0; tool < 3; ++tool) event.AddItemAmount(tool, -event.GetItemAmount(tool));
+  event.AddItemAmount(2, 5);
+  game.Tap(game.lobby()._InventoryButton.node());
+  game.Settle();
+  const Node& items = game.ui().GetUIPanel<UIInventoryPanel>(ePanelId::Inventory)->_ContentParent;
+  std::vector<std::string> amounts;
+  for (const Node* cell : items.Children()) amounts.push_back(cell->Get<UIRewardCell>()->_AmountText.text());
+  EXPECT_EQ(amounts, (std::vector<std::string>{"12", "3", "5"}));  // gems, normal tickets, the third tool
+  EXPECT_FALSE(game.IsShown("Inventory/Window/Body/Empty"));
+}
+
+TEST(MetaTest, ChangingLanguageRelabelsTheOpenScreens) {
+  MetaGame game;
+  game.OpenMissions();
+  const std::string english = game.TextOf("Mission/Window/Body/AchievementTab");
+  const std::string row = game.Row(eMissionType::DailyMission, 2)._TitleText.text();
+  Localization::SetCurrentLanguage("Korean");
+  game.Step();
+  EXPECT_NE(game.TextOf("Mission/Window/Body/AchievementTab"), english);
+  EXPECT_EQ(game.TextOf("Mission/Window/Body/AchievementTab"), Tr("Meta/Mission_Achievement"));
+  EXPECT_NE(game.Row(eMissionType::DailyMission, 2)._TitleText.text(), row);
+}
+
+// Claims are the device's own: without network they are kept, and leaving saves them on the device.
+TEST(MetaTest, WithoutNetworkClaimsStandAndLeavingSavesThemOnTheDevice) {
+  MetaGame game;
+  fakes::FakeServices().backend->isReachable = false;
+  MissionSaveData& useAp = *game.save()._DailyMissions.Find(eDailyMission::UseAp);
+  useAp.AchieveValue = useAp.AchieveCondition;
+  game.OpenMissions();
+  game.Tap(game.Row(eMissionType::DailyMission, static_cast<int>(eDailyMission::UseAp))._AchieveButton.node());
+  game.CloseRewards();
+  game.Tap("Mission/Window/Close");
+  game.Settle();
+  game.Back();
+  game.Settle();
+  ASSERT_TRUE(game.IsOpen(ePanelId::Exit));
+  EXPECT_TRUE(game.Sees(Format("{0}", game.save()._SaveData.Nickname)));
+  game.Tap("Exit/Window/Body/Exit");
+  EXPECT_TRUE(game.app().IsQuitRequested());
+  const std::string saved = services::PlayerPrefs().GetString("DailyMissions");
+  EXPECT_THAT(saved, testing::HasSubstr("\"IsAchieve\":true"));
+}
+
+}  // namespace
+}  // namespace pellido
