@@ -78,6 +78,13 @@ TEST(SettingsTest, SwitchesAndVolumesActAtOnceAndAreStoredWhenTheScreenCloses) {
   game.Open();
   EXPECT_FALSE(game.Find(Path(kDevice, "Damage/Switch")).Get<Toggle>()->IsOn());
   EXPECT_FLOAT_EQ(music.Get<Slider>()->value(), Settings().VolumeBgm);
+
+  // Quitting with the screen open keeps a change too.
+  game.Tap(Path(kDevice, "Joystick/Switch"));
+  game.Relaunch();
+  game.RunUntil([] { return UIManager::FindInstance() && Ui()._IsPulled(); }, 60);
+  EXPECT_FALSE(Settings().EnableJoystick);
+  EXPECT_FALSE(Settings().EnableDamage);
 }
 
 TEST(SettingsTest, TheCloudSaveCoolsDownOnlyWhileTheScreenIsOpen) {
