@@ -64,8 +64,13 @@ AbilityPtr WeaponPerk(std::string kind, int count, float param01, float param02 
 
 class WeaponTest : public ::testing::Test {
  protected:
-  // A run on a floor without germs, whose starting weapon the character does not carry.
-  WeaponTest() { run.StartRun(); }
+  // A run on a floor without germs, with the starting weapon taken away again.
+  WeaponTest() {
+    run.StartRun();
+    player._AbilityList.clear();
+    for (const auto& [name, weapon] : player._DicWeapon) weapon->ResetWeapon();
+    ObjectManager::getInstance().ClearBullet();
+  }
 
   // The weapon fires in the character's next step.
   void Equip(AbilityPtr perk) {
@@ -107,6 +112,10 @@ TEST_F(WeaponTest, TheCharacterCarriesOneWeaponPerKindNumberedInOrder) {
   EXPECT_EQ(player.GetWeaponNum("Bullet"), 0);
   EXPECT_EQ(player.GetWeaponNum("Stethoscope"), 1);
   EXPECT_EQ(player.GetWeaponNum("Ring"), 2);
+  // The later kinds come after them, so that equipment naming the first numbers keeps its weapon.
+  const char* later[] = {"MedicalScissor", "Laser", "Syringe",    "Medicine", "Once",
+                         "Instant",        "Wave",  "Absorption", "MiniCell"};
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(player.GetWeaponNum(later[i]), 3 + i) << later[i];
   EXPECT_EQ(player.GetWeaponNum("Trumpet"), -1);
   for (const auto& [name, weapon] : player._DicWeapon) EXPECT_EQ(weapon->_State, PlayerWeapon::eState::Ready) << name;
 }
