@@ -18,8 +18,8 @@ void ContentCheck::CheckWeaponPerks() {
     const std::string& kind = row.AbilityParam;
     if (kind == "Medicine") {
       // The aura is kept from the moment it is set: a timer would build it again, with its sound, every period.
-      if (row.ConditionType != eConditionType::StartAbility)
-        Fail("Performance_Info", key, "ConditionType", "the medicine aura is set once, on StartAbility");
+      if (row.ConditionType != eConditionType::None)
+        Fail("Performance_Info", key, "ConditionType", "the medicine aura is set once, as it is taken: no trigger");
     } else {
       // Fired by the clock and armed again straight away, or the weapon fires once and never again.
       if (row.ConditionType != eConditionType::CheckTimer || row.ResetType != eResetType::AlwaysReady)

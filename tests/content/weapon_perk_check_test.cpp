@@ -36,7 +36,7 @@ TEST(ContentTest, TheCheckFindsWeaponPerksThatWouldNotFireAsMeant) {
       "Performance_Info 10100506 BulletCount: a ring has 1 to 360 shots",
       "Performance_Info 10100506 Special: this weapon has no special volley: it would fire nothing",
       "Performance_Info 10100601 Param01: the cells shown are 1 up to the cells there are",
-      "Performance_Info 10101201 ConditionType: the medicine aura is set once, on StartAbility",
+      "Performance_Info 10101201 ConditionType: the medicine aura is set once, as it is taken: no trigger",
       "Performance_Info 10101201 Param01: the aura's slow is a share of speed from -1 to 0"};
   EXPECT_EQ(check.problems(), expected);
 }

@@ -253,7 +253,9 @@ Json InfoRow(const Perk& perk, int level) {
            {"AbilityDuration", 0}};
   const bool weapon = std::string(perk.ability) == "AddWeapon";
   const bool timed = weapon && perk.param != kUntimedWeapon;
-  row["ConditionType"] = timed ? "CheckTimer" : "StartAbility";
+  // Without a trigger a perk takes effect once, as it is taken. (A StartAbility trigger waits for the ability whose
+  // index is its parameter to start, and none has index 0.)
+  row["ConditionType"] = timed ? "CheckTimer" : "None";
   row["ConditionParam"] = 0;
   row["ResetType"] = timed ? "AlwaysReady" : "None";
   row["ResetParam"] = 0;
@@ -324,7 +326,7 @@ void AddPerkTables(Tables& tables) {
                      {"AbilityType", bonus.ability},
                      {"AbilityParam", bonus.param},
                      {"AbilityDuration", 0},
-                     {"ConditionType", "StartAbility"},
+                     {"ConditionType", "None"},
                      {"ConditionParam", 0},
                      {"ResetType", "None"},
                      {"ResetParam", 0},

@@ -14,7 +14,7 @@ constexpr float kAbsorbWait = 0.5f;
 // A bright disc that swells over the cleared ground and fades.
 class AbsorptionEffect : public Component {
  public:
-  AbsorptionEffect() : picture_(node().Add<SpriteRenderer>("bullet/clean_air")) {
+  AbsorptionEffect() : picture_(node().Add<SpriteRenderer>("bullet/absorption_field")) {
     node().sortingOrder = WorldOrder::Effect;
   }
 
@@ -24,8 +24,8 @@ class AbsorptionEffect : public Component {
   void OnShown() override {
     KillTweens(node());
     KillTweens(picture_);
-    // The picture is 0.96 units across at scale 1.
-    const float full = 2 * radius / 0.96f;
+    // The picture is 1.28 units across at scale 1.
+    const float full = 2 * radius / 1.28f;
     node().scale = Vec2{0.1f, 0.1f} * full;
     picture_.color = kWhite.WithAlpha(0.9f);
     ScaleTo(node(), Vec2{1, 1} * full, 0.35f).Eased(Ease::OutQuad);

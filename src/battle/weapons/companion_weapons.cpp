@@ -7,8 +7,8 @@
 namespace pellido {
 namespace {
 
-constexpr float kOrbit = 1.15f;
-constexpr float kCellScale = 0.7f, kMotherScale = 1;
+constexpr float kOrbit = 1.3f;
+constexpr float kCellScale = 1, kMotherScale = 1.4f;
 constexpr float kBelowMother = 0.15f;
 
 }  // namespace

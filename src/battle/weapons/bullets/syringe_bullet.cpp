@@ -9,11 +9,13 @@ constexpr float kNeedleScale = 0.25f;
 constexpr float kNeedleGap = 0.1f, kJabDelay = 0.2f, kLinger = 0.5f;
 constexpr float kDropHeight = 1.2f;
 constexpr float kAreaPicture = 1.28f;  // units across at scale 1
+constexpr float kNeedlePicture = 3;
 
 // One needle: it drops into place and stays until its strike is over.
 class Needle : public Component {
  public:
-  Needle() : picture_(node().Add<SpriteRenderer>()) {}
+  // The picture is drawn larger than the needle's own scale, so that a needle reads at a glance.
+  Needle() : picture_(node().AddChild("Picture").Add<SpriteRenderer>()) { picture_.node().Scaled(kNeedlePicture); }
 
   void Drop(std::string_view sprite, Vec2 at) {
     picture_.SetSprite(sprite);
