@@ -117,4 +117,15 @@ TEST(Gallery, Growth) {
   SnapPanel(game, ePanelId::GrowthHistory, "Special");
 }
 
+// A young account: the next steps wait for higher levels, and one line is bought to its end.
+TEST(Gallery, GrowthLockedAndMax) {
+  GalleryGame game;
+  FillWardrobe(game.wallet);
+  game.wallet._SaveData.Level = 3;
+  game.wallet._Growth = {202003, 203002, 201001, 205020};
+  game.Tap("LobbyBar/Tabs/Tab1");
+  game.Settle(1);
+  SnapPanel(game, ePanelId::Growth, "LockedMax");
+}
+
 }  // namespace pellido
