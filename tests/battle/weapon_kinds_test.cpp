@@ -230,6 +230,16 @@ TEST_F(WeaponKindTest, MiniCellsShowP0CellsThatEachFireAndTheSpecialFiresFromThe
   EXPECT_EQ(shown(), 0);
 }
 
+TEST_F(WeaponKindTest, ABurstOfArrowsTakesOneGermEachAndSendsTheRestAnywhere) {
+  Germ({-5, 0});  // at 90 degrees
+  Germ({5, 0});   // at -90
+  Equip(WeaponPerk("Instant", 5, 0));
+  const std::vector<float> headings = Headings();
+  ASSERT_EQ(headings.size(), 5u);
+  EXPECT_EQ(std::min(headings[0], headings[1]), -90);
+  EXPECT_EQ(std::max(headings[0], headings[1]), 90);
+}
+
 TEST_F(WeaponKindTest, AnArrowLeavingTheViewIsTurnedBackInTheSameFrame) {
   const CameraManager& camera = CameraManager::getInstance();
   const Vec2 top = camera._CameraPosition() + Vec2{0.5f, camera._Height() / 2 - 0.05f};

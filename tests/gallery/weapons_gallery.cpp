@@ -5,6 +5,8 @@
 #include "battle/layers.h"
 #include "battle/run/background_manager.h"
 #include "battle/run/camera_manager.h"
+#include "battle/run/ingame_manager.h"
+#include "battle/screens/ui_pause_panel.h"
 #include "battle/units/ability_types.h"
 #include "battle/units/player_manager.h"
 #include "battle/weapons/bullet_templates.h"
@@ -77,8 +79,9 @@ void SnapWeapon(const Weapon& weapon, bool special, float seconds) {
   Driver driver;
   ScreenStage stage(driver, [](UIManager& ui) {
     Node& root = *ui.node().parent();
-    root.AddChild("EnemyManager").Add<EnemyManager>();
-    root.AddChild("PlayerManager").Add<PlayerManager>();
+    // The main scene has its own; a second character would stand beside the one that fires.
+    if (!EnemyManager::FindInstance()) root.AddChild("EnemyManager").Add<EnemyManager>();
+    if (!PlayerManager::FindInstance()) root.AddChild("PlayerManager").Add<PlayerManager>();
   });
   stage.ui.node().Hide();  // the lobby's screens would cover the arena
   StatusData& status = DataManager::getInstance()._ConfigStatusData;
@@ -154,6 +157,39 @@ TEST(Gallery, Weapons) {
   SnapWeapon({"Absorption", 12, 2.6f, 1, 9, 3.8f, 0, 0, 1.1f}, false, 0.75f);
   SnapWeapon({"MiniCell", 2, 1.3f, 1, 9, 4, 0}, false, 0.55f);
   SnapWeapon({"MiniCell", 9, 1.1f, 1, 10, 5, 0, 0, 1.3f}, true, 0.5f);
+}
+
+// The later weapons and their partners as the pause list shows them: icons, names and level bars, special forms
+// included.
+TEST(Gallery, WeaponPerks) {
+  GalleryGame game;
+  Node& root = *game.ui.node().parent();
+  if (!ObjectManager::FindInstance()) root.AddChild("ObjectManager").Add<ObjectManager>();
+  if (!EnemyManager::FindInstance()) root.AddChild("EnemyManager").Add<EnemyManager>();
+  if (!PlayerManager::FindInstance()) root.AddChild("PlayerManager").Add<PlayerManager>();
+  if (!IngameManager::FindInstance()) root.AddChild("IngameManager").Add<IngameManager>();
+  game.Settle();
+  const DataManager& data = DataManager::getInstance();
+  for (const auto& [index, level] : {std::pair{101008, 6},
+                                     {101009, 3},
+                                     {101010, 6},
+                                     {101011, 5},
+                                     {101012, 2},
+                                     {101005, 4},
+                                     {102007, 1},
+                                     {102008, 2},
+                                     {102009, 3},
+                                     {102010, 4},
+                                     {102011, 5},
+                                     {102012, 2}}) {
+    if (const PerformanceInfoData* row = data._DicPerformanceInfoData.Find(PerformanceInfoData::KeyOf(index, level)))
+      PlayerManager::getInstance().GetPlayer()._AbilityList.push_back(std::make_shared<Ability>(*row));
+  }
+  game.ui.ActiveLobbyBar(false);
+  game.ui.AddPanel(ePanelId::Pause);
+  game.ui.GetUIPanel<UIPauseScreen>(ePanelId::Pause)->RefreshPerformance(true);
+  game.Settle();
+  SnapPanel(game, ePanelId::Pause, "WeaponPerks");
 }
 
 }  // namespace pellido
