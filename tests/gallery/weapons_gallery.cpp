@@ -6,6 +6,7 @@
 #include "battle/run/background_manager.h"
 #include "battle/run/camera_manager.h"
 #include "battle/run/ingame_manager.h"
+#include "battle/screens/ui_choose_performance_panel.h"
 #include "battle/screens/ui_pause_panel.h"
 #include "battle/units/ability_types.h"
 #include "battle/units/player_manager.h"
@@ -190,6 +191,16 @@ TEST(Gallery, WeaponPerks) {
   game.ui.GetUIPanel<UIPauseScreen>(ePanelId::Pause)->RefreshPerformance(true);
   game.Settle();
   SnapPanel(game, ePanelId::Pause, "WeaponPerks");
+  game.ui.ReturnAddedPanel();
+  game.Settle();
+
+  // Three of them offered: a weapon with no special form, a special form, and a partner.
+  game.ui.OpenPanel(ePanelId::ChoosePerformance);
+  auto& choice = *game.ui.GetUIPanel<UIChoosePerformanceScreen>(ePanelId::ChoosePerformance);
+  choice.RefreshPerformanceTutorial({PerformanceInfoData::KeyOf(101011, 1), PerformanceInfoData::KeyOf(101012, 6),
+                                     PerformanceInfoData::KeyOf(102010, 2)});
+  game.Settle(0.6f);
+  SnapPanel(game, ePanelId::ChoosePerformance, "WeaponPerks");
 }
 
 }  // namespace pellido
