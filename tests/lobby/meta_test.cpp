@@ -266,11 +266,16 @@ TEST(MetaTest, TheFloorListShowsEachFloorsStateAndConfirmsOnlyOpenOnes) {
     game.Settle(1);
     return screen._curCenteredFloorCell->_FloorData.Floor;
   };
-  ASSERT_EQ(centre(5), 5);
+  // The arrow steps to the next floor, the first locked one.
+  game.Tap("FloorSelect/Right");
+  game.Settle(1);
+  ASSERT_EQ(screen._curCenteredFloorCell->_FloorData.Floor, 5);
   EXPECT_EQ(screen._FloorStatusBoxText.text(), Tr("System/Map_Condition_01", 4));
   EXPECT_FALSE(screen._ConfirmButton.node().IsShownSelf());
   EXPECT_TRUE(screen._curCenteredFloorCell->_Lock.IsShownSelf());
 
+  ASSERT_EQ(centre(1), 1);
+  EXPECT_FALSE(screen.node().Find("Left")->IsShownSelf());  // nothing comes before the first floor
   ASSERT_EQ(centre(2), 2);
   EXPECT_EQ(screen._FloorStatusBoxText.text(), Tr("System/Map_Condition_02"));
   EXPECT_TRUE(screen._curCenteredFloorCell->_IsClear);
