@@ -3,6 +3,7 @@
 #include "foundation/save/daily_time_manager.h"
 #include "foundation/ui/ui_reward_cell.h"
 #include "lobby/attendance/ui_attendance_limited_panel.h"
+#include "lobby/dialogs/ui_exit_panel.h"
 #include "lobby/dialogs/ui_inventory_panel.h"
 #include "lobby/floors/ui_floor_reward_cell.h"
 #include "lobby/floors/ui_floor_select_panel.h"
@@ -343,6 +344,27 @@ TEST(MetaTest, TheBagListsOnlyWhatThePlayerHasInItsOrder) {
   for (const Node* cell : items.Children()) amounts.push_back(cell->Get<UIRewardCell>()->_AmountText.text());
   EXPECT_EQ(amounts, (std::vector<std::string>{"12", "3", "5"}));  // gems, normal tickets, the third tool
   EXPECT_FALSE(game.IsShown("Inventory/Window/Body/Empty"));
+}
+
+// The farewell shows Pellido in the worn skin: the basic skin cheers, another plays its own move.
+TEST(MetaTest, TheFarewellWearsTheSelectedSkin) {
+  MetaGame game;
+  auto& exit = *game.ui().GetUIPanel<UIExitPanel>(ePanelId::Exit);
+  const auto farewell = [&](int skin) {
+    game.save().SetSkin(skin);
+    game.Back();
+    game.Settle();
+    EXPECT_TRUE(game.IsOpen(ePanelId::Exit));
+    const std::string played(exit._Figure.Current(UIExitPanel::kFigureTrack));
+    const std::string worn = exit._Figure.skin();
+    game.Tap("Exit/Window/Body/Stay");
+    game.Settle();
+    EXPECT_FALSE(game.IsOpen(ePanelId::Exit));
+    return std::pair{played, worn};
+  };
+  EXPECT_EQ(farewell(GameDataManager::kDefaultSkin).first, "Pellido_Victory");
+  const SkinData& tabby = *DataManager::getInstance()._DicSkinData.Find(1002);
+  EXPECT_EQ(farewell(1002), std::pair(tabby.SpineAnimation, tabby.SpineSkinName));
 }
 
 TEST(MetaTest, ChangingLanguageRelabelsTheOpenScreens) {
