@@ -280,6 +280,12 @@ TEST(MetaTest, TheFloorListShowsEachFloorsStateAndConfirmsOnlyOpenOnes) {
   ASSERT_EQ(centre(2), 2);
   EXPECT_EQ(screen._FloorStatusBoxText.text(), Tr("System/Map_Condition_02"));
   EXPECT_TRUE(screen._curCenteredFloorCell->_IsClear);
+  // A cured floor shows its own cure, not the next floor's nor another's.
+  const auto pictureOf = [&](int floor) { return screen._DicScrollChild.At(floor)->_SpriteImage.sprite; };
+  EXPECT_EQ(pictureOf(2), FindSprite("floor/200"));
+  EXPECT_NE(pictureOf(1), pictureOf(2));
+  EXPECT_EQ(pictureOf(4), FindSprite("floor/401"));
+  EXPECT_EQ(screen._DicScrollChild.At(2)->_BackgroundImage.sprite, FindSprite("lobby/card_cured"));
   game.Tap("FloorSelect/Confirm");
   game.Settle();
   EXPECT_EQ(game.ui().GetNowPanelId(), ePanelId::Lobby);
