@@ -1,6 +1,7 @@
 #include "battle/run_stage.h"
 #include "foundation/save/game_data_manager.h"
 #include "story/scenario_manager.h"
+#include "support/fake_services.h"
 
 namespace pellido {
 namespace {
@@ -50,6 +51,22 @@ TEST_F(RunTest, WavesFollowTheClockAndTheFinalBossWinsTheFloor) {
   run.driver.RunFor(0.3f);
   EXPECT_EQ(run.save._SaveData.Exp, exp + 10 + 20 + 30);  // every wave reached
   EXPECT_TRUE(ingame._DropItem.empty());
+}
+
+TEST_F(RunTest, TheLobbyAsksOnceForAReviewAfterTheGrowthTutorial) {
+  run.save._TutorialData.GrowthTutoLevel = 2;  // the growth tutorial is behind the player
+  run.StartRun();
+  run.driver.RunUntil([&] { return !run.result().results.empty(); }, 30);
+  ingame.GoToLobby(ePanelId::Growth);
+  run.driver.RunFor(1);
+  EXPECT_EQ(fakes::FakeServices().review->launches, 0) << "only a return to the lobby asks";
+  ingame.GoToLobby();
+  run.driver.RunFor(1);
+  EXPECT_EQ(fakes::FakeServices().review->launches, 1);
+  EXPECT_EQ(run.save._TutorialData.RateUsPopup, 1);
+  ingame.GoToLobby();
+  run.driver.RunFor(1);
+  EXPECT_EQ(fakes::FakeServices().review->launches, 1) << "once per saved state";
 }
 
 TEST_F(RunTest, NothingHurtsThePlayerBetweenTheBossesFallAndTheEnd) {
