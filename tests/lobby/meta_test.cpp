@@ -267,6 +267,21 @@ TEST(MetaTest, TheFloorListShowsEachFloorsStateAndConfirmsOnlyOpenOnes) {
     game.Settle(1);
     return screen._curCenteredFloorCell->_FloorData.Floor;
   };
+  // The back key waits while a finger holds the strip.
+  const Vec2 strip = screen._ScrollSnap.node().WorldPosition();
+  game.Press(strip);
+  game.Move(strip + Vec2{-60, 0});
+  game.Move(strip + Vec2{-120, 0});
+  ASSERT_TRUE(screen._ScrollSnap.IsDragging());
+  game.Back();
+  EXPECT_TRUE(game.IsOpen(ePanelId::FloorSelect));
+  game.Move(strip);
+  game.Release();
+  game.Settle(1);
+  screen._ScrollSnap.GoTo(3);
+  game.Settle(1);
+  ASSERT_EQ(screen._curCenteredFloorCell->_FloorData.Floor, 4);
+
   // The arrow steps to the next floor, the first locked one.
   game.Tap("FloorSelect/Right");
   game.Settle(1);
@@ -290,6 +305,31 @@ TEST(MetaTest, TheFloorListShowsEachFloorsStateAndConfirmsOnlyOpenOnes) {
   game.Settle();
   EXPECT_EQ(game.ui().GetNowPanelId(), ePanelId::Lobby);
   EXPECT_EQ(game.save()._SaveData.SelectedFloor, 2);
+}
+
+// A floor whose day has not come is kept out of the strip, and joins it on the first showing after that day.
+TEST(MetaTest, AFloorJoinsTheStripOnItsUnlockDay) {
+  MetaGame game;
+  DataManager& tables = DataManager::getInstance();
+  const int last = std::prev(tables._DicFloorInfoData.end())->first;
+  DateTime& unlockDate = tables._DicFloorInfoData.At(last).UnlockDate;
+  const DateTime ownDate = unlockDate;
+  unlockDate = ServerNow().Date().AddDays(1);
+  auto& screen = *game.ui().GetUIPanel<UIFloorSelectPanel>(ePanelId::FloorSelect);
+  const auto listed = [&] {
+    game.Tap("Lobby/FloorHeader/FloorSelect");
+    game.Settle(0.5f);
+    const bool isListed = screen._DicScrollChild.At(last)->node().parent() == &screen._ScrollContent;
+    game.Tap("FloorSelect/Back");
+    game.Settle();
+    return isListed;
+  };
+  EXPECT_FALSE(listed());
+  game.CrossMidnight();
+  EXPECT_TRUE(listed());
+  EXPECT_EQ(screen._ScrollContent.Child(screen._ScrollContent.ChildCount() - 1).Get<UIFloorCell>()->_FloorData.Floor,
+            last);
+  unlockDate = ownDate;
 }
 
 TEST(MetaTest, AShutChestPointsAtItselfAndAnOpenOneCollectsEveryReachedChest) {
