@@ -363,6 +363,9 @@ TEST(MetaTest, AShutChestPointsAtItselfAndAnOpenOneCollectsEveryReachedChest) {
   const Node& tail = game.Find("FloorRewardTooltip/Bubble/Tail");
   EXPECT_EQ(tail.rotation, 180);
   EXPECT_GT(tail.parent()->WorldPosition().y, shut.node().WorldPosition().y);
+  // The first chest sits near the left edge: the bubble moves in, and its pointer stays over the chest.
+  EXPECT_NEAR(tail.WorldPosition().x, shut.node().WorldPosition().x, 1);
+  EXPECT_GE(tail.parent()->WorldRect().min.x, -1080 / 2.f - 1);
   game.Tap("FloorRewardTooltip/Background");
   game.Settle();
   EXPECT_FALSE(game.IsOpen(ePanelId::FloorRewardTooltip));
