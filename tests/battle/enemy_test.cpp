@@ -279,15 +279,22 @@ TEST_F(EnemyTest, TheBasicBossSweepsItsLaserAThirdOfATurnTowardsItsWarningsSide)
   ASSERT_NE(warning(), nullptr);
   const bool clockwise = warning()->_FillCenter == 0 && warning()->_FillDirection == 0;
   EXPECT_EQ(warning()->_FillCenter, 0);
-  Play(1.55f);
+  Play(1.5f + kPhysicsStep);
   ASSERT_NE(beam(), nullptr);
+  const auto& laser = static_cast<const AcceleratorSkill03Bullet&>(*beam());
+  EXPECT_LT(laser._Size, AcceleratorSkill03Bullet::kLength);  // it grows out over a tenth of a second
+  Play(0.15f);
+  EXPECT_EQ(laser._Size, AcceleratorSkill03Bullet::kLength);
+  EXPECT_EQ(laser._Rigidbody.length, AcceleratorSkill03Bullet::kLength);
   const float start = beam()->node().WorldRotation();
-  Play(1.5f);  // half a second before the sweep, and the sweep's second
+  Play(1.4f);  // half a second before the sweep, and the sweep's second
   ASSERT_NE(beam(), nullptr);
   EXPECT_NEAR(beam()->node().WorldRotation() - start, clockwise ? -120 : 120, 3);
   Play(0.5f);
-  EXPECT_EQ(beam(), nullptr);  // two seconds from its appearance, with the recovery
   EXPECT_EQ(boss._State, eEnemyState::Move);
+  // Two seconds after its growth, and a twentieth more.
+  Play(0.15f);
+  EXPECT_EQ(beam(), nullptr);
 }
 
 TEST_F(EnemyTest, AMissileFiredAwayTurnsToThePlayerAsItSpeedsUp) {
