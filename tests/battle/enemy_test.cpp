@@ -686,5 +686,27 @@ TEST_F(EnemyTest, ASelfHealEnemyHealsItsShareAfterAHit) {
   }
 }
 
+// An ordinary Rush lunges at twice its pace within three units of the player; a Straight one keeps its face to its
+// course.
+TEST_F(EnemyTest, ARushDoublesItsPaceNearThePlayerAndAStraightFacesItsCourse) {
+  EnemyData& row = DataManager::getInstance()._DicEnemyData[kRush];
+  row.Param01 = 3;
+  row.Param02 = 2;
+  const auto stride = [&](Vec2 from) {
+    EnemyBase& rush = Add(kRush, from);
+    Play(0.25f);
+    const float distance = Distance(from, rush.Position());
+    rush.Destroy();
+    return distance;
+  };
+  EXPECT_NEAR(stride({0, 2.8f}) / stride({0, 8}), 2, 0.02f);
+
+  EnemyBase& straight = *enemies.AddEnemy({-6, 0}, kStraight, 100, 5, 1, 2, 1, false, 0, 0);
+  Play(0.1f);
+  // The picture's nose points up: turned a quarter to the right, it heads along +x.
+  const Node& heading = *straight._BodySprite.node().parent();
+  EXPECT_NEAR(std::remainder(heading.rotation - (-90.f), 360.f), 0, 0.01f);
+}
+
 }  // namespace
 }  // namespace pellido
