@@ -109,18 +109,19 @@ TEST(Gallery, EnemiesAllKinds) {
 TEST(Gallery, EnemiesBosses) {
   struct Moment {
     std::string_view name;
+    int kind;       // from 0, in the order of the indexes
     int skill;      // 0 walks
     float seconds;  // into the skill
   };
-  const Moment moments[kKinds] = {
-      {"Basic", 2, 2.5f},   {"Straight", 0, 1},    {"Rush", 3, 2.2f},   {"Accelerator", 3, 1.7f},
-      {"Rotate", 1, 1.65f}, {"Spin", 1, 1.55f},    {"Expand", 2, 1.4f}, {"Bomb", 0, 0.4f},
-      {"Cloud", 0, 0.6f},   {"SelfHeal", 0, 1.1f}, {"Slow", 0, 0.6f},   {"Web", 0, 0.6f},
+  const Moment moments[] = {
+      {"Basic", 0, 2, 2.5f},        {"Straight", 1, 0, 1}, {"Rush", 2, 3, 2.2f},       {"Accelerator", 3, 3, 1.7f},
+      {"Rotate", 4, 1, 1.65f},      {"Spin", 5, 1, 1.55f}, {"Spin_Cross", 5, 3, 2.3f}, {"Expand", 6, 2, 1.4f},
+      {"Expand_Bombs", 6, 1, 2.1f}, {"Bomb", 7, 0, 0.4f},  {"Cloud", 8, 0, 0.6f},      {"SelfHeal", 9, 0, 1.1f},
+      {"Slow", 10, 0, 0.6f},        {"Web", 11, 0, 0.6f},
   };
-  for (int k = 0; k < kKinds; ++k) {
-    const Moment& moment = moments[k];
+  for (const Moment& moment : moments) {
     EnemyStage stage;
-    const int index = kBasic + k;
+    const int index = kBasic + moment.kind;
     for (int i = 0; i < 6; ++i) stage.Add(index, DirectionOf(60.f * static_cast<float>(i) + 30) * 5.2f);
     EnemyBase& boss = stage.Add(index, {0.4f, 3.4f}, true, 3);
     stage.enemies._BossEnemy = boss;

@@ -4,7 +4,6 @@
 
 #include "battle/layers.h"
 #include "battle/units/player_manager.h"
-#include "battle/weapons/bullets/bomb_bullet.h"
 #include "foundation/data/utilities.h"
 #include "foundation/sound/sound_manager.h"
 
@@ -213,6 +212,12 @@ void AcceleratorSkill03Bullet::Destroy() {
   Bullet::Destroy();
 }
 
+// --- The boss's bomb.
+
+EnemyBombBullet::EnemyBombBullet(const BulletTemplate& recipe) : BombBullet(recipe) {
+  if (SpriteRenderer* blast = _BombExplosion.Get<SpriteRenderer>()) blast->SetSprite("bullet/enemy_explosion");
+}
+
 namespace BulletTemplates {
 namespace {
 
@@ -257,7 +262,7 @@ const BulletTemplate EnemySpinner{.name = "EnemySpinner",
                                   .glow = kCoral};
 // The boss's bomb: it flies a second and bursts as wide as the boss's fourth value.
 const BulletTemplate EnemyBomb{.name = "EnemyBomb",
-                               .takeFromPool = Bullet::TakeFromPool<BombBullet>,
+                               .takeFromPool = Bullet::TakeFromPool<EnemyBombBullet>,
                                .radius = 0.3f,
                                .sprite = "bullet/enemy_bomb",
                                .spin = 160,

@@ -4,6 +4,7 @@
 
 #include "battle/weapons/bullet.h"
 #include "battle/weapons/bullet_templates.h"
+#include "battle/weapons/bullets/bomb_bullet.h"
 
 namespace pellido {
 
@@ -83,6 +84,12 @@ class AcceleratorSkill03Bullet : public Bullet {
 
   Image& beam_;
   Node& hitParticle_;
+};
+
+// The boss's bomb: the shared bomb, bursting in the hostile colours.
+class EnemyBombBullet : public BombBullet {
+ public:
+  explicit EnemyBombBullet(const BulletTemplate& recipe);
 };
 
 class SpinSkill03Bullet : public Bullet {
