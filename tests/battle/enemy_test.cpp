@@ -708,5 +708,26 @@ TEST_F(EnemyTest, ARushDoublesItsPaceNearThePlayerAndAStraightFacesItsCourse) {
   EXPECT_NEAR(std::remainder(heading.rotation - (-90.f), 360.f), 0, 0.01f);
 }
 
+// A spinner at speed 1 swings its 190 degrees in about 6.3 s of its life, then curls on more and more slowly.
+TEST_F(EnemyTest, ASpinnerSwingsRoundThenCurlsOnSlowing) {
+  EnemyBase& boss = Add(kSpin, {0, 8}, 1000, true);
+  std::vector<float> params(10, 0);
+  params[8] = 20;  // its life
+  Bullet& spinner = BulletTemplates::EnemySpinner.Spawn(ObjectManager::getInstance()._BulletParent, {0, 8}, 0, 1);
+  spinner.SetBullet("Enemy", false, 1, 1, 0, 1, 0, std::make_shared<const std::vector<float>>(params), false, &boss);
+  const auto& swinging = static_cast<const SpinBullet&>(spinner);
+  run.driver.RunFor(6.2f);
+  EXPECT_LT(spinner.node().WorldRotation() - swinging._DefualtAngle, 190);
+  run.driver.RunFor(0.25f);
+  const float turned = spinner.node().WorldRotation();
+  EXPECT_GE(turned - swinging._DefualtAngle, 190);
+  run.driver.RunFor(1);
+  const float firstSecond = spinner.node().WorldRotation() - turned;
+  run.driver.RunFor(1);
+  const float secondSecond = spinner.node().WorldRotation() - turned - firstSecond;
+  EXPECT_GT(firstSecond, 0);
+  EXPECT_LT(secondSecond, firstSecond);
+}
+
 }  // namespace
 }  // namespace pellido
