@@ -77,6 +77,19 @@ TEST(Gallery, Setting) {
   game.Tap("Notice/Window/Body/List/Content/NoticeCell1/Expand");
   game.Settle(0.8f);
   SnapPanel(game, ePanelId::Notice, "Unfolded");
+  game.Back();
+  game.Settle();
+
+  // Once linked, the member's buttons take the guest's place.
+  game.Tap("Setting/List/Content/Account/Buttons/Guest/Link");
+  game.RunUntil([&] { return game.CanTap("IdentityPicker/Card/Add"); });
+  game.Tap("IdentityPicker/Card/NewAccount");
+  game.Type("Dr Mira");
+  game.Tap("IdentityPicker/Card/Add");
+  game.RunUntil([&] { return game.CanTap("Setting/List/Content/Account/Buttons/Member/Logout"); });
+  game.Find("Setting/List").Get<ScrollView>()->SetOffset(0);
+  game.Settle(2.5f);
+  SnapPanel(game, ePanelId::Setting, "Member");
 }
 
 // The seeded mail, one of them whole, and the list once everything is received.

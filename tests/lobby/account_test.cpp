@@ -8,6 +8,7 @@
 #include "foundation/scene_ids.h"
 #include "foundation/ui/ui_manager.h"
 #include "lobby/inbox/ui_inbox_panel.h"
+#include "lobby/inbox/ui_notice_panel.h"
 #include "services/backend/backend_store.h"
 #include "services/backend/local_backend.h"
 #include "services/platform.h"
@@ -256,6 +257,57 @@ TEST(InboxTest, WithoutANetworkEveryActionSaysSoAndNothingIsLost) {
   game.Tap(*MailCell(game, "Get well")->Find("Receive"));
   WaitForPanel(game, ePanelId::Reward);
   EXPECT_EQ(Gems(), gems + 50);
+}
+
+// A short notice cannot unfold; a long one unfolds to its measured height, and folds back from wherever it is.
+TEST(NoticeTest, CardsUnfoldToTheirTextAndFoldBackFromWhereTheyAre) {
+  Game game(1, SystemClock().Now());
+  PlayAsNewGuest(game);
+  ASSERT_EQ(RunAdmin(game.dataFolder(), {"notice", "--title", "Short", "--content", "Wash your hands."}), 0);
+  ASSERT_EQ(RunAdmin(game.dataFolder(), {"notice", "--title", "Long", "--link", "https://pellido.example/news",
+                                         "--content", std::string(40, 'x') + " " + std::string(600, 'y')}),
+            0);
+  Relaunch(game);
+  OpenSettings(game);
+  game.Tap(Path(kPages, "Notice"));
+  WaitForPanel(game, ePanelId::Notice);
+  const auto card = [&](std::string_view title) -> UINoticeCell& {
+    for (UINoticeCell* each : Scenes().FindAll<UINoticeCell>())
+      if (each->_NoticeData.Title == title) return *each;
+    throw std::runtime_error("no notice " + std::string(title));
+  };
+  EXPECT_EQ(Scenes().FindAll<UINoticeCell>().size(), BackendManager::FindInstance()->FetchedNotices.size());
+
+  UINoticeCell& short_ = card("Short");
+  EXPECT_TRUE(short_.DontNeedExpand());
+  EXPECT_FALSE(short_._ExpandIconTransform.IsShown());
+  game.Tap(short_._ExpandButton.node());
+  game.RunFor(0.6f);
+  EXPECT_FALSE(short_._IsExpanded);
+  EXPECT_FLOAT_EQ(short_.node().size.y, UINoticeCell::FoldedHeight);
+
+  UINoticeCell& long_ = card("Long");
+  ASSERT_GT(long_.ExpandHeight(), 600);
+  game.Tap(long_._ExpandButton.node());
+  game.RunFor(0.6f);
+  EXPECT_FLOAT_EQ(long_.node().size.y, long_.ExpandHeight());
+  EXPECT_TRUE(long_._UrlButton.node().IsShown());
+  EXPECT_FALSE(long_._DescriptionText.Layout().isCut);
+
+  // Folded halfway back, then unfolded again: each turn starts from the height it has reached.
+  game.Tap(long_._ExpandButton.node());
+  game.RunFor(0.2f);
+  const float midway = long_.node().size.y;
+  EXPECT_LT(midway, long_.ExpandHeight());
+  EXPECT_GT(midway, UINoticeCell::FoldedHeight);
+  game.Tap(long_._ExpandButton.node());
+  game.RunFor(0.6f);
+  EXPECT_FLOAT_EQ(long_.node().size.y, long_.ExpandHeight());
+  game.Tap(long_._ExpandButton.node());
+  game.RunFor(0.6f);
+  EXPECT_FLOAT_EQ(long_.node().size.y, UINoticeCell::FoldedHeight);
+  EXPECT_FLOAT_EQ(long_._DescriptionText.node().size.y, UINoticeCell::FoldedTextHeight);
+  EXPECT_FALSE(long_._UrlButton.node().IsShown());
 }
 
 TEST(SettingsTest, ChoosingALanguageRelabelsEveryOpenScreen) {

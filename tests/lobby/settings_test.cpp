@@ -1,6 +1,9 @@
 // The settings screen's own controls, played by taps on the real game: switches, volumes, the save's cool-down, the
 // nickname and the account's deletion.
+#include "services/settings.h"
+
 #include "backend/user_manager.h"
+#include "foundation/data/localization.h"
 #include "foundation/save/game_data_manager.h"
 #include "foundation/scene_ids.h"
 #include "foundation/sound/sound_manager.h"
@@ -11,6 +14,7 @@
 #include "services/backend/local_backend.h"
 #include "services/platform.h"
 #include "services/preferences/preference_store.h"
+#include "support/fake_services.h"
 #include "support/game.h"
 #include "support/lobby_stage.h"
 #include "support/screen_stage.h"
@@ -74,6 +78,13 @@ TEST(SettingsTest, SwitchesAndVolumesActAtOnceAndAreStoredWhenTheScreenCloses) {
   game.Open();
   EXPECT_FALSE(game.Find(Path(kDevice, "Damage/Switch")).Get<Toggle>()->IsOn());
   EXPECT_FLOAT_EQ(music.Get<Slider>()->value(), Settings().VolumeBgm);
+
+  // Quitting with the screen open keeps a change too.
+  game.Tap(Path(kDevice, "Joystick/Switch"));
+  game.Relaunch();
+  game.RunUntil([] { return UIManager::FindInstance() && Ui()._IsPulled(); }, 60);
+  EXPECT_FALSE(Settings().EnableJoystick);
+  EXPECT_FALSE(Settings().EnableDamage);
 }
 
 TEST(SettingsTest, TheCloudSaveCoolsDownOnlyWhileTheScreenIsOpen) {
@@ -145,6 +156,32 @@ TEST(SettingsTest, OnlyTheExactWordDeletesTheAccountAndTheGameStartsAnew) {
   EXPECT_EQ(accountsNamed(me), 0);
   game.Tap("Confirm/Window/Confirm");
   game.RunUntil([&] { return game.CanTap("GuestLogin"); }, 60);
+}
+
+// Korean players get their own terms and privacy pages; everyone else shares the other pair.
+TEST(SettingsTest, TheWebPagesFollowTheLanguageAndTheVersionNamesTheBuild) {
+  SettingsScreen game;
+  auto device = std::make_shared<fakes::Device>();
+  services::Platform().device = device;
+  const services::Settings& settings = services::GetSettings();
+  EXPECT_EQ(game.TextOf("Setting/List/Content/More/Version"),
+            settings.flavour == "Live" ? "v" + settings.appVersion
+                                       : Format("v{0} ({1})", settings.appVersion, settings.flavour));
+
+  const std::string pages = "Setting/List/Content/More/Pages";
+  for (const char* language : {"Korean", "English"}) {
+    Localization::SetCurrentLanguage(language);
+    device->opened.clear();
+    for (const char* page : {"Terms", "Privacy", "Support"}) {
+      game.Tap(Path(pages, page));
+      game.RunFor(0.2f);
+    }
+    const bool isKorean = std::string_view(language) == "Korean";
+    EXPECT_THAT(device->opened, testing::ElementsAre(isKorean ? settings.termsAddressKorean : settings.termsAddress,
+                                                     isKorean ? settings.privacyAddressKorean : settings.privacyAddress,
+                                                     settings.supportAddress))
+        << language;
+  }
 }
 
 }  // namespace
