@@ -49,6 +49,11 @@ const std::vector<std::string> kIngameClips = {
     "enemy_whirl",
     "enemy_spin",
     "enemy_swell",
+    "enemy_fizz",
+    "enemy_puff",
+    "enemy_mend",
+    "enemy_glug",
+    "enemy_skitter",
 };
 
 const std::vector<std::string> kBgmClips = {"bgm_home", "bgm_game"};
@@ -93,6 +98,11 @@ std::vector<Audio> KeySettings() {
       {"enemy_whirl", Burst(2, 1, 0.08f)},
       {"enemy_spin", Burst(3, 2, 0.06f, 0.8f)},
       {"enemy_swell", Burst(3, 1.5f, 0.08f, 0.8f)},
+      {"enemy_fizz", Burst(2, 1, 0.12f, 0.8f)},
+      {"enemy_puff", Burst(2, 1.5f, 0.12f, 0.8f)},
+      {"enemy_mend", Burst(2, 1, 0.12f, 0.8f)},
+      {"enemy_glug", Burst(2, 1.5f, 0.12f, 0.8f)},
+      {"enemy_skitter", Burst(2, 1, 0.12f, 0.8f)},
   };
 }
 
