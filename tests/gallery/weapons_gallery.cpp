@@ -78,12 +78,8 @@ AbilityPtr Perk(const Weapon& weapon, bool special) {
 
 void SnapWeapon(const Weapon& weapon, bool special, float seconds) {
   Driver driver;
-  ScreenStage stage(driver, [](UIManager& ui) {
-    Node& root = *ui.node().parent();
-    // The main scene has its own; a second character would stand beside the one that fires.
-    if (!EnemyManager::FindInstance()) root.AddChild("EnemyManager").Add<EnemyManager>();
-    if (!PlayerManager::FindInstance()) root.AddChild("PlayerManager").Add<PlayerManager>();
-  });
+  // The main scene brings the run's managers.
+  ScreenStage stage(driver, [](UIManager&) {});
   stage.ui.node().Hide();  // the lobby's screens would cover the arena
   StatusData& status = DataManager::getInstance()._ConfigStatusData;
   status.Hp = 100;
@@ -121,6 +117,7 @@ void SnapWeapon(const Weapon& weapon, bool special, float seconds) {
   PlayerManager& players = PlayerManager::getInstance();
   Player& player = players.GetPlayer();
   players.GameReset();
+  player.GameStart();
   player.AddAbility(Perk(weapon, special));
   // What the run's loop does for the character each frame; here nothing else runs.
   for (float t = 0; t < seconds; t += kPhysicsStep) {
