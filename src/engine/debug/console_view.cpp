@@ -12,15 +12,27 @@ namespace {
 // The built-in face is tiny on a phone-shaped window.
 constexpr float kFontScale = 1.5f;
 constexpr float kFieldWidth = 160;
+constexpr float kReportWidth = 420;
+
+const ImVec4 kReportColour{1.f, 0.79f, 0.24f, 1.f};
+
+void ShowRange(const DebugConsole::Entry& entry, float value) {
+  if (!entry.range) return;
+  ImGui::SameLine();
+  const ImVec4 colour = entry.range->Holds(value) ? ImGui::GetStyle().Colors[ImGuiCol_TextDisabled] : kReportColour;
+  ImGui::TextColored(colour, "%g to %g", entry.range->min, entry.range->max);
+}
 
 void ShowEntry(const DebugConsole::Entry& entry) {
   const char* name = entry.name.c_str();
   if (auto* const* number = std::get_if<int*>(&entry.target)) {
     ImGui::SetNextItemWidth(kFieldWidth);
     ImGui::InputInt(name, *number);
+    ShowRange(entry, static_cast<float>(**number));
   } else if (auto* const* real = std::get_if<float*>(&entry.target)) {
     ImGui::SetNextItemWidth(kFieldWidth);
     ImGui::InputFloat(name, *real, 0.1f, 1.f, "%.2f");
+    ShowRange(entry, **real);
   } else if (ImGui::Button(name)) {
     Console().Run(entry.name);
   }
@@ -74,11 +86,21 @@ void ConsoleView::Draw() {
   bool open = true;
   ImGui::SetNextWindowPos({10, 10}, ImGuiCond_FirstUseEver);
   if (ImGui::Begin("Debug console", &open, ImGuiWindowFlags_AlwaysAutoResize)) {
+    if (!Console().LastReport().empty()) {
+      ImGui::PushTextWrapPos(kReportWidth);
+      ImGui::TextColored(kReportColour, "%s", Console().LastReport().c_str());
+      ImGui::PopTextWrapPos();
+    }
     const std::vector<const DebugConsole::Entry*> entries = Console().Entries();
     if (entries.empty()) ImGui::TextUnformatted("Nothing to debug here");
+    bool isFolded = false;  // the entries under a closed heading are skipped
     for (size_t i = 0; i < entries.size(); ++i) {
       ImGui::PushID(static_cast<int>(i));
-      ShowEntry(*entries[i]);
+      if (std::holds_alternative<DebugConsole::Heading>(entries[i]->target)) {
+        isFolded = !ImGui::CollapsingHeader(entries[i]->name.c_str());
+      } else if (!isFolded) {
+        ShowEntry(*entries[i]);
+      }
       ImGui::PopID();
     }
   }
