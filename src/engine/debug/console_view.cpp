@@ -16,11 +16,17 @@ constexpr float kReportWidth = 420;
 
 const ImVec4 kReportColour{1.f, 0.79f, 0.24f, 1.f};
 
-void ShowRange(const DebugConsole::Entry& entry, float value) {
+// Greyed while the value is inside, lit when it is not.
+void ShowRange(const DebugConsole::Entry& entry, float value, bool isWhole) {
   if (!entry.range) return;
   ImGui::SameLine();
-  const ImVec4 colour = entry.range->Holds(value) ? ImGui::GetStyle().Colors[ImGuiCol_TextDisabled] : kReportColour;
-  ImGui::TextColored(colour, "%g to %g", entry.range->min, entry.range->max);
+  const DebugConsole::Range& range = *entry.range;
+  const ImVec4 colour = range.Holds(value) ? ImGui::GetStyle().Colors[ImGuiCol_TextDisabled] : kReportColour;
+  if (isWhole) {
+    ImGui::TextColored(colour, "%d to %d", static_cast<int>(range.min), static_cast<int>(range.max));
+  } else {
+    ImGui::TextColored(colour, "%g to %g", range.min, range.max);
+  }
 }
 
 void ShowEntry(const DebugConsole::Entry& entry) {
@@ -28,11 +34,11 @@ void ShowEntry(const DebugConsole::Entry& entry) {
   if (auto* const* number = std::get_if<int*>(&entry.target)) {
     ImGui::SetNextItemWidth(kFieldWidth);
     ImGui::InputInt(name, *number);
-    ShowRange(entry, static_cast<float>(**number));
+    ShowRange(entry, static_cast<float>(**number), true);
   } else if (auto* const* real = std::get_if<float*>(&entry.target)) {
     ImGui::SetNextItemWidth(kFieldWidth);
     ImGui::InputFloat(name, *real, 0.1f, 1.f, "%.2f");
-    ShowRange(entry, **real);
+    ShowRange(entry, **real, false);
   } else if (ImGui::Button(name)) {
     Console().Run(entry.name);
   }
@@ -80,17 +86,14 @@ bool ConsoleView::Take(const SDL_Event& event) {
   }
 }
 
+bool ConsoleView::WantsText() const { return ImGui::GetIO().WantTextInput; }
+
 void ConsoleView::Draw() {
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
   bool open = true;
   ImGui::SetNextWindowPos({10, 10}, ImGuiCond_FirstUseEver);
   if (ImGui::Begin("Debug console", &open, ImGuiWindowFlags_AlwaysAutoResize)) {
-    if (!Console().LastReport().empty()) {
-      ImGui::PushTextWrapPos(kReportWidth);
-      ImGui::TextColored(kReportColour, "%s", Console().LastReport().c_str());
-      ImGui::PopTextWrapPos();
-    }
     const std::vector<const DebugConsole::Entry*> entries = Console().Entries();
     if (entries.empty()) ImGui::TextUnformatted("Nothing to debug here");
     bool isFolded = false;  // the entries under a closed heading are skipped
@@ -102,6 +105,13 @@ void ConsoleView::Draw() {
         ShowEntry(*entries[i]);
       }
       ImGui::PopID();
+    }
+    // Last, so that a new line never moves the buttons under the pointer.
+    if (!Console().LastReport().empty()) {
+      ImGui::Separator();
+      ImGui::PushTextWrapPos(kReportWidth);
+      ImGui::TextColored(kReportColour, "%s", Console().LastReport().c_str());
+      ImGui::PopTextWrapPos();
     }
   }
   ImGui::End();

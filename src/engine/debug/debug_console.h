@@ -46,7 +46,7 @@ class DebugConsole {
   void AddValue(const Object& owner, std::string name, float& value, std::optional<Range> range = {});
   void AddAction(const Object& owner, std::string name, Action action);
 
-  // A line for the tester, such as why an action did nothing; the newest shows at the top until the next one.
+  // A line for the tester, such as why an action did nothing; the newest shows below the entries until the next one.
   void Report(std::string message) { report_ = std::move(message); }
   const std::string& LastReport() const { return report_; }
 
