@@ -85,8 +85,13 @@ IngameManager* Run() {
 
 void DebugOptions::OnCreated() {
   DebugConsole& console = Console();
+  // Each press answers in the console's line, so that an old refusal never stands beside a later success.
   const auto action = [&](std::string name, void (DebugOptions::*step)()) {
-    console.AddAction(*this, std::move(name), [this, step] { (this->*step)(); });
+    console.AddAction(*this, name, [this, step, name] {
+      Console().Report("");
+      (this->*step)();
+      if (Console().LastReport().empty()) Console().Report(name + ": done");
+    });
   };
   const DataManager& data = Data();
   const Range floors{1, static_cast<float>(data._DicFloorInfoData.size())};

@@ -137,6 +137,7 @@ TEST_F(DebugOptionsTest, ActsOnTheSavedStateAsTheTesterAsks) {
   Press("UnlockFloor");
   EXPECT_EQ(save.GetUnlockedFloor(), 5);
   EXPECT_EQ(save.GetClearedWave(), 4011);
+  EXPECT_EQ(Console().LastReport(), "UnlockFloor: done");
   options.SelectFloor = 2;
   Press("UnlockFloor");
   EXPECT_EQ(save.GetUnlockedFloor(), 2);
