@@ -10,6 +10,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "services/settings.h"
 #include "story/scenario_manager.h"
+#include "support/fake_services.h"
 #include "support/game.h"
 #include "support/lobby_stage.h"
 
@@ -251,6 +252,20 @@ TEST_F(DebugOptionsTest, TheTutorialSkipRestartsPastEveryTutorialAndKeepsIt) {
   EXPECT_EQ(tutorial.GrowthTutoLevel, 2);
   EXPECT_EQ(tutorial.PrologLevel, 6);
   EXPECT_EQ(Save()._SaveData.SelectedFloor, 1);
+}
+
+TEST_F(DebugOptionsTest, InsertsANewRowOfTheSavedStateAndShowsAFailureInTheDialog) {
+  fakes::Backend& backend = *fakes::FakeServices().backend;
+  const size_t rows = backend.SignedIn()->rows.size();
+  Press("ForceBackendGameInfoRowAdd");
+  EXPECT_EQ(backend.SignedIn()->rows.size(), rows + 1);
+  EXPECT_FALSE(game.IsShown("Confirm"));
+
+  backend.FailNext("InsertRow", services::Reply::Failure("500", "ServerErrorException", "down"));
+  Press("ForceBackendGameInfoRowAdd");
+  game.RunFor(0.5f);
+  EXPECT_EQ(backend.SignedIn()->rows.size(), rows + 1);
+  EXPECT_TRUE(game.Sees("500:ServerErrorException"));
 }
 
 class LiveBuildTest : public DebugOptionsTest {
