@@ -8,6 +8,8 @@
 #include "foundation/data/data_manager.h"
 #include "foundation/save/game_data_manager.h"
 #include "foundation/ui/ui_manager.h"
+#include "lobby/home/ui_lobby_panel.h"
+#include "lobby/missions/ui_mission_cell.h"
 #include "services/settings.h"
 #include "story/scenario_manager.h"
 #include "support/fake_services.h"
@@ -252,6 +254,25 @@ TEST_F(DebugOptionsTest, TheTutorialSkipRestartsPastEveryTutorialAndKeepsIt) {
   EXPECT_EQ(tutorial.GrowthTutoLevel, 2);
   EXPECT_EQ(tutorial.PrologLevel, 6);
   EXPECT_EQ(Save()._SaveData.SelectedFloor, 1);
+}
+
+TEST_F(DebugOptionsTest, RedrawsTheMissionScreenWhileItIsShown) {
+  game.Tap(UIManager::getInstance().GetUIPanel<UILobbyPanel>(ePanelId::Lobby)->_MissionButton.node());
+  game.RunFor(0.5f);
+  const auto claimButton = [] {
+    for (UIMissionCell* cell : Scenes().FindAll<UIMissionCell>()) {
+      const MissionSaveData* record = cell->Record();
+      if (cell->node().IsShown() && record && record->MissionType == eMissionType::DailyMission &&
+          record->GetIndexType() == static_cast<int>(eDailyMission::UseAp))
+        return cell->_AchieveButton.node().IsShownSelf();
+    }
+    throw std::runtime_error("No row of the energy mission");
+  };
+  EXPECT_FALSE(claimButton());
+  Options().DailyMissionType = static_cast<int>(eDailyMission::UseAp);
+  Options().DailyMissionValue = Save()._DailyMissions.Find(eDailyMission::UseAp)->AchieveCondition;
+  Press("SetDailyMissionValue");
+  EXPECT_TRUE(claimButton());
 }
 
 TEST_F(DebugOptionsTest, InsertsANewRowOfTheSavedStateAndShowsAFailureInTheDialog) {
