@@ -1,0 +1,144 @@
+#include "crowded_run.h"
+
+#include <chrono>
+
+#include "battle/enemies/enemy_manager.h"
+#include "battle/run/camera_manager.h"
+#include "battle/run/ingame_manager.h"
+#include "battle/units/player_manager.h"
+#include "battle/weapons/player_weapon.h"
+#include "crowd.h"
+#include "foundation/data/data_manager.h"
+#include "foundation/ui/ui_manager.h"
+#include "story/scenario_manager.h"
+#include "support/lobby_stage.h"
+
+namespace bench {
+namespace {
+
+using namespace pellido;
+
+// Hit points that no volley of a few seconds gets through: the crowd keeps its size, and every hit is still dealt.
+constexpr float kCrowdHp = 1e9f;
+// Floor 1's germs, as its first wave sends them.
+constexpr float kCrowdPower = 4, kCrowdSpeed = 1, kCrowdWeight = 1;
+constexpr int kTracking = static_cast<int>(eEnemyMovement::Tracking);
+
+IngameManager& Ingame() { return IngameManager::getInstance(); }
+Player& Character() { return PlayerManager::getInstance().GetPlayer(); }
+EnemyManager& Enemies() { return EnemyManager::getInstance(); }
+
+void Expect(bool condition, std::string_view what) {
+  if (!condition) throw std::runtime_error(std::string(what));
+}
+
+bool IsRouted() {
+  const ScenarioManager* story = ScenarioManager::FindInstance();
+  return story && story->_IsInitialize;
+}
+
+// The highest level of the perk that brings this weapon.
+const PerformanceInfoData* TopPerkFor(std::string_view weapon) {
+  const PerformanceInfoData* top = nullptr;
+  for (const auto& [key, row] : DataManager::getInstance()._DicPerformanceInfoData) {
+    if (row.AbilityType != eAbilityType::AddWeapon || row.AbilityParam != weapon) continue;
+    if (!top || row.Level > top->Level) top = &row;
+  }
+  return top;
+}
+
+}  // namespace
+
+void ComeHome(Game& game) {
+  SignInAsNewGuest(game);
+  game.RunUntil(IsRouted, 60);
+  CloseFirstVisitRewards(game);
+}
+
+bool IsAtHome() {
+  const UIManager* ui = UIManager::FindInstance();
+  return IsRouted() && ui && ui->GetNowPanelId() == ePanelId::Lobby;
+}
+
+void StartTheFloor(Game& game) {
+  constexpr std::string_view kStart = "Lobby/StartArea/Start";
+  constexpr int kPopupsAtMost = 10;
+  game.RunFor(1);
+  // Offers and news may pop up on the way home: Back closes them, as it would for a player.
+  for (int popup = 0; popup < kPopupsAtMost && !game.CanTap(kStart); ++popup) {
+    game.Back();
+    game.RunFor(1);
+  }
+  game.Tap(kStart);
+  game.RunUntil([] { return Ingame()._CurrentGameState == eGameState::Ingame; }, 30);
+}
+
+CrowdedRun::CrowdedRun() {
+  ComeHome(game_);
+  StartTheFloor(game_);
+  for (const auto& [index, recipe] : Enemies()._DicEnemyTemplate) kinds_.push_back(index);
+  Expect(!kinds_.empty(), "No enemy has a recipe");
+  Character().InvincibleMode();
+  ArmWithEveryWeapon();
+}
+
+void CrowdedRun::ArmWithEveryWeapon() {
+  for (const Node* weapon : Character()._WeaponParent.Children()) {
+    const PerformanceInfoData* perk = TopPerkFor(weapon->name);
+    Expect(perk != nullptr, fmt::format("No perk brings the weapon {}", weapon->name));
+    PlayerManager::getInstance().ChoosePerformance(perk->Index, perk->Level);
+  }
+}
+
+void CrowdedRun::CheckEveryWeaponFires() const {
+  for (const Node* weapon : Character()._WeaponParent.Children()) {
+    const auto* held = weapon->Get<PlayerWeapon>();
+    Expect(held && held->_State != PlayerWeapon::eState::Ready, fmt::format("The weapon {} never fired", weapon->name));
+  }
+}
+
+void CrowdedRun::KeepCrowd(int size) {
+  Expect(Ingame()._CurrentGameState == eGameState::Ingame, "The run left its play");
+  const Vec2 centre = PlayerManager::getInstance().GetPlayerPosition();
+  for (int count = Enemies().GetRemainEnemy(); count < size; ++count, ++spawned_) {
+    const int kind = kinds_[static_cast<size_t>(spawned_) % kinds_.size()];
+    const Vec2 place = centre + CrowdStart(spawned_ % size);
+    Expect(Enemies().AddEnemy(place, kind, kCrowdHp, kCrowdPower, kCrowdSpeed, kTracking, kCrowdWeight, false, 0, 0),
+           fmt::format("The germ {} cannot be spawned", kind));
+  }
+}
+
+double CrowdedRun::MedianFrameMilliseconds(int size, int warmFrames, int timedFrames) {
+  std::vector<double> times;
+  for (int frame = 0; frame < warmFrames + timedFrames; ++frame) {
+    KeepCrowd(size);
+    const auto start = std::chrono::steady_clock::now();
+    game_.Step();
+    const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
+    if (frame >= warmFrames) times.push_back(taken.count());
+  }
+  std::ranges::sort(times);
+  return times[times.size() / 2];
+}
+
+int CrowdedRun::DrawCallsWithCrowdInView(int size, int width, int height) {
+  KeepCrowd(size);
+  const CameraManager& camera = CameraManager::getInstance();
+  const Rect view = Rect::Around(camera._CameraPosition(), {camera._Width(), camera._Height()});
+  const std::vector<EnemyBase*> crowd = Enemies().GetEnemies();
+  const int columns = CeilToInt(std::sqrt(float(crowd.size()) * view.Size().x / view.Size().y));
+  const int rows = CeilToInt(float(crowd.size()) / float(columns));
+  for (size_t i = 0; i < crowd.size(); ++i) {
+    const int column = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
+    crowd[i]->node().SetWorldPosition(
+        view.At({(float(column) + 0.5f) / float(columns), (float(row) + 0.5f) / float(rows)}));
+  }
+  const auto inView = std::ranges::count_if(crowd, [&](const EnemyBase* enemy) {
+    return enemy->node().IsShown() && view.Contains(enemy->node().WorldPosition());
+  });
+  Expect(inView >= size, fmt::format("Only {} of {} germs are in view", inView, size));
+  if (const char* picture = std::getenv("PELLIDO_BENCH_PICTURE")) game_.Picture(width, height).SavePng(picture);
+  return static_cast<int>(game_.Draw(width, height).calls.size());
+}
+
+}  // namespace bench
