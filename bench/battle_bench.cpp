@@ -4,12 +4,11 @@
 
 #include <fstream>
 
-#include "battle/run/ingame_manager.h"
 #include "benchmarks.h"
 #include "crowd.h"
-#include "crowded_run.h"
 #include "foundation/save/game_data_manager.h"
 #include "foundation/ui/ui_manager.h"
+#include "support/crowded_run.h"
 #include "support/run_bot.h"
 
 namespace bench {
@@ -24,15 +23,30 @@ constexpr int kWarmFrames = 240, kTimedFrames = 300;
 constexpr int kDrawWidth = 540, kDrawHeight = 960;
 constexpr int kLaps = 20, kSettledLap = 2;
 
+double MedianFrameMilliseconds(CrowdedRun& run, int size) {
+  std::vector<double> times = run.Play(size, kWarmFrames + kTimedFrames);
+  times.erase(times.begin(), times.begin() + kWarmFrames);
+  std::ranges::sort(times);
+  return times[times.size() / 2];
+}
+
+int DrawCallsWithCrowdInView(CrowdedRun& run) {
+  run.KeepCrowd(kSmallCrowd);
+  run.LayOutCrowdInView();
+  if (const char* picture = std::getenv("PELLIDO_BENCH_PICTURE")) {
+    run.game().Picture(kDrawWidth, kDrawHeight).SavePng(picture);
+  }
+  return static_cast<int>(run.game().Draw(kDrawWidth, kDrawHeight).calls.size());
+}
+
 void Frames(benchmark::State& state) {
   for ([[maybe_unused]] auto once : state) {
     CrowdedRun run;
-    const double small = run.MedianFrameMilliseconds(kSmallCrowd, kWarmFrames, kTimedFrames);
+    const double small = MedianFrameMilliseconds(run, kSmallCrowd);
     run.CheckEveryWeaponFires();
     const double box2d = Box2dStepMilliseconds(kSmallCrowd);
-    const int drawCalls = run.DrawCallsWithCrowdInView(kSmallCrowd, kDrawWidth, kDrawHeight);
-    const double large = run.MedianFrameMilliseconds(kLargeCrowd, kWarmFrames, kTimedFrames);
-    if (!run.game().errors().empty()) throw std::runtime_error("The run logged: " + run.game().errors().front());
+    const int drawCalls = DrawCallsWithCrowdInView(run);
+    const double large = MedianFrameMilliseconds(run, kLargeCrowd);
     state.counters["frame_ms_500"] = small;
     state.counters["frame_ms_2000"] = large;
     state.counters["frame_vs_box2d_500"] = box2d / small;
@@ -46,9 +60,9 @@ std::pair<double, double> ResidentMegabytes() {
   std::ifstream status("/proc/self/status");
   double now = 0, peak = 0;
   for (std::string line; std::getline(status, line);) {
-    const auto kilobytes = [&] { return std::stod(line.substr(line.find(':') + 1)) / 1024; };
-    if (line.starts_with("VmRSS:")) now = kilobytes();
-    if (line.starts_with("VmHWM:")) peak = kilobytes();
+    const auto megabytes = [&] { return std::stod(line.substr(line.find(':') + 1)) / 1024; };
+    if (line.starts_with("VmRSS:")) now = megabytes();
+    if (line.starts_with("VmHWM:")) peak = megabytes();
   }
   return {now, peak};
 }
@@ -57,13 +71,16 @@ std::pair<double, double> ResidentMegabytes() {
 void LeaveTheResult(Game& game, RunBot& bot) {
   constexpr float kPatience = 30, kLook = 0.5f;
   const UIManager& ui = UIManager::getInstance();
+  const auto canGoBack = [&] {
+    return std::ranges::any_of(ui.GetUIPanel<UIPanel>(ePanelId::Result)->node().GetAll<Button>(false),
+                               [](const Button* button) {
+                                 return button->node().Path().ends_with("/Back") && Driver::CanTap(button->node());
+                               });
+  };
   for (float waited = 0; waited < kPatience; waited += kLook) {
     if (ui._StackPanelId.back() != ePanelId::Result) {
       game.Back();
-    } else if (std::ranges::any_of(ui.GetUIPanel<UIPanel>(ePanelId::Result)->node().GetAll<Button>(false),
-                                   [](const Button* button) {
-                                     return button->node().Path().ends_with("/Back") && Driver::CanTap(button->node());
-                                   })) {
+    } else if (canGoBack()) {
       break;
     }
     game.RunFor(kLook);
@@ -85,7 +102,7 @@ void Memory(benchmark::State& state) {
       bot.PlayToResult();
       LeaveTheResult(game, bot);
       game.RunUntil(IsAtHome, 30);
-      game.sounds().clear();  // the harness keeps a list of every sound, which the game does not
+      game.sounds().clear();  // the harness lists every sound played, which the game does not
       last = ResidentMegabytes().first;
       if (lap == kSettledLap) settled = last;
     }

@@ -1,4 +1,4 @@
-#include "crowded_run.h"
+#include "support/crowded_run.h"
 
 #include <chrono>
 
@@ -7,22 +7,22 @@
 #include "battle/run/ingame_manager.h"
 #include "battle/units/player_manager.h"
 #include "battle/weapons/player_weapon.h"
-#include "crowd.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/ui/ui_manager.h"
 #include "story/scenario_manager.h"
 #include "support/lobby_stage.h"
 
-namespace bench {
+namespace pellido {
 namespace {
 
-using namespace pellido;
-
-// Hit points that no volley of a few seconds gets through: the crowd keeps its size, and every hit is still dealt.
-constexpr float kCrowdHp = 1e9f;
+// Hit points that no volleys of a few seconds get through, so the crowd keeps its size, and small enough that every
+// hit still shows in them.
+constexpr float kCrowdHp = 1e6f;
 // Floor 1's germs, as its first wave sends them.
 constexpr float kCrowdPower = 4, kCrowdSpeed = 1, kCrowdWeight = 1;
 constexpr int kTracking = static_cast<int>(eEnemyMovement::Tracking);
+constexpr float kCrowdSpacing = 0.36f;
+constexpr float kGoldenAngle = 137.508f;
 
 IngameManager& Ingame() { return IngameManager::getInstance(); }
 Player& Character() { return PlayerManager::getInstance().GetPlayer(); }
@@ -73,27 +73,30 @@ void StartTheFloor(Game& game) {
   game.RunUntil([] { return Ingame()._CurrentGameState == eGameState::Ingame; }, 30);
 }
 
-CrowdedRun::CrowdedRun() {
+Vec2 SpiralPlace(int index, float spacing) {
+  return DirectionOf(float(index) * kGoldenAngle) * (spacing * std::sqrt(float(index) + 1));
+}
+
+CrowdedRun::CrowdedRun(uint64_t seed, std::vector<std::string> weapons) : weapons_(std::move(weapons)), game_(seed) {
   ComeHome(game_);
   StartTheFloor(game_);
   for (const auto& [index, recipe] : Enemies()._DicEnemyTemplate) kinds_.push_back(index);
   Expect(!kinds_.empty(), "No enemy has a recipe");
   Character().InvincibleMode();
-  ArmWithEveryWeapon();
-}
-
-void CrowdedRun::ArmWithEveryWeapon() {
-  for (const Node* weapon : Character()._WeaponParent.Children()) {
-    const PerformanceInfoData* perk = TopPerkFor(weapon->name);
-    Expect(perk != nullptr, fmt::format("No perk brings the weapon {}", weapon->name));
+  if (weapons_.empty()) {
+    for (const Node* weapon : Character()._WeaponParent.Children()) weapons_.push_back(weapon->name);
+  }
+  for (const std::string& weapon : weapons_) {
+    const PerformanceInfoData* perk = TopPerkFor(weapon);
+    Expect(perk != nullptr, fmt::format("No perk brings the weapon {}", weapon));
     PlayerManager::getInstance().ChoosePerformance(perk->Index, perk->Level);
   }
 }
 
 void CrowdedRun::CheckEveryWeaponFires() const {
-  for (const Node* weapon : Character()._WeaponParent.Children()) {
-    const auto* held = weapon->Get<PlayerWeapon>();
-    Expect(held && held->_State != PlayerWeapon::eState::Ready, fmt::format("The weapon {} never fired", weapon->name));
+  for (const std::string& name : weapons_) {
+    const PlayerWeapon* weapon = Character().GetWeapon(name);
+    Expect(weapon && weapon->_State != PlayerWeapon::eState::Ready, fmt::format("The weapon {} never fired", name));
   }
 }
 
@@ -102,43 +105,48 @@ void CrowdedRun::KeepCrowd(int size) {
   const Vec2 centre = PlayerManager::getInstance().GetPlayerPosition();
   for (int count = Enemies().GetRemainEnemy(); count < size; ++count, ++spawned_) {
     const int kind = kinds_[static_cast<size_t>(spawned_) % kinds_.size()];
-    const Vec2 place = centre + CrowdStart(spawned_ % size);
+    const Vec2 place = centre + SpiralPlace(spawned_ % size, kCrowdSpacing);
     Expect(Enemies().AddEnemy(place, kind, kCrowdHp, kCrowdPower, kCrowdSpeed, kTracking, kCrowdWeight, false, 0, 0),
            fmt::format("The germ {} cannot be spawned", kind));
   }
 }
 
-double CrowdedRun::MedianFrameMilliseconds(int size, int warmFrames, int timedFrames) {
+std::vector<double> CrowdedRun::Play(int size, int frames) {
   std::vector<double> times;
-  for (int frame = 0; frame < warmFrames + timedFrames; ++frame) {
+  for (int frame = 0; frame < frames; ++frame) {
     KeepCrowd(size);
     const auto start = std::chrono::steady_clock::now();
     game_.Step();
     const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
-    if (frame >= warmFrames) times.push_back(taken.count());
+    times.push_back(taken.count());
   }
-  std::ranges::sort(times);
-  return times[times.size() / 2];
+  if (!game_.errors().empty()) throw std::runtime_error("The run logged: " + game_.errors().front());
+  return times;
 }
 
-int CrowdedRun::DrawCallsWithCrowdInView(int size, int width, int height) {
-  KeepCrowd(size);
+void CrowdedRun::LayOutCrowdInView() {
   const CameraManager& camera = CameraManager::getInstance();
   const Rect view = Rect::Around(camera._CameraPosition(), {camera._Width(), camera._Height()});
   const std::vector<EnemyBase*> crowd = Enemies().GetEnemies();
   const int columns = CeilToInt(std::sqrt(float(crowd.size()) * view.Size().x / view.Size().y));
   const int rows = CeilToInt(float(crowd.size()) / float(columns));
   for (size_t i = 0; i < crowd.size(); ++i) {
-    const int column = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
-    crowd[i]->node().SetWorldPosition(
-        view.At({(float(column) + 0.5f) / float(columns), (float(row) + 0.5f) / float(rows)}));
+    const float column = float(static_cast<int>(i) % columns), row = float(static_cast<int>(i) / columns);
+    crowd[i]->node().SetWorldPosition(view.At({(column + 0.5f) / float(columns), (row + 0.5f) / float(rows)}));
   }
   const auto inView = std::ranges::count_if(crowd, [&](const EnemyBase* enemy) {
     return enemy->node().IsShown() && view.Contains(enemy->node().WorldPosition());
   });
-  Expect(inView >= size, fmt::format("Only {} of {} germs are in view", inView, size));
-  if (const char* picture = std::getenv("PELLIDO_BENCH_PICTURE")) game_.Picture(width, height).SavePng(picture);
-  return static_cast<int>(game_.Draw(width, height).calls.size());
+  Expect(inView == std::ssize(crowd), fmt::format("Only {} of {} germs are in view", inView, crowd.size()));
 }
 
-}  // namespace bench
+std::string CrowdedRun::CrowdDigest() const {
+  std::string digest;
+  for (const EnemyBase* enemy : Enemies().GetEnemies()) {
+    const Vec2 at = enemy->Position();
+    digest += fmt::format("{} {:.4f} {:.4f} {:.1f}\n", enemy->_Index, at.x, at.y, enemy->_NowHp);
+  }
+  return digest;
+}
+
+}  // namespace pellido
