@@ -25,6 +25,7 @@
 #include "lobby/dialogs/meta_screens.h"
 #include "lobby/equipment/equipment_screens.h"
 #include "lobby/home/lobby_home.h"
+#include "lobby/settings/account_screens.h"
 #include "lobby/shop/shop_home.h"
 #include "services/preferences/preference_store.h"
 #include "story/ui_scenario_panel.h"
@@ -73,6 +74,7 @@ void BuildMainScene(Node& root) {
   AddEquipmentScreens(ui);
   AddShop(ui, root);
   AddMetaScreens(ui);
+  AddAccountScreens(ui);
 }
 
 void AssembleGame(const std::filesystem::path& dataFolder) {

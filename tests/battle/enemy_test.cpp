@@ -5,6 +5,7 @@
 #include "battle/run/camera_manager.h"
 #include "battle/run_stage.h"
 #include "battle/weapons/bullet.h"
+#include "battle/weapons/bullets/bomb_bullet.h"
 #include "battle/weapons/enemy_bullets.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/enemy_data.h"
@@ -14,6 +15,7 @@ namespace pellido {
 namespace {
 
 constexpr int kBasic = 10001, kStraight = 10002, kRush = 10003, kAccelerator = 10004;
+constexpr int kRotate = 10005, kSpin = 10006, kExpand = 10007, kBomb = 10008;
 
 // Enemy rows whose numbers the tests can reason about, and floor 1's first wave fielding Basic.
 void FillEnemyTables() {
@@ -23,7 +25,7 @@ void FillEnemyTables() {
   config.SpawnEnemyGroupRange = 1;
   config.DestroyEnemyDistance = 12;
   tables._ConfigStatusData.MoveSpeed = 1;
-  for (const int index : {kBasic, kStraight, kRush, kAccelerator}) {
+  for (const int index : {kBasic, kStraight, kRush, kAccelerator, kRotate, kSpin, kExpand, kBomb}) {
     EnemyData& row = tables._DicEnemyData[index];
     row.Index = index;
     row.Status = 1;
@@ -43,6 +45,26 @@ void FillEnemyTables() {
   rush.BossParam06 = 2;     // dash speed
   rush.BossParam07 = 0.5f;  // dash time
   rush.BossParam10 = 6;     // missile life
+  EnemyData& rotate = tables._DicEnemyData[kRotate];
+  rotate.BossParam01 = 1;  // shot power
+  rotate.BossParam02 = 5;  // volleys
+  rotate.BossParam03 = 6;  // shot speed
+  EnemyData& spin = tables._DicEnemyData[kSpin];
+  spin.Param01 = 1;
+  spin.Param02 = 4;
+  spin.BossParam01 = spin.BossParam04 = 1;  // shot powers
+  spin.BossParam02 = 3;                     // spiral volleys
+  spin.BossParam03 = spin.BossParam05 = 5;  // shot speeds
+  spin.BossParam06 = 0;                     // no wait between the rings
+  EnemyData& expand = tables._DicEnemyData[kExpand];
+  expand.Param01 = 1.5f;  // spore size
+  expand.Param02 = 4;     // spore speed
+  expand.BossParam01 = expand.BossParam06 = 1;
+  expand.BossParam02 = 1;     // bomb size
+  expand.BossParam03 = 4;     // bomb speed
+  expand.BossParam04 = 2.5f;  // blast radius
+  expand.BossParam05 = 0.5f;  // laser time
+  expand.BossParam07 = 2.5f;  // volleys, compared unrounded
   FloorData& wave = tables._DicFloorData[1001];
   wave.EnemyDex = "10001";
   wave.EnemyMoveSpeed = "1";
@@ -451,6 +473,143 @@ TEST_F(EnemyTest, CrowdControlForAllReachesEveryEnemy) {
   Add(kBasic, {-3, 0});
   enemies.AddCrowdControlAll(eCrowdControl::Stun, 0, 0, 2, eCrowdControlCondition::SetItem);
   for (EnemyBase* enemy : enemies.GetEnemies()) EXPECT_TRUE(enemy->IsMoveBlock());
+}
+
+// Shots counted frame by frame while the enemies play, until `frames` have passed.
+std::vector<int> ShotsPerFrame(const std::function<void()>& step, const std::function<int()>& shots, int frames) {
+  std::vector<int> counts;
+  int before = shots();
+  for (int frame = 0; frame < frames; ++frame) {
+    step();
+    const int now = shots();
+    counts.push_back(now - before);
+    before = now;
+  }
+  return counts;
+}
+
+std::vector<int> Bursts(const std::vector<int>& perFrame) {
+  std::vector<int> bursts;
+  for (const int count : perFrame)
+    if (count > 0) bursts.push_back(count);
+  return bursts;
+}
+
+// Its arms fire p[1] volleys on consecutive frames, each shot along its arm, away from the centre.
+TEST_F(EnemyTest, TheRotateBossFiresAVolleyFromEveryArmOnConsecutiveFrames) {
+  EnemyBase& boss = Add(kRotate, {0, 6}, 1000, true, 0, 1);
+  boss._FireTimer = kPhysicsStep / 2;
+  Play(kPhysicsStep + 0.5f + 0.9f);  // the stop, and most of the arms' warnings
+  ASSERT_EQ(boss._State, eEnemyState::Attack);
+  int warnings = 0;
+  for (Node* child : boss._FirePoint.Children()) warnings += child->Get<Warning>() ? 1 : 0;
+  EXPECT_EQ(warnings, 3);
+  const std::vector<int> perFrame = ShotsPerFrame([&] { Play(kPhysicsStep); }, [&] { return EnemyShots(); }, 20);
+  EXPECT_EQ(Bursts(perFrame), (std::vector{3, 3, 3, 3, 3}));
+  const auto first = std::find(perFrame.begin(), perFrame.end(), 3);
+  EXPECT_EQ(std::count(first, first + 5, 3), 5);  // five frames in a row
+  for (const Node* node : ObjectManager::getInstance()._BulletParent.Children()) {
+    const Bullet* shot = node->Get<Bullet>();
+    if (!shot || shot->_IsPlayer) continue;
+    const Vec2 out = node->WorldPosition() - boss._FirePoint.WorldPosition();
+    EXPECT_GT(Dot(out, node->Up()), 0);  // it flies outwards from the arm
+  }
+  Play(0.6f);
+  EXPECT_EQ(boss._State, eEnemyState::Move);
+}
+
+TEST_F(EnemyTest, TheSpinBossSpiralsInTurnedVolleysAndRingsOnConsecutiveFrames) {
+  EnemyBase& boss = Add(kSpin, {0, 6}, 1000, true, 0, 2);
+  boss._FireTimer = kPhysicsStep / 2;
+  Play(kPhysicsStep + 0.95f);  // the six warnings
+  std::vector<float> firstAngles;
+  std::vector<int> perFrame;
+  for (int frame = 0; frame < 30; ++frame) {
+    const int before = EnemyShots();
+    Play(kPhysicsStep);
+    perFrame.push_back(EnemyShots() - before);
+    if (firstAngles.empty() && perFrame.back() == 6) {
+      for (const Node* node : ObjectManager::getInstance()._BulletParent.Children()) {
+        const Bullet* shot = node->Get<Bullet>();
+        if (shot && !shot->_IsPlayer) firstAngles.push_back(node->WorldRotation());
+      }
+    }
+  }
+  EXPECT_EQ(Bursts(perFrame), (std::vector{6, 6, 6}));
+  ASSERT_EQ(firstAngles.size(), 6u);
+  EXPECT_NEAR(std::remainder(firstAngles[0] - 30, 60.f), 0, 0.01f);
+  // The second volley is turned ten degrees on.
+  std::vector<float> second;
+  const auto children = ObjectManager::getInstance()._BulletParent.Children();
+  for (const Node* node : children) {
+    const Bullet* shot = node->Get<Bullet>();
+    if (shot && !shot->_IsPlayer) second.push_back(node->WorldRotation());
+  }
+  ASSERT_EQ(second.size(), 18u);
+  EXPECT_NEAR(std::remainder(second[6] - 40, 60.f), 0, 0.01f);
+  Play(1);
+  EXPECT_EQ(boss._State, eEnemyState::Move);
+
+  // The rings: three of sixteen, with no wait between them, on three frames in a row.
+  for (Node* node : ObjectManager::getInstance()._BulletParent.Children())
+    if (Bullet* shot = node->Get<Bullet>()) shot->Destroy();
+  boss._FireTimer = kPhysicsStep / 2;
+  Play(kPhysicsStep + 0.95f);
+  const std::vector<int> rings = ShotsPerFrame([&] { Play(kPhysicsStep); }, [&] { return EnemyShots(); }, 10);
+  EXPECT_EQ(Bursts(rings), (std::vector{16, 16, 16}));
+  const auto first = std::find(rings.begin(), rings.end(), 16);
+  EXPECT_EQ(std::count(first, first + 3, 16), 3);
+}
+
+TEST_F(EnemyTest, TheExpandFiresSporesAtItsSizeAndItsStarVolleysCountUnrounded) {
+  EnemyBase& plain = Add(kExpand, {0, 4});
+  plain._FireDelay = 1;
+  plain._FireTimer = kPhysicsStep / 2;
+  Play(0.6f);
+  std::vector<const Node*> spores;
+  for (const Node* node : ObjectManager::getInstance()._BulletParent.Children())
+    if (node->Get<Bullet>()) spores.push_back(node);
+  ASSERT_EQ(spores.size(), 3u);
+  for (const Node* spore : spores) EXPECT_FLOAT_EQ(spore->WorldScale().x, 1.5f);
+  // Its shape swells with its picture.
+  auto& expand = static_cast<EnemyKinds::Expand&>(plain);
+  Play(0.5f);
+  enemies.GameRoutine();
+  EXPECT_FLOAT_EQ(expand._Collider.radius, expand._BodySprite.node().scale.x * 0.5f);
+  plain.Dead(false, false);
+
+  EnemyBase& boss = Add(kExpand, {0, 6}, 1000, true, 0, 2);
+  boss._SkillCount = 2;
+  boss._FireTimer = kPhysicsStep / 2;
+  // The lasers' star, their half second, the spores' warnings.
+  Play(kPhysicsStep + 1 + 0.5f + 0.9f);
+  const std::vector<int> volleys = ShotsPerFrame([&] { Play(kPhysicsStep); }, [&] { return EnemyShots(); }, 40);
+  EXPECT_EQ(Bursts(volleys), (std::vector{5, 5, 5}));
+}
+
+// The boss's bomb flies a second and bursts as wide as the boss's fourth value, or at once on the player.
+TEST_F(EnemyTest, AnEnemyBombBurstsAfterItsFlightOrOnThePlayer) {
+  EnemyBase& boss = Add(kExpand, {0, 8}, 1000, true);
+  run.player._NowHp = run.player._OverallHp = 1000;
+  Bullet& bomb = boss.AddBullet(BulletTemplates::EnemyBomb, 2, 1, {0, 4.5f}, 180, 1);
+  auto& burst = static_cast<BombBullet&>(bomb);
+  run.driver.RunFor(0.9f);
+  EXPECT_FALSE(burst._IsBomb);
+  EXPECT_EQ(run.player._NowHp, 1000);
+  run.driver.RunFor(0.2f);
+  EXPECT_TRUE(burst._IsBomb);  // two units short of the player, inside its 2.5-unit blast
+  EXPECT_LT(run.player._NowHp, 1000);
+  const Handle<Bullet> held = bomb;
+  run.driver.RunFor(0.55f);
+  EXPECT_FALSE(held);
+
+  run.player._IsInvi = false;
+  run.driver.RunFor(2);
+  const float hp = run.player._NowHp;
+  Bullet& close = boss.AddBullet(BulletTemplates::EnemyBomb, 2, 1, {0, 0.3f}, 0, 1);
+  run.driver.Step(2);
+  EXPECT_TRUE(static_cast<BombBullet&>(close)._IsBomb);
+  EXPECT_LT(run.player._NowHp, hp);
 }
 
 }  // namespace

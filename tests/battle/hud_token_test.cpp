@@ -142,3 +142,16 @@ TEST_F(TokenTest, AnActiveAtItsLastLevelButOneWithoutThePartnerHasNoReelEntry) {
 
 }  // namespace
 }  // namespace pellido
+
+namespace pellido {
+namespace {
+
+TEST_F(TokenTest, AFullHaulKeepsItsConfirmButtonOnTheScreen) {
+  SpinToken();
+  token.SetResultContent({{kPills, 2}, {kPills, 3}, {kStethoscope, 1}, {kVitamin, 1}, {kCoat, 1}});
+  driver.Step();
+  EXPECT_TRUE(driver.CanTap("TokenPerformance/Result/Window/Confirm"));
+}
+
+}  // namespace
+}  // namespace pellido

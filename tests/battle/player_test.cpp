@@ -1,3 +1,4 @@
+#include "battle/run/background_manager.h"
 #include "battle/run/ingame_manager.h"
 #include "battle/run_stage.h"
 #include "battle/units/ability_types.h"
@@ -168,6 +169,21 @@ TEST_F(PlayerTest, APlayerCrowdControlEffectStunsAndRefreshesOneEntry) {
   EXPECT_FLOAT_EQ(player._CrowdControlList.front()._OverTimeTimer, 2);
   player.AddAbility(std::make_shared<Ability>(row));  // SetItem: still one entry
   EXPECT_EQ(player._CrowdControlList.size(), 1u);
+}
+
+}  // namespace
+}  // namespace pellido
+
+namespace pellido {
+namespace {
+
+TEST_F(PlayerTest, TheCrowdCanShoveThePlayerAlongAWallButNotThroughIt) {
+  player.node().position = {BackgroundManager::_Right + 2, BackgroundManager::_Down - 1};  // as a push-out leaves it
+  player.GameRoutine();
+  EXPECT_LT(player.Position().x, BackgroundManager::_Right);
+  EXPECT_GT(player.Position().x, BackgroundManager::_Right - 0.1f);
+  EXPECT_GT(player.Position().y, BackgroundManager::_Down);
+  EXPECT_FALSE(BackgroundManager::IsBackgroundOverPosition(player.Position()));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "battle/run_stage.h"
 #include "foundation/save/game_data_manager.h"
+#include "foundation/sound/sound_manager.h"
+#include "foundation/sound/sound_source.h"
 #include "story/scenario_manager.h"
+#include "support/fake_services.h"
 
 namespace pellido {
 namespace {
@@ -50,6 +53,22 @@ TEST_F(RunTest, WavesFollowTheClockAndTheFinalBossWinsTheFloor) {
   run.driver.RunFor(0.3f);
   EXPECT_EQ(run.save._SaveData.Exp, exp + 10 + 20 + 30);  // every wave reached
   EXPECT_TRUE(ingame._DropItem.empty());
+}
+
+TEST_F(RunTest, TheLobbyAsksOnceForAReviewAfterTheGrowthTutorial) {
+  run.save._TutorialData.GrowthTutoLevel = 2;  // the growth tutorial is behind the player
+  run.StartRun();
+  run.driver.RunUntil([&] { return !run.result().results.empty(); }, 30);
+  ingame.GoToLobby(ePanelId::Growth);
+  run.driver.RunFor(1);
+  EXPECT_EQ(fakes::FakeServices().review->launches, 0) << "only a return to the lobby asks";
+  ingame.GoToLobby();
+  run.driver.RunFor(1);
+  EXPECT_EQ(fakes::FakeServices().review->launches, 1);
+  EXPECT_EQ(run.save._TutorialData.RateUsPopup, 1);
+  ingame.GoToLobby();
+  run.driver.RunFor(1);
+  EXPECT_EQ(fakes::FakeServices().review->launches, 1) << "once per saved state";
 }
 
 TEST_F(RunTest, NothingHurtsThePlayerBetweenTheBossesFallAndTheEnd) {
@@ -148,13 +167,17 @@ TEST_F(RunTest, GivingUpFromAChoiceUnfreezesAndPaysOnce) {
 
 TEST_F(RunTest, ALevelUpNeedsMoreThanTheRowsExperience) {
   run.StartRun();
+  SoundManager& sound = SoundManager::getInstance();
+  const int loop = sound.Play("laser_loop");
   ingame.AddPerformanceExp(10);
   run.driver.Step();
   EXPECT_TRUE(run.Is(eGameState::Ingame));
   ingame.AddPerformanceExp(1);
   run.driver.Step();
   EXPECT_TRUE(run.Is(eGameState::Performance));
+  EXPECT_TRUE(sound.GetSource(loop)->output().IsPaused()) << "the freeze holds the sounds";
   ingame.ChoosePerformance(kWeaponPerk, 2);
+  EXPECT_FALSE(sound.GetSource(loop)->output().IsPaused());
   EXPECT_EQ(ingame._CurrentPerformanceLevel, 1);
   EXPECT_EQ(ingame._CurrentPerformanceExp, 1);
   EXPECT_FALSE(run.IsFrozen());

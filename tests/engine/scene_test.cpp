@@ -93,6 +93,21 @@ TEST_F(SceneTest, AHeldLoadWaitsAndThenGivesTheOldSceneOneMoreFrame) {
   EXPECT_EQ(log, "created shown first hidden destroyed ");
 }
 
+TEST_F(SceneTest, ABuilderMayRegisterMoreScenesAndGoOnUsingWhatItHolds) {
+  // A small builder lives inside the list itself, so growing the list moves it.
+  int built = 0;
+  const auto registerMore = [] {
+    for (int i = 0; i < 64; ++i) Scenes().Register("Later" + std::to_string(i), [](Node&) {});
+  };
+  Scenes().Register("First", [&built, &registerMore](Node&) {
+    registerMore();
+    ++built;
+  });
+  Scenes().Load("First");
+  driver.Step();
+  EXPECT_EQ(built, 1);
+}
+
 TEST_F(SceneTest, ASceneMayUnloadItselfFromItsOwnCallback) {
   Scenes().Register("Stage", [&](Node& scene) {
     Timer(scene, 0.1f).OnComplete([&] {

@@ -6,10 +6,12 @@
 #include "battle/layers.h"
 #include "battle/run/background_manager.h"
 #include "battle/run/camera_manager.h"
+#include "battle/run/ingame_manager.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/save/game_data_manager.h"
 #include "gallery/gallery.h"
 #include "support/hud_stage.h"
+#include "support/run_bot.h"
 
 namespace pellido {
 namespace {
@@ -139,6 +141,19 @@ TEST(Gallery, ArenaRun) {
   objects.CreateDamageHit(player + Vec2{-1.4f, 1.5f}, 61, eDamageHitType::CriticalHit, false);
   driver.RunFor(0.1f);  // the pull is under way, and nothing has arrived yet
   Snap(driver, "ArenaRun");
+}
+
+// Floor 1 as the dodging bot plays it from the lobby's Start: twenty seconds in, the germs dropping what they leave.
+TEST(Gallery, ArenaInPlay) {
+  GalleryGame game;
+  game.wallet._SaveData.UnlockedFloor = game.wallet._SaveData.SelectedFloor = 1;
+  game.Settle(1);
+  game.Tap("Start");
+  game.RunUntil([] { return IngameManager::getInstance()._CurrentGameState == eGameState::Ingame; }, 60);
+  RunBot bot(game, RunBot::eSteering::Dodge);
+  constexpr int kFrames = 20 * 60;
+  for (int frame = 0; frame < kFrames; ++frame) bot.Step();
+  Snap(game, "ArenaInPlay");
 }
 
 }  // namespace pellido

@@ -61,14 +61,61 @@ Track EnemyRev() {
   return track;
 }
 
+// Arms whirl and let go: a rising whirr with a tick for each arm.
+Track EnemyWhirl() {
+  Track track(0.35f);
+  track.Play(0, {.wave = Wave::Triangle,
+                 .hz = 220,
+                 .toHz = 520,
+                 .length = 0.25f,
+                 .envelope = {.attack = 0.01f, .decay = 0.18f, .release = 0.04f},
+                 .gain = 0.45f,
+                 .tremoloHz = 28,
+                 .tremolo = 0.7f});
+  for (const float at : {0.f, 0.04f, 0.08f}) Pop(track, at, 1800, 700, 0.35f, 0.03f);
+  track.Normalize(0.32f);
+  return track;
+}
+
+// A spinning germ flings a ring of burrs: a quick wet twirl that falls away.
+Track EnemySpin() {
+  Track track(0.3f);
+  track.Noise(0, Filter::BandPass, 2600, 900, 0.14f, 0.45f, {.attack = 0.005f, .decay = 0.09f, .release = 0.02f});
+  track.Play(0, {.wave = Wave::Sine,
+                 .hz = 620,
+                 .toHz = 260,
+                 .length = 0.18f,
+                 .envelope = {.attack = 0.002f, .decay = 0.12f, .release = 0.03f},
+                 .gain = 0.5f,
+                 .vibratoHz = 18,
+                 .vibrato = 2});
+  track.Normalize(0.3f);
+  return track;
+}
+
+// A swollen germ bursts out its spores: a rubbery stretch and a plop.
+Track EnemySwell() {
+  Track track(0.4f);
+  track.Play(0, {.wave = Wave::Square,
+                 .hz = 110,
+                 .toHz = 190,
+                 .length = 0.22f,
+                 .envelope = {.attack = 0.03f, .decay = 0.15f, .release = 0.04f},
+                 .gain = 0.35f,
+                 .filter = Filter::LowPass,
+                 .cutoff = 700,
+                 .toCutoff = 1500});
+  Pop(track, 0.2f, 500, 160, 0.6f, 0.08f);
+  track.Normalize(0.32f);
+  return track;
+}
+
 }  // namespace
 
 std::vector<Recipe> EnemyEffects() {
   return {
-      {"enemy_shot", EnemyShot},
-      {"enemy_dash", EnemyDash},
-      {"enemy_launch", EnemyLaunch},
-      {"enemy_rev", EnemyRev},
+      {"enemy_shot", EnemyShot},   {"enemy_dash", EnemyDash}, {"enemy_launch", EnemyLaunch}, {"enemy_rev", EnemyRev},
+      {"enemy_whirl", EnemyWhirl}, {"enemy_spin", EnemySpin}, {"enemy_swell", EnemySwell},
   };
 }
 

@@ -130,7 +130,7 @@ Json InfoRow(const Perk& perk, int level) {
            {"AbilityParam", perk.param},
            {"AbilityDuration", 0}};
   const bool weapon = std::string(perk.ability) == "AddWeapon";
-  row["ConditionType"] = weapon ? "CheckTimer" : "StartAbility";
+  row["ConditionType"] = weapon ? "CheckTimer" : "None";  // a passive holds from the moment it is chosen
   row["ConditionParam"] = 0;
   row["ResetType"] = weapon ? "AlwaysReady" : "None";
   row["ResetParam"] = 0;

@@ -16,7 +16,6 @@ constexpr Color kMint = Color::Hex(0x3DD6B0), kCoral = Color::Hex(0xFF6B6B), kSu
 constexpr Color kSky = Color::Hex(0x4DA8FF), kViolet = Color::Hex(0x9B6BFF), kPink = Color::Hex(0xE766B0);
 constexpr Color kLime = Color::Hex(0x9BD64A), kOrange = Color::Hex(0xFF9A3C), kGrey = Color::Hex(0xB8C0D8);
 
-// Rotate, Spin and Expand fight with the base's attacks until their own are written.
 const EnemyTemplate kTemplates[] = {
     {.name = "10001_Basic", .takeFromPool = Take<Basic>, .look = "basic", .colorNumber = 1, .popColor = kMint},
     {.name = "10002_Straight",
@@ -37,18 +36,19 @@ const EnemyTemplate kTemplates[] = {
      .colorNumber = 4,
      .popColor = kSun},
     {.name = "10005_Rotate",
-     .takeFromPool = Take<EnemyBase>,
+     .takeFromPool = Take<Rotate>,
      .look = "rotate",
      .motion = "enemy_rotate",
      .turnsBody = true,
      .colorNumber = 5,
      .popColor = kViolet},
-    {.name = "10006_Spin", .takeFromPool = Take<EnemyBase>, .look = "spin", .colorNumber = 6, .popColor = kPink},
+    {.name = "10006_Spin", .takeFromPool = Take<Spin>, .look = "spin", .colorNumber = 6, .popColor = kPink},
     {.name = "10007_Expand",
-     .takeFromPool = Take<EnemyBase>,
+     .takeFromPool = Take<Expand>,
      .look = "expand",
      .motion = "enemy_expand",
      .colorNumber = 7,
+     .radius = 0.5f,
      .popColor = kLime},
     {.name = "10008_Bomb",
      .takeFromPool = Take<Bomb>,

@@ -215,7 +215,7 @@ Routine IngameManager::AskForReview() {
   GameDataManager& save = GameDataManager::getInstance();
   if (save._TutorialData.GrowthTutoLevel <= 1 || save._TutorialData.RateUsPopup != 0) co_return;
   co_await RealSeconds(UIPanel::FadeTime);
-  if (StoreReviewManager* review = StoreReviewManager::FindInstance()) review->RequestReview();
+  StoreReviewManager::getInstance().RequestReview();  // made on first use: nothing else needs it
   save.SetTutorial(eTutorialType::RateUsPopup, 1);
 }
 

@@ -4,6 +4,7 @@
 
 #include "battle/layers.h"
 #include "battle/units/player_manager.h"
+#include "battle/weapons/bullets/bomb_bullet.h"
 #include "foundation/data/utilities.h"
 #include "foundation/sound/sound_manager.h"
 
@@ -225,11 +226,12 @@ const BulletTemplate EnemySpinner{.name = "EnemySpinner",
                                   .spin = 540,
                                   .ribbon = {.seconds = 0.4f, .width = 0.2f, .color = kCoral.WithAlpha(0.6f)},
                                   .glow = kCoral};
-// The boss's bomb until the player's bomb, which bursts on its own, is there to share.
+// The boss's bomb: it flies a second and bursts as wide as the boss's fourth value.
 const BulletTemplate EnemyBomb{.name = "EnemyBomb",
-                               .takeFromPool = Bullet::TakeFromPool<Bullet>,
+                               .takeFromPool = Bullet::TakeFromPool<BombBullet>,
                                .radius = 0.3f,
-                               .sprite = "bullet/enemy_burr",
+                               .sprite = "bullet/enemy_bomb",
+                               .spin = 160,
                                .glow = kSun};
 const BulletTemplate EnemyLaser{.name = "EnemyLaser",
                                 .takeFromPool = Bullet::TakeFromPool<AcceleratorSkill03Bullet>,

@@ -44,6 +44,9 @@ const std::vector<std::string> kIngameClips = {
     "enemy_dash",
     "enemy_launch",
     "enemy_rev",
+    "enemy_whirl",
+    "enemy_spin",
+    "enemy_swell",
 };
 
 const std::vector<std::string> kBgmClips = {"bgm_home", "bgm_game"};
@@ -83,6 +86,9 @@ std::vector<Audio> KeySettings() {
       {"enemy_shot", Burst(3, 2, 0.05f, 0.8f)},
       {"enemy_dash", Burst(2, 1, 0.1f)},
       {"enemy_rev", Burst(2, 2, 0.15f, 0.7f)},
+      {"enemy_whirl", Burst(2, 1, 0.08f)},
+      {"enemy_spin", Burst(3, 2, 0.06f, 0.8f)},
+      {"enemy_swell", Burst(3, 1.5f, 0.08f, 0.8f)},
   };
 }
 

@@ -10,7 +10,7 @@ namespace {
 constexpr Vec2 kWindow{1000, 1380};
 constexpr int kColumns = 4;
 constexpr float kGap = 14;
-constexpr Vec2 kCell{200, 260};
+constexpr Vec2 kCell{200, 280};
 constexpr int kBlock = 1000;  // an index over this is its block
 constexpr std::string_view kDatePattern = "yyyy/MM/dd HH:mm:ss";
 
@@ -18,7 +18,7 @@ AttendanceSaveData& Attendance() { return GameDataManager::getInstance()._Attend
 
 // The theme's layers lie under everything else on the window's body.
 UIAttendanceLimitedView BuildView(Node& root) {
-  Kit::Window window = Kit::AddWindow(root, kWindow, {}, Tone::Violet);
+  Kit::Window window = Kit::AddWindow(root, kWindow, "Meta/AttendanceLimited_Title", Tone::Violet);
   Node& body = window.body;
   Node& theme = body.AddChild("Theme").Fill({-30, -30, -30, -10});
   Image& background = theme.Add<Image>(Shapes::Rounded);
@@ -37,9 +37,11 @@ UIAttendanceLimitedView BuildView(Node& root) {
   Image& pellido = Kit::AddPicture(body, "Pellido", "lobby/host_0", {-300, 360}, {260, 260});
   pellido.node().Add<Motion>(Motion::Bob(pellido.node().position, 10, 3));
   Image& title = Kit::AddPicture(body, "Banner", "lobby/banner_0", {90, 430}, {700, 150});
+  // The campaign's name rides on its banner; the timer runs below the companion's feet.
+  Text& name = Kit::AddLabel(title.node(), "Name", TextStyles::Title.Sized(52), {0, 12}, {500, 80});
   Text& timer =
-      Kit::AddLabel(body, "Timer", TextStyles::Caption.Sized(34).Aligned(Anchor::Centre), {90, 300}, {720, 50});
-  timer.style.color = Palette::Ink;
+      Kit::AddLabel(body, "Timer", TextStyles::Caption.Sized(34).Aligned(Anchor::Centre), {0, 200}, {900, 50});
+  timer.color = Palette::Ink;
   Node& grid = body.AddChild("Days", {0, -180}, {kColumns * (kCell.x + kGap) - kGap, 2 * kCell.y + kGap});
   grid.Add<Grid>(kColumns, kCell, Vec2{kGap, kGap});
   std::vector<UIAttendanceCell*> cells;
@@ -50,7 +52,8 @@ UIAttendanceLimitedView BuildView(Node& root) {
                                    {380, -470}, {200, 200});
     decoFront.push_back(&front.node());
   }
-  return {window, background, pattern, bottom, gradient, title, pellido, timer, std::move(cells), decoFront, decoBack};
+  return {window,  background, pattern, bottom,           gradient,  title,
+          pellido, name,       timer,   std::move(cells), decoFront, decoBack};
 }
 
 }  // namespace
@@ -58,7 +61,7 @@ UIAttendanceLimitedView BuildView(Node& root) {
 UIAttendanceLimitedPanel::UIAttendanceLimitedPanel()
     : UIPanel(ePanelId::AttendanceLimited),
       view_(BuildView(node())),
-      _TitleText(view_.window.title),
+      _TitleText(view_.name),
       _TimerText(view_.timer),
       _AttendanceCells(view_.cells),
       _BackgroundImage(view_.background),

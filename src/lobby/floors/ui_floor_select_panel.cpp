@@ -121,7 +121,7 @@ void UIFloorSelectPanel::RefreshText() {
   } else {
     _FloorStatusBoxText.SetTerm(look.term);
   }
-  _FloorStatusBoxText.style.color = Utilities::GetColor(look.textColor);
+  _FloorStatusBoxText.color = Utilities::GetColor(look.textColor);
   _FloorStatusBoxImage.color = Utilities::GetColor(look.boxColor);
   _ConfirmButton.node().SetShown(look.isConfirmable);
 }

@@ -92,8 +92,8 @@ void UIMissionPanel::ListingAchievement() {
 void UIMissionPanel::RefreshButtonStates() {
   _DailyMissionButton.SetSelected(!isAchievementView);
   _AchievementButton.SetSelected(isAchievementView);
-  _DailyMissionButton.label.style.color = _ButtonTextColors[isAchievementView ? 0 : 1];
-  _AchievementButton.label.style.color = _ButtonTextColors[isAchievementView ? 1 : 0];
+  _DailyMissionButton.label.color = _ButtonTextColors[isAchievementView ? 0 : 1];
+  _AchievementButton.label.color = _ButtonTextColors[isAchievementView ? 1 : 0];
   _DailyMissionTimer.SetShown(!isAchievementView);
 }
 
