@@ -1,21 +1,11 @@
-// A crowded frame may get faster, but never play differently: the same seed plays the same crowd, hit for hit.
+// A crowded frame may get faster, but never play differently: the same seed plays the same crowd, hit for hit, with
+// the engine's shortcuts for speed and without them.
 #include "support/crowded_run.h"
 
 #include "support/run_bot.h"
 
 namespace pellido {
 namespace {
-
-// What the seed below played when the crowd's speed was first measured. A change to the rules or to the content that
-// this run uses (floor 1, the germs, the three weapons' perks) plays differently on purpose: then record the new
-// digest that the failure prints. A change for speed alone must leave it as it is.
-constexpr uint64_t kRecorded = 0xdb85546be6d916a3;
-
-uint64_t Fnv1a(std::string_view text) {
-  uint64_t hash = 14695981039346656037u;
-  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
-  return hash;
-}
 
 // Five seconds of a crowd of 300 under three weapons: where each germ stood and what it had left, second by second.
 std::string PlayCrowd(uint64_t seed) {
@@ -30,10 +20,23 @@ std::string PlayCrowd(uint64_t seed) {
   return digest + RunDigest();
 }
 
-TEST(CrowdedRunTest, TheSameSeedPlaysTheSameCrowdHitForHit) {
-  const std::string first = PlayCrowd(7);
-  EXPECT_EQ(PlayCrowd(7), first);
-  EXPECT_EQ(Fnv1a(first), kRecorded) << "the run now plays differently; its digest is 0x" << std::hex << Fnv1a(first);
+// The engine as it was before it was tuned for crowds, while this lasts.
+struct Untuned {
+  Untuned() { Node::remembersLookups = false; }
+  ~Untuned() { Node::remembersLookups = true; }
+  Untuned(const Untuned&) = delete;
+  Untuned& operator=(const Untuned&) = delete;
+};
+
+TEST(CrowdedRunTest, TheSameSeedPlaysTheSameCrowdHitForHitBeforeAndAfterTuning) {
+  const std::string untuned = [] {
+    const Untuned untuned;
+    return PlayCrowd(7);
+  }();
+  const std::string tuned = PlayCrowd(7);
+  EXPECT_EQ(tuned, untuned);
+  EXPECT_EQ(PlayCrowd(7), tuned);
+  EXPECT_NE(PlayCrowd(8), tuned) << "the seed matters";
 }
 
 }  // namespace
