@@ -37,11 +37,12 @@ bool IsRouted() {
   return story && story->_IsInitialize;
 }
 
-// The highest level of the perk that brings this weapon.
+// The highest ordinary level of the perk that brings this weapon. The special forms are left out, since one of them,
+// the cut across the screen, fells every ordinary germ it touches.
 const PerformanceInfoData* TopPerkFor(std::string_view weapon) {
   const PerformanceInfoData* top = nullptr;
   for (const auto& [key, row] : DataManager::getInstance()._DicPerformanceInfoData) {
-    if (row.AbilityType != eAbilityType::AddWeapon || row.AbilityParam != weapon) continue;
+    if (row.AbilityType != eAbilityType::AddWeapon || row.AbilityParam != weapon || row.Special != 0) continue;
     if (!top || row.Level > top->Level) top = &row;
   }
   return top;
@@ -101,7 +102,9 @@ void CrowdedRun::CheckEveryWeaponFires() const {
 }
 
 void CrowdedRun::KeepCrowd(int size) {
-  Expect(Ingame()._CurrentGameState == eGameState::Ingame, "The run left its play");
+  Expect(Ingame()._CurrentGameState == eGameState::Ingame,
+         fmt::format("The run left its play for state {}, after {} kills", static_cast<int>(Ingame()._CurrentGameState),
+                     Ingame()._CurrentKillEnemyCount));
   const Vec2 centre = PlayerManager::getInstance().GetPlayerPosition();
   for (int count = Enemies().GetRemainEnemy(); count < size; ++count, ++spawned_) {
     const int kind = kinds_[static_cast<size_t>(spawned_) % kinds_.size()];

@@ -1,7 +1,7 @@
-// A real run of floor 1, started from the lobby's Start button, with weapons held at their highest perk level and a
-// crowd of germs of every kind kept at a chosen size round the character. The character is invincible and the germs
-// nearly so, so that neither a death nor a level-up ends the crowd's press: the benchmarks time its frames, and a test
-// holds what it plays to the same seed.
+// A real run of floor 1, started from the lobby's Start button, with weapons held at their highest ordinary perk level
+// and a crowd of germs of every kind kept at a chosen size round the character. The character is invincible and the
+// germs nearly so, so that neither a death nor a level-up ends the crowd's press: the benchmarks time its frames, and a
+// test holds what it plays to the same seed.
 #pragma once
 
 #include "support/game.h"
