@@ -3,6 +3,7 @@
 #include "app/local_clients.h"
 #include "backend/attribution_manager.h"
 #include "backend/crash_report_manager.h"
+#include "backend/debug_options.h"
 #include "backend/external_functions.h"
 #include "backend/http_methods.h"
 #include "backend/notification_manager.h"
@@ -25,6 +26,7 @@
 #include "lobby/dialogs/meta_screens.h"
 #include "lobby/equipment/equipment_screens.h"
 #include "lobby/home/lobby_home.h"
+#include "lobby/settings/account_screens.h"
 #include "lobby/shop/shop_home.h"
 #include "services/preferences/preference_store.h"
 #include "story/ui_scenario_panel.h"
@@ -73,6 +75,8 @@ void BuildMainScene(Node& root) {
   AddEquipmentScreens(ui);
   AddShop(ui, root);
   AddMetaScreens(ui);
+  AddAccountScreens(ui);
+  root.AddChild("DebugOptions").Add<DebugOptions>();
 }
 
 void AssembleGame(const std::filesystem::path& dataFolder) {

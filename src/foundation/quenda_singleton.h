@@ -48,6 +48,8 @@ class Singleton : public SingletonBase {
     if (!state.instance) state.instance = FindOrCreate();
     return state.instance.Get();
   }
+  // The instance if there is one: screens that only read must not make a manager of their own.
+  static T* FindInstance() { return AppState<InstanceOf<T>>().instance.Get(); }
 
  private:
   static std::string TypeName() { return boost::core::demangle(typeid(T).name()); }

@@ -5,6 +5,7 @@
 #include "battle/run/camera_manager.h"
 #include "battle/run_stage.h"
 #include "battle/weapons/bullet.h"
+#include "battle/weapons/bullets/bomb_bullet.h"
 #include "battle/weapons/enemy_bullets.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/enemy_data.h"
@@ -14,6 +15,8 @@ namespace pellido {
 namespace {
 
 constexpr int kBasic = 10001, kStraight = 10002, kRush = 10003, kAccelerator = 10004;
+constexpr int kRotate = 10005, kSpin = 10006, kExpand = 10007, kBomb = 10008;
+constexpr int kCloud = 10009, kSelfHeal = 10010, kSlow = 10011, kWeb = 10012;
 
 // Enemy rows whose numbers the tests can reason about, and floor 1's first wave fielding Basic.
 void FillEnemyTables() {
@@ -23,7 +26,8 @@ void FillEnemyTables() {
   config.SpawnEnemyGroupRange = 1;
   config.DestroyEnemyDistance = 12;
   tables._ConfigStatusData.MoveSpeed = 1;
-  for (const int index : {kBasic, kStraight, kRush, kAccelerator}) {
+  for (const int index :
+       {kBasic, kStraight, kRush, kAccelerator, kRotate, kSpin, kExpand, kBomb, kCloud, kSelfHeal, kSlow, kWeb}) {
     EnemyData& row = tables._DicEnemyData[index];
     row.Index = index;
     row.Status = 1;
@@ -43,6 +47,26 @@ void FillEnemyTables() {
   rush.BossParam06 = 2;     // dash speed
   rush.BossParam07 = 0.5f;  // dash time
   rush.BossParam10 = 6;     // missile life
+  EnemyData& rotate = tables._DicEnemyData[kRotate];
+  rotate.BossParam01 = 1;  // shot power
+  rotate.BossParam02 = 5;  // volleys
+  rotate.BossParam03 = 6;  // shot speed
+  EnemyData& spin = tables._DicEnemyData[kSpin];
+  spin.Param01 = 1;
+  spin.Param02 = 4;
+  spin.BossParam01 = spin.BossParam04 = 1;  // shot powers
+  spin.BossParam02 = 3;                     // spiral volleys
+  spin.BossParam03 = spin.BossParam05 = 5;  // shot speeds
+  spin.BossParam06 = 0;                     // no wait between the rings
+  EnemyData& expand = tables._DicEnemyData[kExpand];
+  expand.Param01 = 1.5f;  // spore size
+  expand.Param02 = 4;     // spore speed
+  expand.BossParam01 = expand.BossParam06 = 1;
+  expand.BossParam02 = 1;     // bomb size
+  expand.BossParam03 = 4;     // bomb speed
+  expand.BossParam04 = 2.5f;  // blast radius
+  expand.BossParam05 = 0.5f;  // laser time
+  expand.BossParam07 = 2.5f;  // volleys, compared unrounded
   FloorData& wave = tables._DicFloorData[1001];
   wave.EnemyDex = "10001";
   wave.EnemyMoveSpeed = "1";
@@ -257,15 +281,22 @@ TEST_F(EnemyTest, TheBasicBossSweepsItsLaserAThirdOfATurnTowardsItsWarningsSide)
   ASSERT_NE(warning(), nullptr);
   const bool clockwise = warning()->_FillCenter == 0 && warning()->_FillDirection == 0;
   EXPECT_EQ(warning()->_FillCenter, 0);
-  Play(1.55f);
+  Play(1.5f + kPhysicsStep);
   ASSERT_NE(beam(), nullptr);
+  const auto& laser = static_cast<const AcceleratorSkill03Bullet&>(*beam());
+  EXPECT_LT(laser._Size, AcceleratorSkill03Bullet::kLength);  // it grows out over a tenth of a second
+  Play(0.15f);
+  EXPECT_EQ(laser._Size, AcceleratorSkill03Bullet::kLength);
+  EXPECT_EQ(laser._Rigidbody.length, AcceleratorSkill03Bullet::kLength);
   const float start = beam()->node().WorldRotation();
-  Play(1.5f);  // half a second before the sweep, and the sweep's second
+  Play(1.4f);  // half a second before the sweep, and the sweep's second
   ASSERT_NE(beam(), nullptr);
   EXPECT_NEAR(beam()->node().WorldRotation() - start, clockwise ? -120 : 120, 3);
   Play(0.5f);
-  EXPECT_EQ(beam(), nullptr);  // two seconds from its appearance, with the recovery
   EXPECT_EQ(boss._State, eEnemyState::Move);
+  // Two seconds after its growth, and a twentieth more.
+  Play(0.15f);
+  EXPECT_EQ(beam(), nullptr);
 }
 
 TEST_F(EnemyTest, AMissileFiredAwayTurnsToThePlayerAsItSpeedsUp) {
@@ -451,6 +482,251 @@ TEST_F(EnemyTest, CrowdControlForAllReachesEveryEnemy) {
   Add(kBasic, {-3, 0});
   enemies.AddCrowdControlAll(eCrowdControl::Stun, 0, 0, 2, eCrowdControlCondition::SetItem);
   for (EnemyBase* enemy : enemies.GetEnemies()) EXPECT_TRUE(enemy->IsMoveBlock());
+}
+
+// Shots counted frame by frame while the enemies play, until `frames` have passed.
+std::vector<int> ShotsPerFrame(const std::function<void()>& step, const std::function<int()>& shots, int frames) {
+  std::vector<int> counts;
+  int before = shots();
+  for (int frame = 0; frame < frames; ++frame) {
+    step();
+    const int now = shots();
+    counts.push_back(now - before);
+    before = now;
+  }
+  return counts;
+}
+
+std::vector<int> Bursts(const std::vector<int>& perFrame) {
+  std::vector<int> bursts;
+  for (const int count : perFrame)
+    if (count > 0) bursts.push_back(count);
+  return bursts;
+}
+
+// Its arms fire p[1] volleys on consecutive frames, each shot along its arm, away from the centre.
+TEST_F(EnemyTest, TheRotateBossFiresAVolleyFromEveryArmOnConsecutiveFrames) {
+  EnemyBase& boss = Add(kRotate, {0, 6}, 1000, true, 0, 1);
+  boss._FireTimer = kPhysicsStep / 2;
+  Play(kPhysicsStep + 0.5f + 0.9f);  // the stop, and most of the arms' warnings
+  ASSERT_EQ(boss._State, eEnemyState::Attack);
+  int warnings = 0;
+  for (Node* child : boss._FirePoint.Children()) warnings += child->Get<Warning>() ? 1 : 0;
+  EXPECT_EQ(warnings, 3);
+  const std::vector<int> perFrame = ShotsPerFrame([&] { Play(kPhysicsStep); }, [&] { return EnemyShots(); }, 20);
+  EXPECT_EQ(Bursts(perFrame), (std::vector{3, 3, 3, 3, 3}));
+  const auto first = std::find(perFrame.begin(), perFrame.end(), 3);
+  EXPECT_EQ(std::count(first, first + 5, 3), 5);  // five frames in a row
+  for (const Node* node : ObjectManager::getInstance()._BulletParent.Children()) {
+    const Bullet* shot = node->Get<Bullet>();
+    if (!shot || shot->_IsPlayer) continue;
+    const Vec2 out = node->WorldPosition() - boss._FirePoint.WorldPosition();
+    EXPECT_GT(Dot(out, node->Up()), 0);  // it flies outwards from the arm
+  }
+  Play(0.6f);
+  EXPECT_EQ(boss._State, eEnemyState::Move);
+}
+
+TEST_F(EnemyTest, TheSpinBossSpiralsInTurnedVolleysAndRingsOnConsecutiveFrames) {
+  EnemyBase& boss = Add(kSpin, {0, 6}, 1000, true, 0, 2);
+  boss._FireTimer = kPhysicsStep / 2;
+  Play(kPhysicsStep + 0.95f);  // the six warnings
+  std::vector<float> firstAngles;
+  std::vector<int> perFrame;
+  for (int frame = 0; frame < 30; ++frame) {
+    const int before = EnemyShots();
+    Play(kPhysicsStep);
+    perFrame.push_back(EnemyShots() - before);
+    if (firstAngles.empty() && perFrame.back() == 6) {
+      for (const Node* node : ObjectManager::getInstance()._BulletParent.Children()) {
+        const Bullet* shot = node->Get<Bullet>();
+        if (shot && !shot->_IsPlayer) firstAngles.push_back(node->WorldRotation());
+      }
+    }
+  }
+  EXPECT_EQ(Bursts(perFrame), (std::vector{6, 6, 6}));
+  ASSERT_EQ(firstAngles.size(), 6u);
+  EXPECT_NEAR(std::remainder(firstAngles[0] - 30, 60.f), 0, 0.01f);
+  // The second volley is turned ten degrees on.
+  std::vector<float> second;
+  const auto children = ObjectManager::getInstance()._BulletParent.Children();
+  for (const Node* node : children) {
+    const Bullet* shot = node->Get<Bullet>();
+    if (shot && !shot->_IsPlayer) second.push_back(node->WorldRotation());
+  }
+  ASSERT_EQ(second.size(), 18u);
+  EXPECT_NEAR(std::remainder(second[6] - 40, 60.f), 0, 0.01f);
+  Play(1);
+  EXPECT_EQ(boss._State, eEnemyState::Move);
+
+  // The rings: three of sixteen, with no wait between them, on three frames in a row.
+  for (Node* node : ObjectManager::getInstance()._BulletParent.Children())
+    if (Bullet* shot = node->Get<Bullet>()) shot->Destroy();
+  boss._FireTimer = kPhysicsStep / 2;
+  Play(kPhysicsStep + 0.95f);
+  const std::vector<int> rings = ShotsPerFrame([&] { Play(kPhysicsStep); }, [&] { return EnemyShots(); }, 10);
+  EXPECT_EQ(Bursts(rings), (std::vector{16, 16, 16}));
+  const auto first = std::find(rings.begin(), rings.end(), 16);
+  EXPECT_EQ(std::count(first, first + 3, 16), 3);
+}
+
+TEST_F(EnemyTest, TheExpandFiresSporesAtItsSizeAndItsStarVolleysCountUnrounded) {
+  EnemyBase& plain = Add(kExpand, {0, 4});
+  plain._FireDelay = 1;
+  plain._FireTimer = kPhysicsStep / 2;
+  Play(0.6f);
+  std::vector<const Node*> spores;
+  for (const Node* node : ObjectManager::getInstance()._BulletParent.Children())
+    if (node->Get<Bullet>()) spores.push_back(node);
+  ASSERT_EQ(spores.size(), 3u);
+  for (const Node* spore : spores) EXPECT_FLOAT_EQ(spore->WorldScale().x, 1.5f);
+  // Its shape swells with its picture.
+  auto& expand = static_cast<EnemyKinds::Expand&>(plain);
+  Play(0.5f);
+  enemies.GameRoutine();
+  EXPECT_FLOAT_EQ(expand._Collider.radius, expand._BodySprite.node().scale.x * 0.5f);
+  plain.Dead(false, false);
+
+  EnemyBase& boss = Add(kExpand, {0, 6}, 1000, true, 0, 2);
+  boss._SkillCount = 2;
+  boss._FireTimer = kPhysicsStep / 2;
+  // The lasers' star, their half second, the spores' warnings.
+  Play(kPhysicsStep + 1 + 0.5f + 0.9f);
+  const std::vector<int> volleys = ShotsPerFrame([&] { Play(kPhysicsStep); }, [&] { return EnemyShots(); }, 40);
+  EXPECT_EQ(Bursts(volleys), (std::vector{5, 5, 5}));
+}
+
+// The boss's bomb flies a second and bursts as wide as the boss's fourth value, or at once on the player.
+TEST_F(EnemyTest, AnEnemyBombBurstsAfterItsFlightOrOnThePlayer) {
+  EnemyBase& boss = Add(kExpand, {0, 8}, 1000, true);
+  run.player._NowHp = run.player._OverallHp = 1000;
+  Bullet& bomb = boss.AddBullet(BulletTemplates::EnemyBomb, 2, 1, {0, 4.5f}, 180, 1);
+  auto& burst = static_cast<BombBullet&>(bomb);
+  run.driver.RunFor(0.9f);
+  EXPECT_FALSE(burst._IsBomb);
+  EXPECT_EQ(run.player._NowHp, 1000);
+  run.driver.RunFor(0.2f);
+  EXPECT_TRUE(burst._IsBomb);  // two units short of the player, inside its 2.5-unit blast
+  EXPECT_LT(run.player._NowHp, 1000);
+  const Handle<Bullet> held = bomb;
+  run.driver.RunFor(0.55f);
+  EXPECT_FALSE(held);
+
+  run.player._IsInvi = false;
+  run.driver.RunFor(2);
+  const float hp = run.player._NowHp;
+  Bullet& close = boss.AddBullet(BulletTemplates::EnemyBomb, 2, 1, {0, 0.3f}, 0, 1);
+  run.driver.Step(2);
+  EXPECT_TRUE(static_cast<BombBullet&>(close)._IsBomb);
+  EXPECT_LT(run.player._NowHp, hp);
+}
+
+// The pausing kinds hold still for their listed waits and fire nothing at all.
+TEST_F(EnemyTest, ThePausingKindsHoldForTheirWaitsAndFireNothing) {
+  const struct {
+    int index, skill;
+    float hold;
+  } cases[] = {
+      {kBomb, 1, 5 * 0.1f + 0.5f},  {kCloud, 2, 0.5f},
+      {kCloud, 3, 3 * 0.2f + 0.5f}, {kSlow, 3, 0.15f + 0.35f + 3 * 0.15f + 0.5f},
+      {kWeb, 3, 13 * 0.15f + 0.5f}, {kSelfHeal, 3, 2},
+  };
+  for (const auto& [index, skill, hold] : cases) {
+    EnemyBase& boss = Add(index, {0, 6}, 1000, true, 0, 3);
+    boss._SkillCount = skill;
+    boss._FireTimer = kPhysicsStep / 2;
+    Play(kPhysicsStep);
+    ASSERT_EQ(boss._State, eEnemyState::Attack) << index << " skill " << skill;
+    const Vec2 at = boss.Position();
+    Play(hold - 2 * kPhysicsStep);
+    EXPECT_EQ(boss._State, eEnemyState::Attack) << index << " skill " << skill;
+    EXPECT_EQ(boss.Position(), at);
+    Play(3 * kPhysicsStep);
+    EXPECT_EQ(boss._State, eEnemyState::Move) << index << " skill " << skill;
+    EXPECT_EQ(EnemyShots(), 0);
+    EXPECT_TRUE(boss._FirePoint.Children().empty());
+    boss.Destroy();
+  }
+}
+
+// At its last twentieth, every hit holds a Bomb boss still and winds its skill timer back.
+TEST_F(EnemyTest, ABombBossPausesOnEveryHitAtFivePercentOrLess) {
+  EnemyBase& boss = Add(kBomb, {0, 6}, 1000, true, 0, 2);
+  boss._FireDelay = 5;
+  boss.Hit("Test", 949, eDamageHitType::Hit);
+  EXPECT_EQ(boss._State, eEnemyState::Move);  // 51 left
+  boss.Hit("Test", 1, eDamageHitType::Hit);
+  EXPECT_EQ(boss._State, eEnemyState::Attack);  // 50 left
+  EXPECT_EQ(boss._FireTimer, boss._FireDelay);
+  for (int hit = 0; hit < 4; ++hit) {
+    Play(0.5f);
+    boss.Hit("Test", 1, eDamageHitType::Hit);
+    EXPECT_EQ(boss._State, eEnemyState::Attack);
+  }
+  Play(1.1f);
+  EXPECT_EQ(boss._State, eEnemyState::Move);
+  EXPECT_EQ(EnemyShots(), 0);
+}
+
+// A hit sets it healing a share of its hit points every half second, one hit point at the least.
+TEST_F(EnemyTest, ASelfHealEnemyHealsItsShareAfterAHit) {
+  EnemyData& row = DataManager::getInstance()._DicEnemyData[kSelfHeal];
+  row.Param02 = 2;
+  for (const auto& [percentage, tick] : {std::pair{3.f, 6.f}, {0.1f, 1.f}}) {
+    row.Param01 = percentage;
+    EnemyBase& enemy = Add(kSelfHeal, {4, 4}, 200);
+    enemy.Hit("Test", 100, eDamageHitType::Hit);
+    Play(0.45f);
+    EXPECT_EQ(enemy._NowHp, 100);
+    Play(0.1f);
+    EXPECT_EQ(enemy._NowHp, 100 + tick) << percentage;
+    Play(1.6f);
+    EXPECT_EQ(enemy._NowHp, 100 + 4 * tick) << percentage;  // two seconds of it, and no more
+    enemy.Destroy();
+  }
+}
+
+// An ordinary Rush lunges at twice its pace within three units of the player; a Straight one keeps its face to its
+// course.
+TEST_F(EnemyTest, ARushDoublesItsPaceNearThePlayerAndAStraightFacesItsCourse) {
+  EnemyData& row = DataManager::getInstance()._DicEnemyData[kRush];
+  row.Param01 = 3;
+  row.Param02 = 2;
+  const auto stride = [&](Vec2 from) {
+    EnemyBase& rush = Add(kRush, from);
+    Play(0.25f);
+    const float distance = Distance(from, rush.Position());
+    rush.Destroy();
+    return distance;
+  };
+  EXPECT_NEAR(stride({0, 2.8f}) / stride({0, 8}), 2, 0.02f);
+
+  EnemyBase& straight = *enemies.AddEnemy({-6, 0}, kStraight, 100, 5, 1, 2, 1, false, 0, 0);
+  Play(0.1f);
+  // The picture's nose points up: turned a quarter to the right, it heads along +x.
+  const Node& heading = *straight._BodySprite.node().parent();
+  EXPECT_NEAR(std::remainder(heading.rotation - (-90.f), 360.f), 0, 0.01f);
+}
+
+// A spinner at speed 1 swings its 190 degrees in about 6.3 s of its life, then curls on more and more slowly.
+TEST_F(EnemyTest, ASpinnerSwingsRoundThenCurlsOnSlowing) {
+  EnemyBase& boss = Add(kSpin, {0, 8}, 1000, true);
+  std::vector<float> params(10, 0);
+  params[8] = 20;  // its life
+  Bullet& spinner = BulletTemplates::EnemySpinner.Spawn(ObjectManager::getInstance()._BulletParent, {0, 8}, 0, 1);
+  spinner.SetBullet("Enemy", false, 1, 1, 0, 1, 0, std::make_shared<const std::vector<float>>(params), false, &boss);
+  const auto& swinging = static_cast<const SpinBullet&>(spinner);
+  run.driver.RunFor(6.2f);
+  EXPECT_LT(spinner.node().WorldRotation() - swinging._DefualtAngle, 190);
+  run.driver.RunFor(0.25f);
+  const float turned = spinner.node().WorldRotation();
+  EXPECT_GE(turned - swinging._DefualtAngle, 190);
+  run.driver.RunFor(1);
+  const float firstSecond = spinner.node().WorldRotation() - turned;
+  run.driver.RunFor(1);
+  const float secondSecond = spinner.node().WorldRotation() - turned - firstSecond;
+  EXPECT_GT(firstSecond, 0);
+  EXPECT_LT(secondSecond, firstSecond);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Whole runs of the real game, from the lobby's Start to the result and back, played by the bot through the joystick
 // and taps alone.
 #include "battle/run/ingame_manager.h"
+#include "battle/units/player_manager.h"
 #include "foundation/save/game_data_manager.h"
 #include "foundation/scene_ids.h"
 #include "foundation/ui/ui_manager.h"
@@ -96,6 +97,20 @@ TEST(RunGameTest, ABotThatStandsStillDiesTakesTheOneReviveDiesAgainAndGoesHome) 
     EXPECT_EQ(GameDataManager::getInstance().GetUnlockedFloor(), 1);
     EXPECT_FALSE(game.IsShown("JoystickCanvas/Joystick/JoystickImage")) << "the lobby covers the arena";
   }
+}
+
+// Every passive perk of the shipped tables raises its stat from the moment it is chosen.
+TEST(RunGameTest, APassivePerkTakesHoldWhenChosen) {
+  Game game;
+  ComeHome(game);
+  StartTheFloor(game);
+  Player& player = PlayerManager::getInstance().GetPlayer();
+  const float hp = player._OverallHp, power = player._OverallBulletPower;
+  PlayerManager::getInstance().ChoosePerformance(102003, 1);  // Thick Coat: hit points +10%
+  PlayerManager::getInstance().ChoosePerformance(102001, 2);  // power +20%
+  player.RefreshStatus();
+  EXPECT_FLOAT_EQ(player._OverallHp, hp * 1.1f);
+  EXPECT_FLOAT_EQ(player._OverallBulletPower, power * 1.2f);
 }
 
 // Floor 1's balance, over several seeds: a bot that keeps moving usually wins in about five minutes, and one that

@@ -1,5 +1,7 @@
 #include "battle/run_stage.h"
 #include "foundation/save/game_data_manager.h"
+#include "foundation/sound/sound_manager.h"
+#include "foundation/sound/sound_source.h"
 #include "story/scenario_manager.h"
 #include "support/fake_services.h"
 
@@ -165,13 +167,17 @@ TEST_F(RunTest, GivingUpFromAChoiceUnfreezesAndPaysOnce) {
 
 TEST_F(RunTest, ALevelUpNeedsMoreThanTheRowsExperience) {
   run.StartRun();
+  SoundManager& sound = SoundManager::getInstance();
+  const int loop = sound.Play("laser_loop");
   ingame.AddPerformanceExp(10);
   run.driver.Step();
   EXPECT_TRUE(run.Is(eGameState::Ingame));
   ingame.AddPerformanceExp(1);
   run.driver.Step();
   EXPECT_TRUE(run.Is(eGameState::Performance));
+  EXPECT_TRUE(sound.GetSource(loop)->output().IsPaused()) << "the freeze holds the sounds";
   ingame.ChoosePerformance(kWeaponPerk, 2);
+  EXPECT_FALSE(sound.GetSource(loop)->output().IsPaused());
   EXPECT_EQ(ingame._CurrentPerformanceLevel, 1);
   EXPECT_EQ(ingame._CurrentPerformanceExp, 1);
   EXPECT_FALSE(run.IsFrozen());

@@ -387,9 +387,11 @@ void ContentCheck::CheckFloors() {
       Fail("Floor_FieldItem", key, "SpawnMinTime", "the delay range is empty");
   }
   for (const auto& [key, row] : store_._DicFloorInfoData) {
-    // The floor select card shows the floor's ailment; a beaten floor shows the one cure picture, floor/0.
-    if (key >= 1 && key <= lastFloor)
+    // The floor select card shows the floor's ailment, and a beaten floor its cure, the picture of its hundred.
+    if (key >= 1 && key <= lastFloor) {
       RequirePicture("Floor_Info", key, "SpriteIndex", fmt::format("floor/{}", row.SpriteIndex));
+      RequirePicture("Floor_Info", key, "SpriteIndex", fmt::format("floor/{}", row.SpriteIndex / 100 * 100));
+    }
     const std::pair<const char*, const std::string*> keys[] = {
         {"LocalKey_Title", &row.LocalKey_Title},          {"LocalKey_Exp", &row.LocalKey_Exp},
         {"LocalKey_MidBoss", &row.LocalKey_MidBoss},      {"LocalKey_FinalBoss", &row.LocalKey_FinalBoss},

@@ -1,7 +1,9 @@
 #include "foundation/data/data_manager.h"
+#include "foundation/save/daily_time_manager.h"
 #include "gallery/gallery.h"
 #include "lobby/attendance/ui_attendance_limited_panel.h"
 #include "lobby/floors/ui_floor_reward_cell.h"
+#include "lobby/floors/ui_floor_select_panel.h"
 #include "lobby/home/ui_lobby_panel.h"
 
 namespace pellido {
@@ -11,6 +13,34 @@ UILobbyPanel& Lobby(GalleryGame& game) { return *game.ui.GetUIPanel<UILobbyPanel
 
 void Close(GalleryGame& game) {
   game.ui.ReturnAddedPanel();
+  game.Settle();
+}
+
+// The winter campaign, moved so that it runs on the gallery's day as it runs on its own second week: both blocks on
+// sale. The tables are put back when the page is done.
+class CampaignOnGalleryDay {
+ public:
+  explicit CampaignOnGalleryDay(int type) : rows_(DataManager::getInstance()._DicAttendanceData), saved_(rows_) {
+    const DateTime ownDay = DateTime::From(2026, 12, 29);
+    const TimeSpan shift = ServerNow().Date() - ownDay;
+    for (auto& [index, row] : rows_) {
+      if (row.Type != type) continue;
+      row.StartDate = row.StartDate + shift;
+      row.EndDate = row.EndDate + shift;
+    }
+  }
+  ~CampaignOnGalleryDay() { rows_ = saved_; }
+  CampaignOnGalleryDay(const CampaignOnGalleryDay&) = delete;
+  CampaignOnGalleryDay& operator=(const CampaignOnGalleryDay&) = delete;
+
+ private:
+  TableOf<AttendanceData>& rows_;
+  TableOf<AttendanceData> saved_;
+};
+
+void CloseRewards(GalleryGame& game) {
+  game.RunUntil([&] { return game.CanTap("Reward/Confirm"); }, 5);
+  game.Tap("Reward/Confirm");
   game.Settle();
 }
 
@@ -24,6 +54,10 @@ TEST(Gallery, Meta) {
   game.Tap("Lobby/FloorHeader/FloorSelect");
   game.Settle(0.6f);
   SnapPanel(game, ePanelId::FloorSelect);
+  auto& floors = *game.ui.GetUIPanel<UIFloorSelectPanel>(ePanelId::FloorSelect);
+  floors._ScrollSnap.GoTo(1);
+  game.Settle(1);
+  SnapPanel(game, ePanelId::FloorSelect, "Cured");
   game.Tap("FloorSelect/Back");
   game.Settle();
 
@@ -42,17 +76,28 @@ TEST(Gallery, Meta) {
   game.Settle(0.5f);
   SnapPanel(game, ePanelId::AttendanceRegular);
   Close(game);
-  // A campaign's screen only while it runs.
-  auto* limited = game.ui.GetUIPanel<UIAttendanceLimitedPanel>(ePanelId::AttendanceLimited);
-  if (limited && !DataManager::getInstance().GetAttendanceLimitedList(1).empty()) {
-    limited->SetAttendance(1);
+  // The campaign's fourth day, three claimed: the screen claims it as it opens.
+  {
+    constexpr int kWinter = 1;
+    const CampaignOnGalleryDay campaign(kWinter);
+    AttendanceSaveData& attendance = game.wallet._AttendanceData;
+    attendance.SetAttendIndex(kWinter, 1003);
+    attendance.SetLastAttendDate(kWinter, ServerNow().AddDays(-1));
+    auto& limited = *game.ui.GetUIPanel<UIAttendanceLimitedPanel>(ePanelId::AttendanceLimited);
+    limited.SetAttendance(kWinter);
     game.ui.AddPanel(ePanelId::AttendanceLimited);
     game.Settle(0.5f);
-    if (game.CanTap("Reward/Confirm")) {
-      game.Tap("Reward/Confirm");
-      game.Settle();
-    }
+    SnapPanel(game, ePanelId::AttendanceLimited, "Reward");
+    CloseRewards(game);
     SnapPanel(game, ePanelId::AttendanceLimited);
+    Close(game);
+    // The first week done yesterday: today the second week begins.
+    attendance.SetAttendIndex(kWinter, 1007);
+    attendance.SetLastAttendDate(kWinter, ServerNow().AddDays(-1));
+    game.ui.AddPanel(ePanelId::AttendanceLimited);
+    game.Settle(0.5f);
+    CloseRewards(game);
+    SnapPanel(game, ePanelId::AttendanceLimited, "SecondWeek");
     Close(game);
   }
 

@@ -29,10 +29,12 @@ TEST(LobbyGameTest, ANewPlayerArrivesInTheLobbyAndItsButtonsAnswer) {
   CloseFirstAttendance(game);
   game.RunFor(1);
 
-  // A tab whose screen is still to come says so and leaves the player at home.
+  // The settings tab opens its screen, and Back leads home again.
   game.Tap("LobbyBar/Tabs/Tab4");
   game.RunFor(0.5f);
-  EXPECT_TRUE(game.Sees(Tr("System/Wait_Update")));
+  EXPECT_EQ(ui.GetNowPanelId(), ePanelId::Setting);
+  game.Back();
+  game.RunFor(0.5f);
   EXPECT_EQ(ui.GetNowPanelId(), ePanelId::Lobby);
 
   // The top bar's currencies lead into the shop, and its energy into the refill popup.

@@ -3,6 +3,7 @@
 #include "foundation/save/daily_time_manager.h"
 #include "foundation/ui/ui_reward_cell.h"
 #include "lobby/attendance/ui_attendance_limited_panel.h"
+#include "lobby/dialogs/ui_exit_panel.h"
 #include "lobby/dialogs/ui_inventory_panel.h"
 #include "lobby/floors/ui_floor_reward_cell.h"
 #include "lobby/floors/ui_floor_select_panel.h"
@@ -112,6 +113,100 @@ TEST(MetaTest, CrossingMidnightRenewsAttendanceAndClosesTheMissionsItReplaced) {
   EXPECT_GT(game.save().GetElement(eItem::Gold), gold);
 }
 
+// Which block of a campaign's rows is shown: the block of the last claim until its seventh day, and the next block
+// from the day after that.
+TEST(MetaTest, ACampaignShowsTheBlockOfItsLastClaimUntilTheNextDayAfterItsLastDay) {
+  MetaGame game;
+  constexpr int kType = 9;  // a campaign of its own, so that the first visit has claimed nothing of it
+  std::vector<AttendanceData> rows;
+  for (const int block : {1, 2}) {
+    for (int day = 1; day <= 7; ++day) {
+      AttendanceData& row = rows.emplace_back();
+      row.Index = block * 1000 + day;
+      row.Type = kType;
+    }
+  }
+  const auto pointers = [&](size_t count) {
+    std::vector<const AttendanceData*> list;
+    for (size_t i = 0; i < count; ++i) list.push_back(&rows[i]);
+    return list;
+  };
+  const DateTime now = ServerNow();
+  const DateTime yesterday = now.AddDays(-1);
+  struct Case {
+    const char* what;
+    int attended;
+    DateTime last;
+    size_t rows;
+    int block;
+  };
+  const Case cases[] = {
+      {"nothing claimed yet", 0, {}, 14, 0},
+      {"a day of the first block", 1003, yesterday, 14, 0},
+      {"the first block's last day, yesterday", 1007, yesterday, 14, 7},
+      {"the first block's last day, today", 1007, now, 14, 0},
+      {"the first block's last day with no block after it", 1007, yesterday, 7, 0},
+      {"a day of the second block", 2004, yesterday, 14, 7},
+      {"a block no longer on sale", 3004, yesterday, 14, 7},
+      {"no rows", 1003, yesterday, 0, 0},
+  };
+  AttendanceSaveData& attendance = game.save()._AttendanceData;
+  for (const Case& c : cases) {
+    attendance.SetAttendIndex(kType, c.attended);
+    attendance.SetLastAttendDate(kType, c.last);
+    EXPECT_EQ(UIAttendanceLimitedPanel::GetNowSeason(kType, pointers(c.rows)), c.block) << c.what;
+  }
+}
+
+// The winter campaign's two weeks on sale together, on a day both run.
+TEST(MetaTest, ACampaignClaimsItsSecondWeekTheDayAfterTheFirstWeekEnds) {
+  MetaGame game(DateTime::From(2026, 12, 29, 12));
+  constexpr int kWinter = 1;
+  AttendanceSaveData& attendance = game.save()._AttendanceData;
+  auto& screen = *game.ui().GetUIPanel<UIAttendanceLimitedPanel>(ePanelId::AttendanceLimited);
+  const auto open = [&] {
+    game.Tap(game.lobby().LimitedAttendanceButtons().at(0)->node());
+    game.Settle(0.5f);
+  };
+  const auto close = [&] {
+    if (game.IsOpen(ePanelId::Reward)) game.CloseRewards();
+    game.Tap("AttendanceLimited/Window/Close");
+    game.Settle();
+  };
+  const auto shownDay = [&](int cell) { return screen._AttendanceCells[cell]->_DayText.text(); };
+  ASSERT_EQ(attendance.GetAttendIndex(kWinter), 1001);  // the first visit claimed the first day
+  ASSERT_FALSE(game.lobby().LimitedAttendanceButtons().empty());
+
+  // The first week finished today: it stays on the screen, and nothing more is due.
+  attendance.SetAttendIndex(kWinter, 1007);
+  attendance.SetLastAttendDate(kWinter, ServerNow());
+  open();
+  EXPECT_FALSE(game.IsOpen(ePanelId::Reward));
+  EXPECT_EQ(attendance.GetAttendIndex(kWinter), 1007);
+  EXPECT_TRUE(screen._AttendanceCells[6]->_AttendObject.IsShownSelf());
+  close();
+
+  // Finished yesterday: the second week opens on its first day, and pays it.
+  attendance.SetLastAttendDate(kWinter, ServerNow().AddDays(-1));
+  const int gems = game.save().GetElement(eItem::Gem);
+  open();
+  EXPECT_TRUE(game.IsOpen(ePanelId::Reward));
+  EXPECT_EQ(attendance.GetAttendIndex(kWinter), 2001);
+  game.CloseRewards();
+  EXPECT_EQ(game.save().GetElement(eItem::Gem), gems + 60);  // the second week pays twice the first
+  EXPECT_EQ(shownDay(0), Tr("System/Attendance_Day", 1));
+  EXPECT_TRUE(screen._AttendanceCells[0]->_AttendObject.IsShownSelf());
+  EXPECT_FALSE(screen._AttendanceCells[1]->_AttendObject.IsShownSelf());
+  close();
+
+  // A saved day of a week no longer on sale starts the campaign again from its first day.
+  attendance.SetAttendIndex(kWinter, 3004);
+  attendance.SetLastAttendDate(kWinter, ServerNow().AddDays(-1));
+  open();
+  EXPECT_EQ(attendance.GetAttendIndex(kWinter), 1001);
+  close();
+}
+
 TEST(MetaTest, MissionsSortClaimOnceAndGoWhereTheyAdvance) {
   MetaGame game;
   GameDataManager& save = game.save();
@@ -172,18 +267,69 @@ TEST(MetaTest, TheFloorListShowsEachFloorsStateAndConfirmsOnlyOpenOnes) {
     game.Settle(1);
     return screen._curCenteredFloorCell->_FloorData.Floor;
   };
-  ASSERT_EQ(centre(5), 5);
+  // The back key waits while a finger holds the strip.
+  const Vec2 strip = screen._ScrollSnap.node().WorldPosition();
+  game.Press(strip);
+  game.Move(strip + Vec2{-60, 0});
+  game.Move(strip + Vec2{-120, 0});
+  ASSERT_TRUE(screen._ScrollSnap.IsDragging());
+  game.Back();
+  EXPECT_TRUE(game.IsOpen(ePanelId::FloorSelect));
+  game.Move(strip);
+  game.Release();
+  game.Settle(1);
+  screen._ScrollSnap.GoTo(3);
+  game.Settle(1);
+  ASSERT_EQ(screen._curCenteredFloorCell->_FloorData.Floor, 4);
+
+  // The arrow steps to the next floor, the first locked one.
+  game.Tap("FloorSelect/Right");
+  game.Settle(1);
+  ASSERT_EQ(screen._curCenteredFloorCell->_FloorData.Floor, 5);
   EXPECT_EQ(screen._FloorStatusBoxText.text(), Tr("System/Map_Condition_01", 4));
   EXPECT_FALSE(screen._ConfirmButton.node().IsShownSelf());
   EXPECT_TRUE(screen._curCenteredFloorCell->_Lock.IsShownSelf());
 
+  ASSERT_EQ(centre(1), 1);
+  EXPECT_FALSE(screen.node().Find("Left")->IsShownSelf());  // nothing comes before the first floor
   ASSERT_EQ(centre(2), 2);
   EXPECT_EQ(screen._FloorStatusBoxText.text(), Tr("System/Map_Condition_02"));
   EXPECT_TRUE(screen._curCenteredFloorCell->_IsClear);
+  // A cured floor shows its own cure, not the next floor's nor another's.
+  const auto pictureOf = [&](int floor) { return screen._DicScrollChild.At(floor)->_SpriteImage.sprite; };
+  EXPECT_EQ(pictureOf(2), FindSprite("floor/200"));
+  EXPECT_NE(pictureOf(1), pictureOf(2));
+  EXPECT_EQ(pictureOf(4), FindSprite("floor/401"));
+  EXPECT_EQ(screen._DicScrollChild.At(2)->_BackgroundImage.sprite, FindSprite("lobby/card_cured"));
   game.Tap("FloorSelect/Confirm");
   game.Settle();
   EXPECT_EQ(game.ui().GetNowPanelId(), ePanelId::Lobby);
   EXPECT_EQ(game.save()._SaveData.SelectedFloor, 2);
+}
+
+// A floor whose day has not come is kept out of the strip, and joins it on the first showing after that day.
+TEST(MetaTest, AFloorJoinsTheStripOnItsUnlockDay) {
+  MetaGame game;
+  DataManager& tables = DataManager::getInstance();
+  const int last = std::prev(tables._DicFloorInfoData.end())->first;
+  DateTime& unlockDate = tables._DicFloorInfoData.At(last).UnlockDate;
+  const DateTime ownDate = unlockDate;
+  unlockDate = ServerNow().Date().AddDays(1);
+  auto& screen = *game.ui().GetUIPanel<UIFloorSelectPanel>(ePanelId::FloorSelect);
+  const auto listed = [&] {
+    game.Tap("Lobby/FloorHeader/FloorSelect");
+    game.Settle(0.5f);
+    const bool isListed = screen._DicScrollChild.At(last)->node().parent() == &screen._ScrollContent;
+    game.Tap("FloorSelect/Back");
+    game.Settle();
+    return isListed;
+  };
+  EXPECT_FALSE(listed());
+  game.CrossMidnight();
+  EXPECT_TRUE(listed());
+  EXPECT_EQ(screen._ScrollContent.Child(screen._ScrollContent.ChildCount() - 1).Get<UIFloorCell>()->_FloorData.Floor,
+            last);
+  unlockDate = ownDate;
 }
 
 TEST(MetaTest, AShutChestPointsAtItselfAndAnOpenOneCollectsEveryReachedChest) {
@@ -217,6 +363,9 @@ TEST(MetaTest, AShutChestPointsAtItselfAndAnOpenOneCollectsEveryReachedChest) {
   const Node& tail = game.Find("FloorRewardTooltip/Bubble/Tail");
   EXPECT_EQ(tail.rotation, 180);
   EXPECT_GT(tail.parent()->WorldPosition().y, shut.node().WorldPosition().y);
+  // The first chest sits near the left edge: the bubble moves in, and its pointer stays over the chest.
+  EXPECT_NEAR(tail.WorldPosition().x, shut.node().WorldPosition().x, 1);
+  EXPECT_GE(tail.parent()->WorldRect().min.x, -1080 / 2.f - 1);
   game.Tap("FloorRewardTooltip/Background");
   game.Settle();
   EXPECT_FALSE(game.IsOpen(ePanelId::FloorRewardTooltip));
@@ -246,22 +395,100 @@ TEST(MetaTest, TheBagListsOnlyWhatThePlayerHasInItsOrder) {
   EXPECT_FALSE(game.IsShown("Inventory/Window/Body/Empty"));
 }
 
+// The farewell shows Pellido in the worn skin: the basic skin cheers, another plays its own move.
+TEST(MetaTest, TheFarewellWearsTheSelectedSkin) {
+  MetaGame game;
+  auto& exit = *game.ui().GetUIPanel<UIExitPanel>(ePanelId::Exit);
+  const auto farewell = [&](int skin) {
+    game.save().SetSkin(skin);
+    game.Back();
+    game.Settle();
+    EXPECT_TRUE(game.IsOpen(ePanelId::Exit));
+    const std::string played(exit._Figure.Current(UIExitPanel::kFigureTrack));
+    const std::string worn = exit._Figure.skin();
+    game.Tap("Exit/Window/Body/Stay");
+    game.Settle();
+    EXPECT_FALSE(game.IsOpen(ePanelId::Exit));
+    return std::pair{played, worn};
+  };
+  EXPECT_EQ(farewell(GameDataManager::kDefaultSkin).first, "Pellido_Victory");
+  const SkinData& tabby = *DataManager::getInstance()._DicSkinData.Find(1002);
+  EXPECT_EQ(farewell(1002), std::pair(tabby.SpineAnimation, tabby.SpineSkinName));
+}
+
 TEST(MetaTest, ChangingLanguageRelabelsTheOpenScreens) {
   MetaGame game;
+  const auto inKorean = [&] {
+    Localization::SetCurrentLanguage("Korean");
+    game.Step();
+  };
+  const auto inEnglish = [&] {
+    Localization::SetCurrentLanguage("English");
+    game.Step();
+  };
+
   game.OpenMissions();
   const std::string english = game.TextOf("Mission/Window/Body/AchievementTab");
   const std::string row = game.Row(eMissionType::DailyMission, 2)._TitleText.text();
-  Localization::SetCurrentLanguage("Korean");
-  game.Step();
+  inKorean();
   EXPECT_NE(game.TextOf("Mission/Window/Body/AchievementTab"), english);
   EXPECT_EQ(game.TextOf("Mission/Window/Body/AchievementTab"), Tr("Meta/Mission_Achievement"));
   EXPECT_NE(game.Row(eMissionType::DailyMission, 2)._TitleText.text(), row);
+  inEnglish();
+  game.Tap("Mission/Window/Close");
+  game.Settle();
+
+  // The floor strip's title, story and state.
+  game.Tap("Lobby/FloorHeader/FloorSelect");
+  game.Settle(0.5f);
+  auto& floors = *game.ui().GetUIPanel<UIFloorSelectPanel>(ePanelId::FloorSelect);
+  const std::string title = floors._FloorTitleText.text();
+  inKorean();
+  EXPECT_NE(floors._FloorTitleText.text(), title);
+  EXPECT_EQ(floors._FloorStatusBoxText.text(), Tr("System/Map_Condition_00"));
+  inEnglish();
+  game.Tap("FloorSelect/Back");
+  game.Settle();
+
+  // The days of the check-in and the farewell, with the player's name in it.
+  game.Tap(game.lobby()._AttendanceRegularButton.node());
+  game.Settle(0.5f);
+  inKorean();
+  EXPECT_TRUE(game.Sees(Tr("System/Attendance_Day", 1)));
+  EXPECT_EQ(game.TextOf("AttendanceRegular/Window/Title"), Tr("Meta/Attendance_Title"));
+  inEnglish();
+  game.Tap("AttendanceRegular/Window/Close");
+  game.Settle();
+  game.Back();
+  game.Settle();
+  ASSERT_TRUE(game.IsOpen(ePanelId::Exit));
+  const std::string farewell = game.TextOf("Exit/Window/Body/Info");
+  inKorean();
+  EXPECT_NE(game.TextOf("Exit/Window/Body/Info"), farewell);
+  EXPECT_THAT(game.TextOf("Exit/Window/Body/Info"), testing::HasSubstr(game.save()._SaveData.Nickname));
 }
 
 // Claims are the device's own: without network they are kept, and leaving saves them on the device.
 TEST(MetaTest, WithoutNetworkClaimsStandAndLeavingSavesThemOnTheDevice) {
   MetaGame game;
   fakes::FakeServices().backend->isReachable = false;
+  // The next day's check-in, a reached chest and a finished mission all pay.
+  game.CrossMidnight();
+  game.Tap(game.lobby()._AttendanceRegularButton.node());
+  game.RunUntil([&] { return game.IsOpen(ePanelId::Reward); });
+  EXPECT_EQ(game.save()._AttendanceData.GetAttendIndex(0), 2);
+  game.CloseRewards();
+  game.Tap("AttendanceRegular/Window/Close");
+  game.Settle();
+
+  game.save()._SaveData.ClearedWave = 1000 + 3;
+  game.lobby().RefreshFloor();
+  game.Step();
+  game.Tap(game.lobby()._FloorRewards.front()->node());
+  game.RunUntil([&] { return game.IsOpen(ePanelId::Reward); });
+  game.CloseRewards();
+  ASSERT_EQ(game.save()._CollectedFloorRewards, std::vector<int>{101});
+
   MissionSaveData& useAp = *game.save()._DailyMissions.Find(eDailyMission::UseAp);
   useAp.AchieveValue = useAp.AchieveCondition;
   game.OpenMissions();
@@ -269,14 +496,16 @@ TEST(MetaTest, WithoutNetworkClaimsStandAndLeavingSavesThemOnTheDevice) {
   game.CloseRewards();
   game.Tap("Mission/Window/Close");
   game.Settle();
+
   game.Back();
   game.Settle();
   ASSERT_TRUE(game.IsOpen(ePanelId::Exit));
   EXPECT_TRUE(game.Sees(Format("{0}", game.save()._SaveData.Nickname)));
   game.Tap("Exit/Window/Body/Exit");
   EXPECT_TRUE(game.app().IsQuitRequested());
-  const std::string saved = services::PlayerPrefs().GetString("DailyMissions");
-  EXPECT_THAT(saved, testing::HasSubstr("\"IsAchieve\":true"));
+  EXPECT_THAT(services::PlayerPrefs().GetString("DailyMissions"), testing::HasSubstr("\"IsAchieve\":true"));
+  EXPECT_THAT(services::PlayerPrefs().GetString("AttendanceData"), testing::HasSubstr("[2]"));
+  EXPECT_THAT(services::PlayerPrefs().GetString("CollectedFloorRewards"), testing::HasSubstr("[101]"));
 }
 
 }  // namespace

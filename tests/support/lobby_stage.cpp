@@ -79,7 +79,7 @@ void FillSampleFloors() {
     info.Status = 1;
     info.LocalKey_Title = "System/Map_Condition_01";  // "Clear floor {0} to unlock": it shows the number
     info.LocalKey_Exp = "System/Map_Condition_00";
-    info.SpriteIndex = floor;
+    info.SpriteIndex = floor * 100 + 1;
     tables._DicFloorInfoData.Add(floor, info);
     if (floor == 0) continue;
     for (int n = 1; n <= 3; ++n) {

@@ -36,20 +36,21 @@ int main(int argc, char** argv) {
   admin.require_subcommand(1);
 
   std::string title, content, rewards = "[]", recipient, code, link, imageKey, name, file, explain, version;
-  int days = 0, maxUses = 0, type = 1;
+  // Each command has its own lifetime: one variable would take the default of whichever option was added last.
+  int mailDays = 0, couponDays = 0, maxUses = 0, type = 1;
   bool undo = false;
 
   CLI::App& mail = *admin.add_subcommand("mail", "Send a mail, with or without rewards");
   mail.add_option("--title", title)->required();
   mail.add_option("--content", content)->required();
   mail.add_option("--rewards", rewards, R"(A JSON list such as '[{"Type": "Gem", "Amount": 50}]')");
-  mail.add_option("--days", days, "How long it can be received")->default_val(30);
+  mail.add_option("--days", mailDays, "How long it can be received")->default_val(30);
   mail.add_option("--to", recipient, "A nickname or account id; everyone when left out");
 
   CLI::App& coupon = *admin.add_subcommand("coupon", "Add a coupon code");
   coupon.add_option("--code", code)->required();
   coupon.add_option("--rewards", rewards)->required();
-  coupon.add_option("--days", days)->default_val(365);
+  coupon.add_option("--days", couponDays)->default_val(365);
   coupon.add_option("--max-uses", maxUses, "Over all players; 0 for no limit")->default_val(0);
 
   CLI::App& notice = *admin.add_subcommand("notice", "Post a notice");
@@ -97,14 +98,14 @@ int main(int argc, char** argv) {
       const std::string id = store.SendMail({.title = title,
                                              .content = content,
                                              .rewards = services::ParseRewards(rewards),
-                                             .lifetime = engine::TimeSpan::FromDays(days),
+                                             .lifetime = engine::TimeSpan::FromDays(mailDays),
                                              .recipient = recipient},
                                             Now());
       fmt::print("Sent mail {}\n", id);
     } else if (coupon) {
       if (!store.AddCoupon({.code = code,
                             .rewards = services::ParseRewards(rewards),
-                            .lifetime = engine::TimeSpan::FromDays(days),
+                            .lifetime = engine::TimeSpan::FromDays(couponDays),
                             .maxUses = maxUses},
                            Now()))
         throw std::runtime_error("The code " + code + " exists already");

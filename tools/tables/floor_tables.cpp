@@ -238,7 +238,7 @@ void AddFloorTables(Tables& tables) {
                      {"LocalKey_Start", "Floor/Start_" + f},
                      {"LocalKey_MidClear", "Floor/Start_" + f},  // the ailment: the mid boss was only part of it
                      {"LocalKey_FinalStart", "Floor/Boss_" + f},
-                     {"SpriteIndex", floor}});
+                     {"SpriteIndex", floor == 0 ? 0 : floor * 100 + 1}});  // its cure is picture floor * 100
     if (floor == 0) continue;
     // Chests at the third wave, the mid boss and the final boss.
     const FloorShape shape = ShapeOf(floor);

@@ -1,9 +1,10 @@
-// The kinds that move or aim in their own way: Basic, Straight, Rush and Accelerator.
+// The kinds that move or aim in their own way: Basic, Straight, Rush, Accelerator and Rotate.
 #include "battle/enemies/enemy_kinds.h"
 #include "battle/run/background_manager.h"
 #include "battle/weapons/bullet_templates.h"
 #include "battle/weapons/enemy_bullets.h"
 #include "foundation/data/enemy_data.h"
+#include "foundation/data/utilities.h"
 
 namespace pellido::EnemyKinds {
 namespace {
@@ -13,7 +14,7 @@ using eAnimation = EnemyBase::eEnemyAnimation;
 
 constexpr float kAimTime = 1;  // the warning turns with the player this long before the attack
 constexpr std::string_view kShotSound = "enemy_shot", kDashSound = "enemy_dash", kLaunchSound = "enemy_launch";
-constexpr std::string_view kRevSound = "enemy_rev";
+constexpr std::string_view kRevSound = "enemy_rev", kWhirlSound = "enemy_whirl";
 
 bool CoinIsZero() { return Rng().Range(0, 2) == 0; }
 
@@ -214,6 +215,75 @@ Routine Accelerator::Skill03Fire() {
   }
   _FirePoint.rotation = 0;
   co_await Seconds(kRecovery);
+  SetState(eEnemyState::Move);
+}
+
+// --- Rotate.
+
+namespace {
+
+// The muzzles at the tips of the three arms, from the body's centre at scale 1.
+constexpr Vec2 kArmMuzzles[] = {{0, 0.5f}, {0.433f, -0.25f}, {-0.433f, -0.25f}};
+
+}  // namespace
+
+Rotate::Rotate(const EnemyTemplate& recipe)
+    : EnemyBase(recipe), _Collider(node().AddChild("Collider")), _BulletTemplate(BulletTemplates::EnemyThorn) {
+  // On the body, so that they go round with its spin.
+  for (const Vec2 muzzle : kArmMuzzles) _ArmFirePoint.push_back(&_BodySprite.node().AddChild("Arm", muzzle));
+}
+
+void Rotate::Move(float moveSpeed) {
+  _Collider.rotation = _BodySprite.node().rotation;
+  EnemyBase::Move(moveSpeed);
+}
+
+float Rotate::ArmAngle(const Node& arm) const { return Utilities::GetAngle(FirePosition(), arm.WorldPosition()); }
+
+// Arm volleys: it stops spinning, a warning runs out along each arm, and every arm fires p[1] times, once a frame.
+Routine Rotate::Skill01Fire() {
+  constexpr float kVolleyGap = 0.0095f;  // under a frame: one volley each frame
+  PlayAnimation(eAnimation::Rotate_Stop);
+  co_await Seconds(kRecovery);
+  PlayAnimation(eAnimation::Attack_01);
+  std::vector<Handle<Warning>> warnings;
+  for (const Node* arm : _ArmFirePoint) {
+    warnings.push_back(Warning::CreateWarningLine(_FirePoint, arm->WorldPosition(), kShortLineWidth, kShortLineLength,
+                                                  ArmAngle(*arm), kAimTime, eWarningDirection::None));
+  }
+  for (float elapsed = 0; elapsed < kAimTime; elapsed += Time().delta) {
+    for (size_t i = 0; i < warnings.size(); ++i) {
+      Warning* warning = warnings[i].Get();
+      if (!warning) continue;
+      warning->node().SetWorldPosition(_ArmFirePoint[i]->WorldPosition());
+      warning->node().SetWorldRotation(ArmAngle(*_ArmFirePoint[i]));
+    }
+    co_await NextFrame();
+  }
+  const int volleys = static_cast<int>(P(1));
+  for (int volley = 0; volley < volleys; ++volley) {
+    co_await Seconds(kVolleyGap);
+    for (const Node* arm : _ArmFirePoint)
+      AddBullet(_BulletTemplate, P(2), P(0), arm->WorldPosition(), ArmAngle(*arm), kShotScale);
+    if (volley == 0) PlaySound(kWhirlSound);
+  }
+  co_await Seconds(kRecovery);
+  PlayAnimation(eAnimation::Rotate_Start);
+  SetState(eEnemyState::Move);
+}
+
+// Charge: it stops, aims a wide warning at the player for a second, and runs at them for p[4] s.
+Routine Rotate::Skill02Fire() {
+  PlayAnimation(eAnimation::Rotate_Stop);
+  co_await Aim(LineWarning(kWideLineWidth, kWideLineLength, 0, kAimTime), kAimTime, false);
+  PlayAnimation(eAnimation::Attack_02);
+  PlaySound(kDashSound);
+  for (float elapsed = 0; elapsed < P(4); elapsed += Time().delta) {
+    if (!IsMoveBlock()) StepTowards(PlayerPosition(), _OverallMoveSpeed * P(3));
+    co_await NextFrame();
+  }
+  co_await Seconds(kRecovery);
+  PlayAnimation(eAnimation::Rotate_Start);
   SetState(eEnemyState::Move);
 }
 

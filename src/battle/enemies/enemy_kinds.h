@@ -63,6 +63,54 @@ class Accelerator : public EnemyBase {
   Routine Skill03Fire() override;
 };
 
+// Spins on the spot with three arms; as a boss it fires volleys from the arms' muzzles, and charges.
+class Rotate : public EnemyBase {
+ public:
+  explicit Rotate(const EnemyTemplate& recipe);
+
+  std::vector<Node*> _ArmFirePoint;  // the muzzles, on the spinning body
+  Node& _Collider;                   // turns with the body
+  const BulletTemplate& _BulletTemplate;
+
+  void Move(float moveSpeed) override;
+  Routine Skill01Fire() override;
+  Routine Skill02Fire() override;
+
+ private:
+  float ArmAngle(const Node& arm) const;
+};
+
+// Fires all round itself: a stray spore, and as a boss a spiral, rings and a cross of swinging spinners.
+class Spin : public EnemyBase {
+ public:
+  explicit Spin(const EnemyTemplate& recipe);
+
+  const BulletTemplate& _BulletTemplate;
+  const BulletTemplate& _SpinTemplate;  // the swinging shot, whose life is p[8]
+
+  Routine BasicFire() override;
+  Routine Skill01Fire() override;
+  Routine Skill02Fire() override;
+  Routine Skill03Fire() override;
+};
+
+// Swells and shrinks as it goes, and its body with it; it fires in threes, and as a boss in stars of five: bombs,
+// then lasers round a burst.
+class Expand : public EnemyBase {
+ public:
+  explicit Expand(const EnemyTemplate& recipe);
+
+  Collider& _Collider;
+  const BulletTemplate& _BulletTemplate;
+  const BulletTemplate& _BombTemplate;  // bursts as wide as p[3]
+  const BulletTemplate& _LaserTemplate;
+
+  void Move(float moveSpeed) override;
+  Routine BasicFire() override;
+  Routine Skill01Fire() override;
+  Routine Skill02Fire() override;
+};
+
 // The kinds whose attacks hold them still for set times and fire nothing; they hurt by contact alone. A table says
 // what each attack holds, in seconds; an empty slot keeps the base's attack.
 class PausingKind : public EnemyBase {
@@ -72,6 +120,7 @@ class PausingKind : public EnemyBase {
     std::vector<float> (*skill1)() = nullptr;
     std::vector<float> (*skill2)() = nullptr;
     std::vector<float> (*skill3)() = nullptr;
+    std::string_view sound;  // as it gathers itself, so that each kind is heard apart
   };
 
   PausingKind(const EnemyTemplate& recipe, const Pauses& pauses) : EnemyBase(recipe), pauses_(pauses) {}
@@ -82,8 +131,10 @@ class PausingKind : public EnemyBase {
   Routine Skill03Fire() override { return pauses_.skill3 ? Hold(pauses_.skill3()) : EnemyBase::Skill03Fire(); }
 
  protected:
-  // Holds the attack through the waits, in order, then walks again.
+  // Holds the attack through the waits, in order, then walks again. It fires nothing and plays no animation; only
+  // its sound tells.
   Routine Hold(std::vector<float> waits);
+  void Gather() const { PlaySoundInView(pauses_.sound); }
 
  private:
   const Pauses& pauses_;

@@ -108,7 +108,9 @@ void SceneManager::Activate(int index, LoadMode mode) {
     active_ = next;
   }
   auto scene = std::make_unique<Node>(next.name);
-  registered_[index].second(*scene);
+  // A copy, since a builder may register further scenes and so move the one that is running.
+  const auto build = registered_[index].second;
+  build(*scene);
   root_.Attach(std::move(scene));
   if (mode == LoadMode::Single) onActiveSceneChanged.Emit(previous, next);
   onSceneLoaded.Emit(next, mode);

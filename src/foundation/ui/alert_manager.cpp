@@ -4,6 +4,7 @@
 #include "foundation/data/data_manager.h"
 #include "foundation/save/daily_time_manager.h"
 #include "foundation/save/game_data_manager.h"
+#include "lobby/equipment/equipment_rules.h"
 #include "services/preferences/preference_store.h"
 
 namespace pellido {
@@ -46,30 +47,11 @@ bool Claimable(const OrderedMap<Kind, MissionSaveData>& missions) {
   });
 }
 
-// A piece can feed a merge into `targetGrade` when both show as the same tier and it carries no plus count.
-bool IsCostAbleGrade(int selectGrade, int targetGrade) {
-  const DataManager& tables = DataManager::getInstance();
-  const EquipmentLevelData* row = tables._DicEquipmentLevelData.Find(selectGrade);
-  return tables.ConvertGradeToGradeLocal(selectGrade) == tables.ConvertGradeToGradeLocal(targetGrade) && row &&
-         row->PlusCount <= 0;
-}
-
-// Some owned piece has enough unlevelled material of the kind its grade asks for.
+// Some owned piece has enough unlevelled material of the kind its grade asks for, by the merge screen's own rule.
 bool EquipMerge() {
-  const auto& owned = GameDataManager::getInstance()._Equipment;
-  for (const auto& [key, piece] : owned) {
-    const EquipmentLevelData* level = DataManager::getInstance()._DicEquipmentLevelData.Find(piece.Grade);
-    if (!level || level->MergeCostType == eEquipmentMerge::NotMerge) continue;
-    int material = 0;
-    for (const auto& [otherKey, other] : owned) {
-      if (otherKey == key || other.MainAbility != 1 || !IsCostAbleGrade(other.Grade, piece.Grade)) continue;
-      const bool matches = level->MergeCostType == eEquipmentMerge::SameEquipment ? other.Index == piece.Index
-                                                                                  : other.Part == piece.Part;
-      if (matches) ++material;
-    }
-    if (material >= level->MergeCostCount) return true;
-  }
-  return false;
+  const EquipmentRules::MaterialCounter counter;
+  return std::ranges::any_of(GameDataManager::getInstance()._Equipment,
+                             [&counter](const auto& entry) { return counter.IsMergeAble(entry.second); });
 }
 
 // The floor that the last won run unlocked before its date; 0 when there is none.

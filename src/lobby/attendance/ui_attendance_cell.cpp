@@ -12,6 +12,7 @@ namespace {
 
 constexpr float kDayBandHeight = 56;
 constexpr float kRewardSize = 130;  // at most
+constexpr float kRewardGap = 6;
 
 Color At(const std::vector<Color>& colors, int theme) {
   if (colors.empty()) return Palette::Paper;
@@ -36,10 +37,10 @@ UIAttendanceCell::UIAttendanceCell(Vec2 size)
       _BasicDayTextColor{Palette::Paper, Palette::Paper},
       _HighlightBackgroundColor{Color::Hex(0xFFF0C2), Color::Hex(0xFFE4F0)},
       _HighlightDayImageColor{Palette::Sun, Palette::Violet},
-      _HighlightDayTextColor{Palette::Ink, Palette::Paper},
+      _HighlightDayTextColor{Palette::Paper, Palette::Paper},  // outlined in ink, so light on either band
       rewardSize_(std::min(size.x - 24, kRewardSize)) {
   node().Sized(size);
-  Column& column = _ProductParent.Add<Column>(6);
+  Column& column = _ProductParent.Add<Column>(kRewardGap);
   column.align = Anchor::Centre;
   _AttendObject.Add<Image>(Shapes::Rounded, Palette::Ink.WithAlpha(0.45f));
   Kit::AddPicture(_AttendObject, "Stamp", "lobby/stamp", {0, -20}, {110, 110});
@@ -50,10 +51,16 @@ UIAttendanceCell::UIAttendanceCell(Vec2 size)
 void UIAttendanceCell::SetAttendance(const AttendanceData& data) {
   _DayText.SetTerm("System/Attendance_Day", data.Index % 1000);
   Utilities::ClearChildObject(_ProductParent, 0);
-  for (const Item& item : data.Rewards()) {
+  // A day of two or three gifts stacks them smaller, so that they stay inside the day.
+  const std::vector<Item> rewards = data.Rewards();
+  const float count = float(std::max<size_t>(rewards.size(), 1));
+  const float fits = (_ProductParent.Size().y - kRewardGap * (count - 1)) / count;
+  const float side = std::min(rewardSize_, fits);
+  for (const Item& item : rewards) {
     UIRewardCell& cell = ObjectManager::CreateRewardItem(item, _ProductParent, 0);
-    cell.node().Sized({rewardSize_, rewardSize_});
+    cell.node().Sized({side, side});
   }
+  _ProductParent.RebuildLayout();
   SetColor(data.IsHighlight(), data.Theme);
   _AttendObject.Hide();
 }
@@ -62,7 +69,7 @@ void UIAttendanceCell::SetColor(bool isHighlight, int theme) {
   _Shine.node().SetShown(isHighlight);
   _BackgroundImage.color = At(isHighlight ? _HighlightBackgroundColor : _BasicBackgroundColor, theme);
   _DayImage.color = At(isHighlight ? _HighlightDayImageColor : _BasicDayImageColor, theme);
-  _DayText.style.color = At(isHighlight ? _HighlightDayTextColor : _BasicDayTextColor, theme);
+  _DayText.color = At(isHighlight ? _HighlightDayTextColor : _BasicDayTextColor, theme);
 }
 
 void ClaimAttendance(int type, const AttendanceData& next) {

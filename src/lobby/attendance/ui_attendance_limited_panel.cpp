@@ -10,15 +10,19 @@ namespace {
 constexpr Vec2 kWindow{1000, 1380};
 constexpr int kColumns = 4;
 constexpr float kGap = 14;
-constexpr Vec2 kCell{200, 260};
+constexpr Vec2 kCell{200, 280};
 constexpr int kBlock = 1000;  // an index over this is its block
 constexpr std::string_view kDatePattern = "yyyy/MM/dd HH:mm:ss";
+// The decorations are strips as wide as the window: balloons behind the header, stars along the foot.
+constexpr Vec2 kDecoSize{900, 316};
+constexpr float kDecoBackY = 400;
+constexpr float kDecoFrontY = -440;
 
 AttendanceSaveData& Attendance() { return GameDataManager::getInstance()._AttendanceData; }
 
 // The theme's layers lie under everything else on the window's body.
 UIAttendanceLimitedView BuildView(Node& root) {
-  Kit::Window window = Kit::AddWindow(root, kWindow, {}, Tone::Violet);
+  Kit::Window window = Kit::AddWindow(root, kWindow, "Meta/AttendanceLimited_Title", Tone::Violet);
   Node& body = window.body;
   Node& theme = body.AddChild("Theme").Fill({-30, -30, -30, -10});
   Image& background = theme.Add<Image>(Shapes::Rounded);
@@ -30,16 +34,18 @@ UIAttendanceLimitedView BuildView(Node& root) {
   std::vector<Node*> decoBack, decoFront;
   for (int i = 0; i < UIAttendanceLimitedPanel::kThemeCount; ++i) {
     Image& back = Kit::AddPicture(theme, "DecoBack" + std::to_string(i), "lobby/deco_back_" + std::to_string(i),
-                                  {330, 420}, {240, 240});
+                                  {0, kDecoBackY}, kDecoSize);
     back.node().alpha = 0.6f;
     decoBack.push_back(&back.node());
   }
   Image& pellido = Kit::AddPicture(body, "Pellido", "lobby/host_0", {-300, 360}, {260, 260});
   pellido.node().Add<Motion>(Motion::Bob(pellido.node().position, 10, 3));
   Image& title = Kit::AddPicture(body, "Banner", "lobby/banner_0", {90, 430}, {700, 150});
+  // The campaign's name rides on its banner; the timer runs below the companion's feet.
+  Text& name = Kit::AddLabel(title.node(), "Name", TextStyles::Title.Sized(52), {0, 12}, {500, 80});
   Text& timer =
-      Kit::AddLabel(body, "Timer", TextStyles::Caption.Sized(34).Aligned(Anchor::Centre), {90, 300}, {720, 50});
-  timer.style.color = Palette::Ink;
+      Kit::AddLabel(body, "Timer", TextStyles::Caption.Sized(34).Aligned(Anchor::Centre), {0, 200}, {900, 50});
+  timer.color = Palette::Ink;
   Node& grid = body.AddChild("Days", {0, -180}, {kColumns * (kCell.x + kGap) - kGap, 2 * kCell.y + kGap});
   grid.Add<Grid>(kColumns, kCell, Vec2{kGap, kGap});
   std::vector<UIAttendanceCell*> cells;
@@ -47,10 +53,11 @@ UIAttendanceLimitedView BuildView(Node& root) {
     cells.push_back(&grid.AddChild("Day" + std::to_string(day)).Add<UIAttendanceCell>(kCell));
   for (int i = 0; i < UIAttendanceLimitedPanel::kThemeCount; ++i) {
     Image& front = Kit::AddPicture(body, "DecoFront" + std::to_string(i), "lobby/deco_front_" + std::to_string(i),
-                                   {380, -470}, {200, 200});
+                                   {0, kDecoFrontY}, kDecoSize);
     decoFront.push_back(&front.node());
   }
-  return {window, background, pattern, bottom, gradient, title, pellido, timer, std::move(cells), decoFront, decoBack};
+  return {window,  background, pattern, bottom,           gradient,  title,
+          pellido, name,       timer,   std::move(cells), decoFront, decoBack};
 }
 
 }  // namespace
@@ -58,7 +65,7 @@ UIAttendanceLimitedView BuildView(Node& root) {
 UIAttendanceLimitedPanel::UIAttendanceLimitedPanel()
     : UIPanel(ePanelId::AttendanceLimited),
       view_(BuildView(node())),
-      _TitleText(view_.window.title),
+      _TitleText(view_.name),
       _TimerText(view_.timer),
       _AttendanceCells(view_.cells),
       _BackgroundImage(view_.background),

@@ -12,7 +12,7 @@ namespace pellido {
 struct UIAttendanceLimitedView {
   Kit::Window window;
   Image &background, &pattern, &bottom, &gradient, &title, &pellido;
-  Text& timer;
+  Text &name, &timer;
   std::vector<UIAttendanceCell*> cells;
   std::vector<Node*> decoFront, decoBack;
 };

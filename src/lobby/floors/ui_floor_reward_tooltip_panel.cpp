@@ -13,6 +13,15 @@ constexpr float kTextWidth = 300;
 constexpr float kPadding = 28;
 constexpr float kGap = 16;
 constexpr Vec2 kTailSize{60, 40};
+// The pointer's flat side lies over the bubble's rim, so that the two read as one shape.
+constexpr float kTailOverlap = 9;
+
+// On the bubble's edge at `anchor`, sticking out on the side of `outward` (1 up, -1 down). Turned about its middle.
+void PlaceTail(Node& tail, Vec2 anchor, float outward) {
+  tail.Place(anchor, {}, kTailSize);
+  tail.pivot = {0.5f, 0.5f};
+  tail.position = {0, outward * (kTailSize.y / 2 - kTailOverlap)};
+}
 
 }  // namespace
 
@@ -31,7 +40,7 @@ UIFloorRewardTooltipPanel::UIFloorRewardTooltipPanel()
       _FloorRewardText(
           Kit::AddLabel(_ContentTransform, "Text", TextStyles::Body.Sized(36).Aligned(Anchor::Centre), {}, {})) {
   _ContentRectTransform.Add<Image>("ui/bubble");
-  _TailRectTransform.Add<Image>("lobby/tail");
+  _TailRectTransform.Add<Image>("lobby/tail_up");  // points up unturned
   _TailRectTransform.ignoresLayout = true;
   _ContentTransform.Add<Row>(kGap);
   _FloorRewardText.node().Sized({kTextWidth, kBubbleHeight - 2 * kPadding});
@@ -66,12 +75,12 @@ void UIFloorRewardTooltipPanel::SetPosition(const Node& target) {
   if (at.y < kCanvasHeight / 2) {
     bubble.pivot = {0.5f, 0};
     bubble.position = Vec2{at.x, at.y + gap} + canvasOrigin;
-    tail.Place({0.5f, 0}, {0, -kTailSize.y / 2}, kTailSize);
+    PlaceTail(tail, {0.5f, 0}, -1);
     tail.rotation = 180;
   } else {
     bubble.pivot = {0.5f, 1};
     bubble.position = Vec2{at.x, at.y - gap} + canvasOrigin;
-    tail.Place({0.5f, 1}, {0, kTailSize.y / 2}, kTailSize);
+    PlaceTail(tail, {0.5f, 1}, 1);
     tail.rotation = 0;
   }
   // The pointer keeps to the target when the bubble has to move in from an edge.

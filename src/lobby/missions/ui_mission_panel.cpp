@@ -17,7 +17,7 @@ constexpr Vec2 kTab{420, 120};
 constexpr float kTabY = 560;
 constexpr float kTimerY = 460;
 constexpr Vec2 kList{940, 1000};
-constexpr float kListY = -110;
+constexpr float kListY = -130;  // clear of the reset line above it
 
 GameDataManager& Save() { return GameDataManager::getInstance(); }
 
@@ -92,8 +92,8 @@ void UIMissionPanel::ListingAchievement() {
 void UIMissionPanel::RefreshButtonStates() {
   _DailyMissionButton.SetSelected(!isAchievementView);
   _AchievementButton.SetSelected(isAchievementView);
-  _DailyMissionButton.label.style.color = _ButtonTextColors[isAchievementView ? 0 : 1];
-  _AchievementButton.label.style.color = _ButtonTextColors[isAchievementView ? 1 : 0];
+  _DailyMissionButton.label.color = _ButtonTextColors[isAchievementView ? 0 : 1];
+  _AchievementButton.label.color = _ButtonTextColors[isAchievementView ? 1 : 0];
   _DailyMissionTimer.SetShown(!isAchievementView);
 }
 

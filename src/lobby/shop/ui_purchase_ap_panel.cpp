@@ -15,7 +15,7 @@ using eDailyValue = DailyTimeManager::eDailyValue;
 constexpr Vec2 kWindow{960, 940};
 constexpr Vec2 kOffer{400, 640};
 constexpr float kOfferX = 215;
-constexpr float kOfferY = 0;
+constexpr float kOfferY = 24;
 constexpr Vec2 kButton{340, 124};
 
 struct Offer {
@@ -58,7 +58,7 @@ UIPurchaseApPanel::UIPurchaseApPanel()
   _PurchaseButtonX5.label.SetTerm("Shop/Ap_Watch");
   Kit::AddPicture(_PurchaseButtonX5.face(), "Icon", "icon/ad", {-kButton.x / 2 + 60, 0}, {76, 76});
   _CostWithGem.node().parent()->Get<Price>()->icon.sprite = FindSprite("item/gem");
-  Kit::AddLabel(window_.body, "Hint", TextStyles::Caption.Aligned(Anchor::Centre), {0, -kWindow.y / 2 + 140},
+  Kit::AddLabel(window_.body, "Hint", TextStyles::Caption.Aligned(Anchor::Centre), {0, -kWindow.y / 2 + 108},
                 {kWindow.x - 120, 60}, "Shop/Ap_Hint");
 }
 
