@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kBasic = 10001, kStraight = 10002, kRush = 10003, kAccelerator = 10004;
 constexpr int kRotate = 10005, kSpin = 10006, kExpand = 10007, kBomb = 10008;
+constexpr int kCloud = 10009, kSelfHeal = 10010, kSlow = 10011, kWeb = 10012;
 
 // Enemy rows whose numbers the tests can reason about, and floor 1's first wave fielding Basic.
 void FillEnemyTables() {
@@ -25,7 +26,8 @@ void FillEnemyTables() {
   config.SpawnEnemyGroupRange = 1;
   config.DestroyEnemyDistance = 12;
   tables._ConfigStatusData.MoveSpeed = 1;
-  for (const int index : {kBasic, kStraight, kRush, kAccelerator, kRotate, kSpin, kExpand, kBomb}) {
+  for (const int index :
+       {kBasic, kStraight, kRush, kAccelerator, kRotate, kSpin, kExpand, kBomb, kCloud, kSelfHeal, kSlow, kWeb}) {
     EnemyData& row = tables._DicEnemyData[index];
     row.Index = index;
     row.Status = 1;
@@ -279,15 +281,22 @@ TEST_F(EnemyTest, TheBasicBossSweepsItsLaserAThirdOfATurnTowardsItsWarningsSide)
   ASSERT_NE(warning(), nullptr);
   const bool clockwise = warning()->_FillCenter == 0 && warning()->_FillDirection == 0;
   EXPECT_EQ(warning()->_FillCenter, 0);
-  Play(1.55f);
+  Play(1.5f + kPhysicsStep);
   ASSERT_NE(beam(), nullptr);
+  const auto& laser = static_cast<const AcceleratorSkill03Bullet&>(*beam());
+  EXPECT_LT(laser._Size, AcceleratorSkill03Bullet::kLength);  // it grows out over a tenth of a second
+  Play(0.15f);
+  EXPECT_EQ(laser._Size, AcceleratorSkill03Bullet::kLength);
+  EXPECT_EQ(laser._Rigidbody.length, AcceleratorSkill03Bullet::kLength);
   const float start = beam()->node().WorldRotation();
-  Play(1.5f);  // half a second before the sweep, and the sweep's second
+  Play(1.4f);  // half a second before the sweep, and the sweep's second
   ASSERT_NE(beam(), nullptr);
   EXPECT_NEAR(beam()->node().WorldRotation() - start, clockwise ? -120 : 120, 3);
   Play(0.5f);
-  EXPECT_EQ(beam(), nullptr);  // two seconds from its appearance, with the recovery
   EXPECT_EQ(boss._State, eEnemyState::Move);
+  // Two seconds after its growth, and a twentieth more.
+  Play(0.15f);
+  EXPECT_EQ(beam(), nullptr);
 }
 
 TEST_F(EnemyTest, AMissileFiredAwayTurnsToThePlayerAsItSpeedsUp) {
@@ -610,6 +619,114 @@ TEST_F(EnemyTest, AnEnemyBombBurstsAfterItsFlightOrOnThePlayer) {
   run.driver.Step(2);
   EXPECT_TRUE(static_cast<BombBullet&>(close)._IsBomb);
   EXPECT_LT(run.player._NowHp, hp);
+}
+
+// The pausing kinds hold still for their listed waits and fire nothing at all.
+TEST_F(EnemyTest, ThePausingKindsHoldForTheirWaitsAndFireNothing) {
+  const struct {
+    int index, skill;
+    float hold;
+  } cases[] = {
+      {kBomb, 1, 5 * 0.1f + 0.5f},  {kCloud, 2, 0.5f},
+      {kCloud, 3, 3 * 0.2f + 0.5f}, {kSlow, 3, 0.15f + 0.35f + 3 * 0.15f + 0.5f},
+      {kWeb, 3, 13 * 0.15f + 0.5f}, {kSelfHeal, 3, 2},
+  };
+  for (const auto& [index, skill, hold] : cases) {
+    EnemyBase& boss = Add(index, {0, 6}, 1000, true, 0, 3);
+    boss._SkillCount = skill;
+    boss._FireTimer = kPhysicsStep / 2;
+    Play(kPhysicsStep);
+    ASSERT_EQ(boss._State, eEnemyState::Attack) << index << " skill " << skill;
+    const Vec2 at = boss.Position();
+    Play(hold - 2 * kPhysicsStep);
+    EXPECT_EQ(boss._State, eEnemyState::Attack) << index << " skill " << skill;
+    EXPECT_EQ(boss.Position(), at);
+    Play(3 * kPhysicsStep);
+    EXPECT_EQ(boss._State, eEnemyState::Move) << index << " skill " << skill;
+    EXPECT_EQ(EnemyShots(), 0);
+    EXPECT_TRUE(boss._FirePoint.Children().empty());
+    boss.Destroy();
+  }
+}
+
+// At its last twentieth, every hit holds a Bomb boss still and winds its skill timer back.
+TEST_F(EnemyTest, ABombBossPausesOnEveryHitAtFivePercentOrLess) {
+  EnemyBase& boss = Add(kBomb, {0, 6}, 1000, true, 0, 2);
+  boss._FireDelay = 5;
+  boss.Hit("Test", 949, eDamageHitType::Hit);
+  EXPECT_EQ(boss._State, eEnemyState::Move);  // 51 left
+  boss.Hit("Test", 1, eDamageHitType::Hit);
+  EXPECT_EQ(boss._State, eEnemyState::Attack);  // 50 left
+  EXPECT_EQ(boss._FireTimer, boss._FireDelay);
+  for (int hit = 0; hit < 4; ++hit) {
+    Play(0.5f);
+    boss.Hit("Test", 1, eDamageHitType::Hit);
+    EXPECT_EQ(boss._State, eEnemyState::Attack);
+  }
+  Play(1.1f);
+  EXPECT_EQ(boss._State, eEnemyState::Move);
+  EXPECT_EQ(EnemyShots(), 0);
+}
+
+// A hit sets it healing a share of its hit points every half second, one hit point at the least.
+TEST_F(EnemyTest, ASelfHealEnemyHealsItsShareAfterAHit) {
+  EnemyData& row = DataManager::getInstance()._DicEnemyData[kSelfHeal];
+  row.Param02 = 2;
+  for (const auto& [percentage, tick] : {std::pair{3.f, 6.f}, {0.1f, 1.f}}) {
+    row.Param01 = percentage;
+    EnemyBase& enemy = Add(kSelfHeal, {4, 4}, 200);
+    enemy.Hit("Test", 100, eDamageHitType::Hit);
+    Play(0.45f);
+    EXPECT_EQ(enemy._NowHp, 100);
+    Play(0.1f);
+    EXPECT_EQ(enemy._NowHp, 100 + tick) << percentage;
+    Play(1.6f);
+    EXPECT_EQ(enemy._NowHp, 100 + 4 * tick) << percentage;  // two seconds of it, and no more
+    enemy.Destroy();
+  }
+}
+
+// An ordinary Rush lunges at twice its pace within three units of the player; a Straight one keeps its face to its
+// course.
+TEST_F(EnemyTest, ARushDoublesItsPaceNearThePlayerAndAStraightFacesItsCourse) {
+  EnemyData& row = DataManager::getInstance()._DicEnemyData[kRush];
+  row.Param01 = 3;
+  row.Param02 = 2;
+  const auto stride = [&](Vec2 from) {
+    EnemyBase& rush = Add(kRush, from);
+    Play(0.25f);
+    const float distance = Distance(from, rush.Position());
+    rush.Destroy();
+    return distance;
+  };
+  EXPECT_NEAR(stride({0, 2.8f}) / stride({0, 8}), 2, 0.02f);
+
+  EnemyBase& straight = *enemies.AddEnemy({-6, 0}, kStraight, 100, 5, 1, 2, 1, false, 0, 0);
+  Play(0.1f);
+  // The picture's nose points up: turned a quarter to the right, it heads along +x.
+  const Node& heading = *straight._BodySprite.node().parent();
+  EXPECT_NEAR(std::remainder(heading.rotation - (-90.f), 360.f), 0, 0.01f);
+}
+
+// A spinner at speed 1 swings its 190 degrees in about 6.3 s of its life, then curls on more and more slowly.
+TEST_F(EnemyTest, ASpinnerSwingsRoundThenCurlsOnSlowing) {
+  EnemyBase& boss = Add(kSpin, {0, 8}, 1000, true);
+  std::vector<float> params(10, 0);
+  params[8] = 20;  // its life
+  Bullet& spinner = BulletTemplates::EnemySpinner.Spawn(ObjectManager::getInstance()._BulletParent, {0, 8}, 0, 1);
+  spinner.SetBullet("Enemy", false, 1, 1, 0, 1, 0, std::make_shared<const std::vector<float>>(params), false, &boss);
+  const auto& swinging = static_cast<const SpinBullet&>(spinner);
+  run.driver.RunFor(6.2f);
+  EXPECT_LT(spinner.node().WorldRotation() - swinging._DefualtAngle, 190);
+  run.driver.RunFor(0.25f);
+  const float turned = spinner.node().WorldRotation();
+  EXPECT_GE(turned - swinging._DefualtAngle, 190);
+  run.driver.RunFor(1);
+  const float firstSecond = spinner.node().WorldRotation() - turned;
+  run.driver.RunFor(1);
+  const float secondSecond = spinner.node().WorldRotation() - turned - firstSecond;
+  EXPECT_GT(firstSecond, 0);
+  EXPECT_LT(secondSecond, firstSecond);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The germs of floor 1 at work on the real arena: a crowd closing in on the player, one of them splitting, a Rush boss
-// aiming its burst and an Accelerator boss sweeping its lasers behind their warnings.
+// The germs at work on the real arena: floor 1's crowd closing in on the player, one of them splitting, a Rush boss
+// aiming its burst and an Accelerator boss sweeping its lasers behind their warnings; a crowd of all twelve kinds;
+// and each kind's boss in the middle of its most telling skill.
 #include "battle/enemies/enemy_manager.h"
 #include "battle/run/camera_manager.h"
 #include "battle/units/player_manager.h"
@@ -9,6 +10,7 @@ namespace pellido {
 namespace {
 
 constexpr int kBasic = 10001, kStraight = 10002, kRush = 10003, kAccelerator = 10004;
+constexpr int kKinds = 12;
 
 template <class T>
 T& Manager(Node& root, std::string_view name) {
@@ -84,6 +86,63 @@ TEST(Gallery, EnemiesFloor1Boss) {
   Snap(stage.game, "EnemiesFloor1_BossEntrance");
   stage.Play(1.5f);
   Snap(stage.game, "EnemiesFloor1_BossLanded");
+}
+
+// All twelve kinds in one crowd, some of them at their own attacks: the spinners' and swellers' spores, the pausing
+// kinds holding still.
+TEST(Gallery, EnemiesAllKinds) {
+  EnemyStage stage;
+  Random place(7);
+  for (int i = 0; i < 2 * kKinds; ++i) {
+    const float angle = 360.f * static_cast<float>(i) / (2 * kKinds) + place.Range(-5.f, 5.f);
+    EnemyBase& enemy = stage.Add(kBasic + i % kKinds, DirectionOf(angle) * place.Range(2.6f, 5.8f));
+    if (enemy._FireDelay > 0) enemy._FireTimer = place.Range(0.1f, 0.9f);
+  }
+  stage.Play(1.2f);
+  stage.enemies.GetEnemies()[4]->Hit("Gallery", 3, eDamageHitType::Hit);
+  stage.Play(0.1f);
+  Snap(stage.game, "EnemiesAllKinds");
+}
+
+// Each kind's boss, caught in the skill that shows it best. The pausing kinds fire nothing: they are shown under
+// fire, the SelfHeal healing itself and the Bomb pausing at its last twentieth.
+TEST(Gallery, EnemiesBosses) {
+  struct Moment {
+    std::string_view name;
+    int kind;       // from 0, in the order of the indexes
+    int skill;      // 0 walks
+    float seconds;  // into the skill
+  };
+  const Moment moments[] = {
+      {"Basic", 0, 2, 2.5f},        {"Straight", 1, 0, 1}, {"Rush", 2, 3, 2.2f},       {"Accelerator", 3, 3, 1.7f},
+      {"Rotate", 4, 1, 1.65f},      {"Spin", 5, 1, 1.55f}, {"Spin_Cross", 5, 3, 2.3f}, {"Expand", 6, 2, 1.4f},
+      {"Expand_Bombs", 6, 1, 2.1f}, {"Bomb", 7, 0, 0.4f},  {"Cloud", 8, 0, 0.6f},      {"SelfHeal", 9, 0, 1.1f},
+      {"Slow", 10, 0, 0.6f},        {"Web", 11, 0, 0.6f},
+  };
+  for (const Moment& moment : moments) {
+    EnemyStage stage;
+    const int index = kBasic + moment.kind;
+    for (int i = 0; i < 6; ++i) stage.Add(index, DirectionOf(60.f * static_cast<float>(i) + 30) * 5.2f);
+    EnemyBase& boss = stage.Add(index, {0.4f, 3.4f}, true, 3);
+    stage.enemies._BossEnemy = boss;
+    if (moment.skill > 0) {
+      boss._SkillCount = moment.skill;
+      boss._FireTimer = kPhysicsStep / 2;
+    } else {
+      boss._FireTimer = 100;
+    }
+    stage.Play(moment.seconds);
+    if (moment.skill == 0) {
+      // Under the player's fire; the Bomb down to its last twentieth, where every hit makes it pause.
+      if (moment.name == "Bomb") boss._NowHp = boss._OverallHp * 0.04f;
+      for (int hit = 0; hit < 3; ++hit) {
+        boss.Hit("Gallery", 20 + 15 * static_cast<float>(hit), eDamageHitType::Hit);
+        stage.Play(0.15f);
+      }
+      if (moment.name == "SelfHeal") stage.Play(0.5f);
+    }
+    Snap(stage.game, "EnemiesBoss_" + std::string(moment.name));
+  }
 }
 
 }  // namespace pellido

@@ -117,4 +117,28 @@ TEST(Gallery, Growth) {
   SnapPanel(game, ePanelId::GrowthHistory, "Special");
 }
 
+// A piece at the top level of its grade offers no price and no level-up-all.
+TEST(Gallery, EquipmentInfoMax) {
+  GalleryGame game;
+  FillWardrobe(game.wallet);
+  const int top = DataManager::getInstance()._DicEquipmentLevelData.At(1).MaxLevel;
+  game.wallet.SetEquipmentSelect(eEquipmentPart::Hair, Give(10102, 1, top).Key);
+  game.Tap("LobbyBar/Tabs/Tab3");
+  game.Settle(1);
+  game.Tap("EquipmentSelect/Slot0/Cell");
+  game.Settle(0.6f);
+  SnapPanel(game, ePanelId::EquipmentInfo, "Max");
+}
+
+// A young account: the next steps wait for higher levels, and one line is bought to its end.
+TEST(Gallery, GrowthLockedAndMax) {
+  GalleryGame game;
+  FillWardrobe(game.wallet);
+  game.wallet._SaveData.Level = 3;
+  game.wallet._Growth = {202003, 203002, 201001, 205020};
+  game.Tap("LobbyBar/Tabs/Tab1");
+  game.Settle(1);
+  SnapPanel(game, ePanelId::Growth, "LockedMax");
+}
+
 }  // namespace pellido

@@ -3,6 +3,7 @@
 #include "foundation/save/daily_time_manager.h"
 #include "foundation/ui/ui_reward_cell.h"
 #include "lobby/attendance/ui_attendance_limited_panel.h"
+#include "lobby/dialogs/ui_exit_panel.h"
 #include "lobby/dialogs/ui_inventory_panel.h"
 #include "lobby/floors/ui_floor_reward_cell.h"
 #include "lobby/floors/ui_floor_select_panel.h"
@@ -266,18 +267,69 @@ TEST(MetaTest, TheFloorListShowsEachFloorsStateAndConfirmsOnlyOpenOnes) {
     game.Settle(1);
     return screen._curCenteredFloorCell->_FloorData.Floor;
   };
-  ASSERT_EQ(centre(5), 5);
+  // The back key waits while a finger holds the strip.
+  const Vec2 strip = screen._ScrollSnap.node().WorldPosition();
+  game.Press(strip);
+  game.Move(strip + Vec2{-60, 0});
+  game.Move(strip + Vec2{-120, 0});
+  ASSERT_TRUE(screen._ScrollSnap.IsDragging());
+  game.Back();
+  EXPECT_TRUE(game.IsOpen(ePanelId::FloorSelect));
+  game.Move(strip);
+  game.Release();
+  game.Settle(1);
+  screen._ScrollSnap.GoTo(3);
+  game.Settle(1);
+  ASSERT_EQ(screen._curCenteredFloorCell->_FloorData.Floor, 4);
+
+  // The arrow steps to the next floor, the first locked one.
+  game.Tap("FloorSelect/Right");
+  game.Settle(1);
+  ASSERT_EQ(screen._curCenteredFloorCell->_FloorData.Floor, 5);
   EXPECT_EQ(screen._FloorStatusBoxText.text(), Tr("System/Map_Condition_01", 4));
   EXPECT_FALSE(screen._ConfirmButton.node().IsShownSelf());
   EXPECT_TRUE(screen._curCenteredFloorCell->_Lock.IsShownSelf());
 
+  ASSERT_EQ(centre(1), 1);
+  EXPECT_FALSE(screen.node().Find("Left")->IsShownSelf());  // nothing comes before the first floor
   ASSERT_EQ(centre(2), 2);
   EXPECT_EQ(screen._FloorStatusBoxText.text(), Tr("System/Map_Condition_02"));
   EXPECT_TRUE(screen._curCenteredFloorCell->_IsClear);
+  // A cured floor shows its own cure, not the next floor's nor another's.
+  const auto pictureOf = [&](int floor) { return screen._DicScrollChild.At(floor)->_SpriteImage.sprite; };
+  EXPECT_EQ(pictureOf(2), FindSprite("floor/200"));
+  EXPECT_NE(pictureOf(1), pictureOf(2));
+  EXPECT_EQ(pictureOf(4), FindSprite("floor/401"));
+  EXPECT_EQ(screen._DicScrollChild.At(2)->_BackgroundImage.sprite, FindSprite("lobby/card_cured"));
   game.Tap("FloorSelect/Confirm");
   game.Settle();
   EXPECT_EQ(game.ui().GetNowPanelId(), ePanelId::Lobby);
   EXPECT_EQ(game.save()._SaveData.SelectedFloor, 2);
+}
+
+// A floor whose day has not come is kept out of the strip, and joins it on the first showing after that day.
+TEST(MetaTest, AFloorJoinsTheStripOnItsUnlockDay) {
+  MetaGame game;
+  DataManager& tables = DataManager::getInstance();
+  const int last = std::prev(tables._DicFloorInfoData.end())->first;
+  DateTime& unlockDate = tables._DicFloorInfoData.At(last).UnlockDate;
+  const DateTime ownDate = unlockDate;
+  unlockDate = ServerNow().Date().AddDays(1);
+  auto& screen = *game.ui().GetUIPanel<UIFloorSelectPanel>(ePanelId::FloorSelect);
+  const auto listed = [&] {
+    game.Tap("Lobby/FloorHeader/FloorSelect");
+    game.Settle(0.5f);
+    const bool isListed = screen._DicScrollChild.At(last)->node().parent() == &screen._ScrollContent;
+    game.Tap("FloorSelect/Back");
+    game.Settle();
+    return isListed;
+  };
+  EXPECT_FALSE(listed());
+  game.CrossMidnight();
+  EXPECT_TRUE(listed());
+  EXPECT_EQ(screen._ScrollContent.Child(screen._ScrollContent.ChildCount() - 1).Get<UIFloorCell>()->_FloorData.Floor,
+            last);
+  unlockDate = ownDate;
 }
 
 TEST(MetaTest, AShutChestPointsAtItselfAndAnOpenOneCollectsEveryReachedChest) {
@@ -311,6 +363,9 @@ TEST(MetaTest, AShutChestPointsAtItselfAndAnOpenOneCollectsEveryReachedChest) {
   const Node& tail = game.Find("FloorRewardTooltip/Bubble/Tail");
   EXPECT_EQ(tail.rotation, 180);
   EXPECT_GT(tail.parent()->WorldPosition().y, shut.node().WorldPosition().y);
+  // The first chest sits near the left edge: the bubble moves in, and its pointer stays over the chest.
+  EXPECT_NEAR(tail.WorldPosition().x, shut.node().WorldPosition().x, 1);
+  EXPECT_GE(tail.parent()->WorldRect().min.x, -1080 / 2.f - 1);
   game.Tap("FloorRewardTooltip/Background");
   game.Settle();
   EXPECT_FALSE(game.IsOpen(ePanelId::FloorRewardTooltip));
@@ -338,6 +393,27 @@ TEST(MetaTest, TheBagListsOnlyWhatThePlayerHasInItsOrder) {
   for (const Node* cell : items.Children()) amounts.push_back(cell->Get<UIRewardCell>()->_AmountText.text());
   EXPECT_EQ(amounts, (std::vector<std::string>{"12", "3", "5"}));  // gems, normal tickets, the third tool
   EXPECT_FALSE(game.IsShown("Inventory/Window/Body/Empty"));
+}
+
+// The farewell shows Pellido in the worn skin: the basic skin cheers, another plays its own move.
+TEST(MetaTest, TheFarewellWearsTheSelectedSkin) {
+  MetaGame game;
+  auto& exit = *game.ui().GetUIPanel<UIExitPanel>(ePanelId::Exit);
+  const auto farewell = [&](int skin) {
+    game.save().SetSkin(skin);
+    game.Back();
+    game.Settle();
+    EXPECT_TRUE(game.IsOpen(ePanelId::Exit));
+    const std::string played(exit._Figure.Current(UIExitPanel::kFigureTrack));
+    const std::string worn = exit._Figure.skin();
+    game.Tap("Exit/Window/Body/Stay");
+    game.Settle();
+    EXPECT_FALSE(game.IsOpen(ePanelId::Exit));
+    return std::pair{played, worn};
+  };
+  EXPECT_EQ(farewell(GameDataManager::kDefaultSkin).first, "Pellido_Victory");
+  const SkinData& tabby = *DataManager::getInstance()._DicSkinData.Find(1002);
+  EXPECT_EQ(farewell(1002), std::pair(tabby.SpineAnimation, tabby.SpineSkinName));
 }
 
 TEST(MetaTest, ChangingLanguageRelabelsTheOpenScreens) {

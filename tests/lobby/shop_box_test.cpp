@@ -122,6 +122,34 @@ TEST(ShopBoxTest, ATicketPaysBeforeGemsAndTheShowRevealsThePieceThenListsIt) {
   EXPECT_FALSE(game.IsOpen(ePanelId::EquipmentBoxEffect));
 }
 
+// An advert draw starts the box's cool-down: its countdown shows in the button's place until the hours have passed.
+TEST(ShopBoxTest, AnAdvertDrawWaitsOutItsCoolDownWithAVisibleCountdown) {
+  ShopGame game;
+  game.OpenShop();
+  game.shop().GoToContent(UIShopPanel::eShopType::EquipmentBox);
+  game.Settle(0.4f);
+  UIShopEquipmentBoxBasicCell& basic = Boxes(game)._BasicBox;
+  const int hours = DataManager::getInstance()._DicShopEquipmentBoxData.At(1).RaffleAdCoolTime;
+  const size_t owned = game.save()._Equipment.size();
+  game.Tap(basic._AdsButton.node());
+  game.WatchAdvert();
+  EXPECT_EQ(game.save()._Equipment.size(), owned + 1);
+  EXPECT_TRUE(game.services().gameAnalytics->Has("Shop:EquipmentBox:Basic:Ads"));
+  game.RunUntil([&] { return game.ui().GetNowPanelId() == ePanelId::Reward; }, 10);
+  game.CloseRewards();
+
+  EXPECT_FALSE(basic._AdsButton.node().IsShown());
+  EXPECT_THAT(basic._AdsCoolTimeText.text(), testing::MatchesRegex("[0-9][0-9]:[0-5][0-9]:[0-5][0-9]"));
+  EXPECT_TRUE(game.Draws("Shop/Sections/Content/EquipmentBox/Content/BasicBox/AdsCoolTime/Text"));
+  const DateTime ready = game.save().GetShopEquipmentBoxAdsTime(1) + TimeSpan::FromHours(hours);
+  game.clock().Advance(ready - ServerNow() - TimeSpan::FromSeconds(0.5));
+  game.Step(1);
+  EXPECT_FALSE(basic._AdsButton.node().IsShown());
+  game.clock().Advance(TimeSpan::FromSeconds(1));
+  game.Step(1);
+  EXPECT_TRUE(basic._AdsButton.node().IsShown());
+}
+
 // A show skipped as soon as it opens still waits for its own fade-in before it closes, so it never sticks.
 TEST(ShopBoxTest, ASkipAtOnceClosesTheShowAfterItsFadeAndATopPieceIsStillShownInFull) {
   ShopGame game;

@@ -23,6 +23,16 @@ void ShopGame::OpenShop() {
   Settle(0.5f);
 }
 
+bool ShopGame::Draws(std::string_view path) {
+  Node& node = Find(path);
+  if (!node.IsShown()) return false;
+  const Bitmap shown = Picture();
+  node.Hide();
+  const Bitmap hidden = Picture();
+  node.Show();
+  return shown.pixels != hidden.pixels;
+}
+
 void ShopGame::Settle(float atLeast) {
   RunFor(atLeast);
   RunUntil([this] {

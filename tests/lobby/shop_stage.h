@@ -29,6 +29,8 @@ struct ShopGame : Game {
   // Plays the advert to its end, as a viewer who watched it.
   void WatchAdvert();
   bool IsOpen(ePanelId id) const;
+  // The node is shown and reaches the screen: taking it away changes the picture, so nothing drawn later hides it.
+  bool Draws(std::string_view path);
   void CloseRewards();
 };
 

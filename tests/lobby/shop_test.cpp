@@ -213,6 +213,7 @@ TEST(ShopTest, FreeGemsComeOncePerServerDayForAWatchedAdvert) {
   EXPECT_TRUE(game.IsShown("Shop/Sections/Content/GemBundle/FreeGem/AdsCoolTime"));
   EXPECT_FALSE(game.IsShown("Shop/Sections/Content/GemBundle/FreeGem/Ads"));
   EXPECT_EQ(game.TextOf("Shop/Sections/Content/GemBundle/FreeGem/AdsCoolTime/Text").substr(0, 2), "11");
+  EXPECT_TRUE(game.Draws("Shop/Sections/Content/GemBundle/FreeGem/AdsCoolTime/Text"));
 
   // Midnight, server time, opens it again.
   game.clock().Advance(TimeSpan::FromHours(12));

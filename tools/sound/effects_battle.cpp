@@ -84,6 +84,25 @@ Track ScissorBulletLv2() {
   return track;
 }
 
+// A bomb lobbed: a hollow "tonk" and the hiss of its fuse.
+Track BombThrowLv1() {
+  Track track(0.3f);
+  track.Tone(0, Wave::Sine, 300, 190, 0.09f, 0.8f, {.attack = 0.002f, .decay = 0.07f, .release = 0.02f});
+  track.Noise(0.03f, Filter::HighPass, 5000, 7000, 0.2f, 0.25f, {.attack = 0.02f, .decay = 0.15f, .release = 0.03f});
+  track.Normalize(0.32f);
+  return track;
+}
+
+// The special bomb: the same lob, heavier, with a bright crackle on the fuse.
+Track BombThrowLv2() {
+  Track track(0.4f);
+  track.Tone(0, Wave::Sine, 240, 140, 0.12f, 0.9f, {.attack = 0.002f, .decay = 0.1f, .release = 0.03f});
+  track.Tone(0, Wave::Triangle, 480, 280, 0.08f, 0.3f, {.attack = 0.002f, .decay = 0.06f});
+  track.Noise(0.04f, Filter::HighPass, 4000, 9000, 0.3f, 0.35f, {.attack = 0.02f, .decay = 0.22f, .release = 0.05f});
+  track.Normalize(0.36f);
+  return track;
+}
+
 // An enemy's arrow: a quick airy "fwip".
 Track Arrow() {
   Track track(0.2f);
@@ -364,6 +383,8 @@ std::vector<Recipe> BattleEffects() {
       {"knockback_bullet_lv2", KnockbackBulletLv2},
       {"scissor_bullet_lv1", ScissorBulletLv1},
       {"scissor_bullet_lv2", ScissorBulletLv2},
+      {"bomb_throw_lv1", BombThrowLv1},
+      {"bomb_throw_lv2", BombThrowLv2},
       {"arrow", Arrow},
       {"damage", Damage},
       {"normal_dead", NormalDead},

@@ -110,12 +110,63 @@ Track EnemySwell() {
   return track;
 }
 
+// The pausing germs gather themselves, each with its own small noise.
+// Bomb: a fuse fizzing.
+Track EnemyFizz() {
+  Track track(0.4f);
+  track.Noise(0, Filter::HighPass, 5000, 3000, 0.32f, 0.5f, {.attack = 0.01f, .decay = 0.2f, .release = 0.05f});
+  for (const float at : {0.05f, 0.14f, 0.22f}) Pop(track, at, 2600, 1800, 0.25f, 0.02f);
+  track.Normalize(0.25f);
+  return track;
+}
+
+// Cloud: a soft puff of air.
+Track EnemyPuff() {
+  Track track(0.35f);
+  track.Noise(0, Filter::LowPass, 900, 300, 0.28f, 0.7f, {.attack = 0.04f, .decay = 0.14f, .release = 0.06f});
+  track.Normalize(0.25f);
+  return track;
+}
+
+// SelfHeal: a little rising hum of mending.
+Track EnemyMend() {
+  Track track(0.4f);
+  track.Play(0, {.wave = Wave::Triangle,
+                 .hz = 392,
+                 .toHz = 587,
+                 .length = 0.3f,
+                 .envelope = {.attack = 0.03f, .decay = 0.2f, .release = 0.06f},
+                 .gain = 0.4f,
+                 .vibratoHz = 7,
+                 .vibrato = 0.3f});
+  track.Normalize(0.25f);
+  return track;
+}
+
+// Slow: a thick glug.
+Track EnemyGlug() {
+  Track track(0.35f);
+  for (const float at : {0.f, 0.12f}) Pop(track, at, 240, 90, 0.6f, 0.1f);
+  track.Normalize(0.28f);
+  return track;
+}
+
+// Web: legs skittering.
+Track EnemySkitter() {
+  Track track(0.3f);
+  for (int tick = 0; tick < 6; ++tick) Pop(track, 0.04f * static_cast<float>(tick), 3200, 2200, 0.3f, 0.015f);
+  track.Normalize(0.25f);
+  return track;
+}
+
 }  // namespace
 
 std::vector<Recipe> EnemyEffects() {
   return {
-      {"enemy_shot", EnemyShot},   {"enemy_dash", EnemyDash}, {"enemy_launch", EnemyLaunch}, {"enemy_rev", EnemyRev},
-      {"enemy_whirl", EnemyWhirl}, {"enemy_spin", EnemySpin}, {"enemy_swell", EnemySwell},
+      {"enemy_shot", EnemyShot},   {"enemy_dash", EnemyDash},   {"enemy_launch", EnemyLaunch},
+      {"enemy_rev", EnemyRev},     {"enemy_whirl", EnemyWhirl}, {"enemy_spin", EnemySpin},
+      {"enemy_swell", EnemySwell}, {"enemy_fizz", EnemyFizz},   {"enemy_puff", EnemyPuff},
+      {"enemy_mend", EnemyMend},   {"enemy_glug", EnemyGlug},   {"enemy_skitter", EnemySkitter},
   };
 }
 

@@ -120,6 +120,7 @@ class PausingKind : public EnemyBase {
     std::vector<float> (*skill1)() = nullptr;
     std::vector<float> (*skill2)() = nullptr;
     std::vector<float> (*skill3)() = nullptr;
+    std::string_view sound;  // as it gathers itself, so that each kind is heard apart
   };
 
   PausingKind(const EnemyTemplate& recipe, const Pauses& pauses) : EnemyBase(recipe), pauses_(pauses) {}
@@ -130,8 +131,10 @@ class PausingKind : public EnemyBase {
   Routine Skill03Fire() override { return pauses_.skill3 ? Hold(pauses_.skill3()) : EnemyBase::Skill03Fire(); }
 
  protected:
-  // Holds the attack through the waits, in order, then walks again.
+  // Holds the attack through the waits, in order, then walks again. It fires nothing and plays no animation; only
+  // its sound tells.
   Routine Hold(std::vector<float> waits);
+  void Gather() const { PlaySoundInView(pauses_.sound); }
 
  private:
   const Pauses& pauses_;

@@ -20,12 +20,14 @@ std::vector<float> Recovery() { return {kRecovery}; }
 std::vector<float> FiveTenths() { return Repeat(5, 0.1f); }
 std::vector<float> OneShortBeat() { return {0.15f, kRecovery}; }
 
-const PausingKind::Pauses kBombPauses{.basic = FiveTenths, .skill1 = FiveTenths, .skill2 = Recovery};
+const PausingKind::Pauses kBombPauses{
+    .basic = FiveTenths, .skill1 = FiveTenths, .skill2 = Recovery, .sound = "enemy_fizz"};
 const PausingKind::Pauses kCloudPauses{.basic = FiveTenths,
                                        .skill1 = [] { return Repeat(12, 1.f / 24); },
                                        .skill2 = Recovery,
-                                       .skill3 = [] { return Repeat(3, 0.2f); }};
-const PausingKind::Pauses kSelfHealPauses{.basic = Recovery, .skill1 = Recovery};
+                                       .skill3 = [] { return Repeat(3, 0.2f); },
+                                       .sound = "enemy_puff"};
+const PausingKind::Pauses kSelfHealPauses{.basic = Recovery, .skill1 = Recovery, .sound = "enemy_mend"};
 const PausingKind::Pauses kSlowPauses{
     .basic = OneShortBeat,
     .skill1 =
@@ -37,15 +39,18 @@ const PausingKind::Pauses kSlowPauses{
           const int steps = Rng().Range(10, 14);
           return Repeat(steps, 0.5f / static_cast<float>(steps));
         },
-    .skill3 = [] { return std::vector<float>{0.15f, 0.35f, 0.15f, 0.15f, 0.15f, kRecovery}; }};
+    .skill3 = [] { return std::vector<float>{0.15f, 0.35f, 0.15f, 0.15f, 0.15f, kRecovery}; },
+    .sound = "enemy_glug"};
 const PausingKind::Pauses kWebPauses{.basic = OneShortBeat,
                                      .skill1 = [] { return Repeat(3, 0.15f); },
                                      .skill2 = OneShortBeat,
-                                     .skill3 = [] { return Repeat(13, 0.15f); }};
+                                     .skill3 = [] { return Repeat(13, 0.15f); },
+                                     .sound = "enemy_skitter"};
 
 }  // namespace
 
 Routine PausingKind::Hold(std::vector<float> waits) {
+  Gather();
   for (const float seconds : waits) co_await Seconds(seconds);
   SetState(eEnemyState::Move);
 }
@@ -67,6 +72,7 @@ void Bomb::HitEnter() {
 }
 
 Routine Bomb::LowHpPause() {
+  Gather();
   co_await Seconds(0.55f);
   co_await Seconds(kRecovery);
   SetState(eEnemyState::Move);
@@ -117,6 +123,7 @@ void SelfHeal::HitEnter() {
 // Waits for three signals of its animation, each used up as it comes.
 Routine SelfHeal::Skill02Fire() {
   constexpr int kSignals = 3;
+  Gather();
   _TurnReady = false;
   for (int signal = 0; signal < kSignals; ++signal) {
     while (!_TurnReady) co_await NextFrame();
@@ -128,6 +135,7 @@ Routine SelfHeal::Skill02Fire() {
 // Two whole seconds, counted frame by frame.
 Routine SelfHeal::Skill03Fire() {
   constexpr int kSteps = 2;
+  Gather();
   float counter = 0;
   for (int steps = 0; steps < kSteps;) {
     co_await NextFrame();

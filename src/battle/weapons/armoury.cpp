@@ -1,6 +1,9 @@
 #include "battle/weapons/armoury.h"
 
+#include "battle/weapons/aimed_weapons.h"
+#include "battle/weapons/area_weapons.h"
 #include "battle/weapons/bullet_templates.h"
+#include "battle/weapons/companion_weapons.h"
 #include "battle/weapons/fan_weapons.h"
 #include "battle/weapons/ring_weapon.h"
 
@@ -24,6 +27,24 @@ const Armament kArmoury[] = {
     {"Bullet", Make<PlayerWeaponBullet>, BulletTemplates::Pill, BulletTemplates::SpecialPill},
     {"Stethoscope", Make<PlayerWeaponStethoscope>, BulletTemplates::Stethoscope, BulletTemplates::SpecialStethoscope},
     {"Ring", Make<PlayerWeaponRing>, BulletTemplates::Ring, BulletTemplates::SpecialRing},
+    {"MedicalScissor",
+     [](Node& node, Player& player, const BulletTemplate& normal, const BulletTemplate& special) -> PlayerWeapon& {
+       return node.Add<PlayerWeaponMedicalScissor>(player, normal, special, BulletTemplates::AllKillScissor);
+     },
+     BulletTemplates::Scissor, BulletTemplates::SpecialScissor},
+    {"Laser", Make<PlayerWeaponLaser>, BulletTemplates::Laser, BulletTemplates::SpecialLaser},
+    {"Syringe", Make<PlayerWeaponSyringe>, BulletTemplates::Syringe, BulletTemplates::SpecialSyringe},
+    {"Medicine", Make<PlayerWeaponMedicine>, BulletTemplates::Medicine, BulletTemplates::SpecialMedicine},
+    {"Once",
+     [](Node& node, Player& player, const BulletTemplate& normal, const BulletTemplate& special) -> PlayerWeapon& {
+       return node.Add<PlayerWeaponOnce>(player, normal, special, "bomb_throw_lv1", "bomb_throw_lv2");
+     },
+     BulletTemplates::Bomb, BulletTemplates::SpecialBomb},
+    {"Instant", Make<PlayerWeaponInstant>, BulletTemplates::Arrow, BulletTemplates::SpecialArrow},
+    // The wave and the absorption have no special form: their second template is never fired.
+    {"Wave", Make<PlayerWeaponWave>, BulletTemplates::Shock, BulletTemplates::Shock},
+    {"Absorption", Make<PlayerWeaponAbsorption>, BulletTemplates::Stent, BulletTemplates::Stent},
+    {"MiniCell", Make<PlayerWeaponMiniCell>, BulletTemplates::Antibody, BulletTemplates::SpecialAntibody},
 };
 
 }  // namespace

@@ -15,11 +15,10 @@ extern const BulletTemplate Syringe, SpecialSyringe;
 extern const BulletTemplate Medicine, SpecialMedicine;
 extern const BulletTemplate Bomb, SpecialBomb;
 extern const BulletTemplate Arrow, SpecialArrow;
+// The satellite cells' shots, and their mother cell's.
 extern const BulletTemplate Antibody, SpecialAntibody;
-extern const BulletTemplate Stent;
-extern const BulletTemplate CleanAir;
-extern const BulletTemplate Shock, SpecialShock;
-extern const BulletTemplate Bandage, SpecialBandage;
+// The wave's pulses, and the stents that the absorption answers with.
+extern const BulletTemplate Shock, Stent;
 
 // Straight shots that differ only in looks: a round spore, a pointed thorn and a spiked burr.
 extern const BulletTemplate EnemyShot, EnemyThorn, EnemyBurr;

@@ -4,7 +4,6 @@
 
 #include "battle/layers.h"
 #include "battle/units/player_manager.h"
-#include "battle/weapons/bullets/bomb_bullet.h"
 #include "foundation/data/utilities.h"
 #include "foundation/sound/sound_manager.h"
 
@@ -140,48 +139,83 @@ Routine SelfHealSkill01Bullet::BulletRoutine() {
 // --- The enemy's laser.
 
 AcceleratorSkill03Bullet::AcceleratorSkill03Bullet(const BulletTemplate& recipe)
-    : Bullet(recipe), beam_(picture_.AddChild("Beam").Add<Image>("bullet/enemy_laser")) {
+    : Bullet(recipe),
+      beam_(picture_.AddChild("Beam").Add<Image>("bullet/enemy_laser")),
+      hitParticle_(picture_.AddChild("Hit")) {
   Node& beam = beam_.node();
   beam.pivot = Anchor::Bottom;
-  beam.size = {kLaserWidth, kLength};
+  beam.size = {kLaserWidth, 0};
   beam_.mode = Image::Mode::Stretch;
   beam_.pictureScale = 1 / kSpriteUnitsPerWorldUnit;
+  hitParticle_.Add<SpriteRenderer>("bullet/enemy_laser_hit");
   _Rigidbody.radius = kLaserRadius;
-  _Rigidbody.length = kLength;
-  _Rigidbody.offset = {0, kLength / 2};
 }
 
 void AcceleratorSkill03Bullet::InitializeBullet() {
-  tickTimer_ = 0;
-  if (SoundManager* sound = Sounds()) sound->Play("laser_start");
-  PlayLoopSound("laser_loop");
+  node().position = {};  // at the fire point that holds it
+  _LaserScale = kLength;
+  _StartTimer = _StartValue;
+  _IsAttackAble = false;
+  _AttackTimer = _DotTimeTerm;
+  _DurationTimer = Life();
+  SetSize(0);
+}
+
+// The beam reaches `size`; the part that hurts lies one unit further out, clear of the shooter's own body.
+void AcceleratorSkill03Bullet::SetSize(float size) {
+  _Size = size;
+  beam_.node().size = {kLaserWidth, size};
+  hitParticle_.position = {0, size + 1};
+  _Rigidbody.length = size;
+  _Rigidbody.offset = {0, size * 0.5f + 1};
+  _Rigidbody.enabled = size > 0;
 }
 
 Routine AcceleratorSkill03Bullet::BulletRoutine() {
-  co_await NextFrame();
-  // It flares up, burns for its time and is gone.
-  beam_.node().scale = {0.2f, 1};
-  ScaleTo(beam_.node(), Vec2{1, 1}, 0.15f);
-  float left = _AttackDuration;
-  while (left > 0) {
-    tickTimer_ -= Time().delta;
-    left -= Time().delta;
+  co_await NextFrame();  // the first step runs before the laser is set up
+  while (_StartTimer > 0) {
+    _StartTimer -= Time().delta;
+    SetSize(_LaserScale * std::max(0.f, std::min(1.f, (_StartValue - _StartTimer) / _StartValue)));
+    if (_StartTimer <= 0) {
+      PlayLoopSound(_IsSpecial ? "laser_master_loop" : "laser_loop");
+      if (SoundManager* sound = Sounds()) sound->Play(_IsSpecial ? "laser_start" : "laser_start_lv0");
+    }
     co_await NextFrame();
   }
-  Destroy();
+  while (true) {
+    _DurationTimer -= Time().delta;
+    _AttackTimer -= Time().delta;
+    _IsAttackAble = false;
+    if (_DurationTimer <= 0) break;
+    if (_AttackTimer <= 0) {
+      _IsAttackAble = true;
+      _AttackTimer = _DotTimeTerm;
+    }
+    co_await NextFrame();
+  }
+  if (SoundManager* sound = Sounds()) sound->Play("laser_end");
+  StopLoopSound();
+  constexpr float kEndDelay = 0.05f;
+  CallLater(kEndDelay, [this] { Destroy(); });
+}
+
+void AcceleratorSkill03Bullet::AttackEnter(Collider& other) {
+  if (IsAttackable(other)) Hit(other, false);
 }
 
 void AcceleratorSkill03Bullet::AttackStay(Collider& other) {
-  if (tickTimer_ > 0 || !IsAttackable(other)) return;
-  if (Hit(other, true)) tickTimer_ = _DotTimeTerm;
+  if (_IsAttackAble && IsAttackable(other)) Hit(other, false);
 }
 
 void AcceleratorSkill03Bullet::Destroy() {
-  if (loopSoundId_ != 0) {
-    StopLoopSound();
-    if (SoundManager* sound = Sounds()) sound->Play("laser_end");
-  }
+  StopLoopSound();
   Bullet::Destroy();
+}
+
+// --- The boss's bomb.
+
+EnemyBombBullet::EnemyBombBullet(const BulletTemplate& recipe) : BombBullet(recipe) {
+  if (SpriteRenderer* blast = _BombExplosion.Get<SpriteRenderer>()) blast->SetSprite("bullet/enemy_explosion");
 }
 
 namespace BulletTemplates {
@@ -228,7 +262,7 @@ const BulletTemplate EnemySpinner{.name = "EnemySpinner",
                                   .glow = kCoral};
 // The boss's bomb: it flies a second and bursts as wide as the boss's fourth value.
 const BulletTemplate EnemyBomb{.name = "EnemyBomb",
-                               .takeFromPool = Bullet::TakeFromPool<BombBullet>,
+                               .takeFromPool = Bullet::TakeFromPool<EnemyBombBullet>,
                                .radius = 0.3f,
                                .sprite = "bullet/enemy_bomb",
                                .spin = 160,

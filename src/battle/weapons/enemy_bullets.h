@@ -4,6 +4,7 @@
 
 #include "battle/weapons/bullet.h"
 #include "battle/weapons/bullet_templates.h"
+#include "battle/weapons/bullets/bomb_bullet.h"
 
 namespace pellido {
 
@@ -56,23 +57,39 @@ class SelfHealSkill01Bullet : public Bullet {
   Routine BulletRoutine() override;
 };
 
-// The enemy's laser: a beam 65 units long from the fire point that turns with it, burns while it lasts and hurts
-// the player at every tick of contact.
+// The enemy's laser: a beam that grows to 65 units from the fire point in a tenth of a second and turns with it. It
+// hurts the player on touching it and again at every tick of its own clock while they stay in it.
 class AcceleratorSkill03Bullet : public Bullet {
  public:
   static constexpr float kLength = 65;
+  static constexpr float _StartValue = 0.1f;  // seconds of growth
 
   explicit AcceleratorSkill03Bullet(const BulletTemplate& recipe);
 
+  float _Size = 0;
+  float _StartTimer = 0;
+  float _DurationTimer = 0;
+  float _AttackTimer = 0;
+  bool _IsAttackAble = false;  // for the one frame of a tick
+  float _LaserScale = kLength;
+
   void InitializeBullet() override;
   Routine BulletRoutine() override;
-  void AttackEnter(Collider& /*other*/) override {}
+  void AttackEnter(Collider& other) override;
   void AttackStay(Collider& other) override;
   void Destroy() override;
 
  private:
+  void SetSize(float size);
+
   Image& beam_;
-  float tickTimer_ = 0;
+  Node& hitParticle_;
+};
+
+// The boss's bomb: the shared bomb, bursting in the hostile colours.
+class EnemyBombBullet : public BombBullet {
+ public:
+  explicit EnemyBombBullet(const BulletTemplate& recipe);
 };
 
 class SpinSkill03Bullet : public Bullet {

@@ -20,6 +20,8 @@ const std::vector<std::string> kIngameClips = {
     "knockback_bullet_lv2",
     "scissor_bullet_lv1",
     "scissor_bullet_lv2",
+    "bomb_throw_lv1",
+    "bomb_throw_lv2",
     "arrow",
     "damage",
     "normal_dead",
@@ -47,6 +49,11 @@ const std::vector<std::string> kIngameClips = {
     "enemy_whirl",
     "enemy_spin",
     "enemy_swell",
+    "enemy_fizz",
+    "enemy_puff",
+    "enemy_mend",
+    "enemy_glug",
+    "enemy_skitter",
 };
 
 const std::vector<std::string> kBgmClips = {"bgm_home", "bgm_game"};
@@ -80,6 +87,8 @@ std::vector<Audio> KeySettings() {
       {"knockback_bullet_lv1", Burst(2, 1, 0.08f)},
       {"knockback_bullet_lv2", Burst(2, 1, 0.08f)},
       {"scissor_bullet_lv1", Burst(3, 1.5f, 0.06f)},
+      {"bomb_throw_lv1", Burst(2, 1.5f, 0.08f)},
+      {"bomb_throw_lv2", Burst(2, 1.5f, 0.08f)},
       {"arrow", Burst(3, 2, 0.08f)},
       {"needle", Burst(4, 3, 0.05f)},
       {"stun", Burst(2, 1, 0.095f, 1)},
@@ -89,6 +98,11 @@ std::vector<Audio> KeySettings() {
       {"enemy_whirl", Burst(2, 1, 0.08f)},
       {"enemy_spin", Burst(3, 2, 0.06f, 0.8f)},
       {"enemy_swell", Burst(3, 1.5f, 0.08f, 0.8f)},
+      {"enemy_fizz", Burst(2, 1, 0.12f, 0.8f)},
+      {"enemy_puff", Burst(2, 1.5f, 0.12f, 0.8f)},
+      {"enemy_mend", Burst(2, 1, 0.12f, 0.8f)},
+      {"enemy_glug", Burst(2, 1.5f, 0.12f, 0.8f)},
+      {"enemy_skitter", Burst(2, 1, 0.12f, 0.8f)},
   };
 }
 

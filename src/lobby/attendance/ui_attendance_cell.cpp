@@ -37,7 +37,7 @@ UIAttendanceCell::UIAttendanceCell(Vec2 size)
       _BasicDayTextColor{Palette::Paper, Palette::Paper},
       _HighlightBackgroundColor{Color::Hex(0xFFF0C2), Color::Hex(0xFFE4F0)},
       _HighlightDayImageColor{Palette::Sun, Palette::Violet},
-      _HighlightDayTextColor{Palette::Ink, Palette::Paper},
+      _HighlightDayTextColor{Palette::Paper, Palette::Paper},  // outlined in ink, so light on either band
       rewardSize_(std::min(size.x - 24, kRewardSize)) {
   node().Sized(size);
   Column& column = _ProductParent.Add<Column>(kRewardGap);

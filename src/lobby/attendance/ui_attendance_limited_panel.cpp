@@ -13,6 +13,10 @@ constexpr float kGap = 14;
 constexpr Vec2 kCell{200, 280};
 constexpr int kBlock = 1000;  // an index over this is its block
 constexpr std::string_view kDatePattern = "yyyy/MM/dd HH:mm:ss";
+// The decorations are strips as wide as the window: balloons behind the header, stars along the foot.
+constexpr Vec2 kDecoSize{900, 316};
+constexpr float kDecoBackY = 400;
+constexpr float kDecoFrontY = -440;
 
 AttendanceSaveData& Attendance() { return GameDataManager::getInstance()._AttendanceData; }
 
@@ -30,7 +34,7 @@ UIAttendanceLimitedView BuildView(Node& root) {
   std::vector<Node*> decoBack, decoFront;
   for (int i = 0; i < UIAttendanceLimitedPanel::kThemeCount; ++i) {
     Image& back = Kit::AddPicture(theme, "DecoBack" + std::to_string(i), "lobby/deco_back_" + std::to_string(i),
-                                  {330, 420}, {240, 240});
+                                  {0, kDecoBackY}, kDecoSize);
     back.node().alpha = 0.6f;
     decoBack.push_back(&back.node());
   }
@@ -49,7 +53,7 @@ UIAttendanceLimitedView BuildView(Node& root) {
     cells.push_back(&grid.AddChild("Day" + std::to_string(day)).Add<UIAttendanceCell>(kCell));
   for (int i = 0; i < UIAttendanceLimitedPanel::kThemeCount; ++i) {
     Image& front = Kit::AddPicture(body, "DecoFront" + std::to_string(i), "lobby/deco_front_" + std::to_string(i),
-                                   {380, -470}, {200, 200});
+                                   {0, kDecoFrontY}, kDecoSize);
     decoFront.push_back(&front.node());
   }
   return {window,  background, pattern, bottom,           gradient,  title,

@@ -23,7 +23,7 @@ Vec2 GridSize() {
 UIAttendanceRegularPanel::UIAttendanceRegularPanel()
     : UIPanel(ePanelId::AttendanceRegular),
       window_(Kit::AddWindow(node(), kWindow, "Meta/Attendance_Title", Tone::Mint)) {
-  Kit::AddLabel(window_.body, "Hint", TextStyles::Caption.Aligned(Anchor::Centre), {0, kWindow.y / 2 - 210},
+  Kit::AddLabel(window_.body, "Hint", TextStyles::Caption.Aligned(Anchor::Centre), {0, kWindow.y / 2 - 150},
                 {kWindow.x - 120, 50}, "Meta/Attendance_Hint");
   Node& grid = window_.body.AddChild("Days", {0, -40}, GridSize());
   grid.Add<Grid>(kColumns, UIAttendanceCell::kSize, Vec2{kGap, kGap});

@@ -156,6 +156,10 @@ void UIEquipmentInfoPanel::RefreshCost() {
   _GoldCostButton.node().SetShown(!isMaximum_);
   _ScrollCostButton.node().SetShown(!isMaximum_);
   _LevelUpAllButton.node().SetShown(!isMaximum_);
+  // Without level-up-all the two buttons left share the middle of the row.
+  const float pitch = _LevelUpAllButton.node().position.x;
+  _EquipButton.node().position.x = isMaximum_ ? -pitch / 2 : -pitch;
+  _LevelUpButton.node().position.x = isMaximum_ ? pitch / 2 : 0;
   _LevelUpButton.SetTone(_Buttons[isMaximum_ ? 1 : 0]);
   _LevelUpButton.label.SetTerm(isMaximum_ ? "System/Max_Level" : "System/Level_Up");
   if (isMaximum_) return;

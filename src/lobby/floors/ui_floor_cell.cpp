@@ -1,5 +1,6 @@
 #include "lobby/floors/ui_floor_cell.h"
 
+#include "battle/field/object_manager.h"
 #include "foundation/save/game_data_manager.h"
 #include "foundation/ui/kit.h"
 
@@ -7,9 +8,6 @@ namespace pellido {
 namespace {
 
 const TextStyle kNumber = TextStyles::Title.Sized(48);
-
-// A cured floor shows the family picture of its hundred, an ailing one its own.
-const Sprite* FloorSprite(int spriteIndex) { return FindSprite("floor/" + std::to_string(spriteIndex)); }
 
 }  // namespace
 
@@ -41,8 +39,10 @@ void UIFloorCell::Refresh() {
   const int unlocked = GameDataManager::getInstance()._SaveData.UnlockedFloor;
   _IsClear = _FloorData.Floor < unlocked;
   _IsLock = _FloorData.Floor > unlocked;
-  _SpriteImage.sprite = FloorSprite(_IsClear ? _FloorData.SpriteIndex / 100 * 100 : _FloorData.SpriteIndex);
-  _BackgroundImage.SetSprite(_IsClear ? "lobby/card_cured" : "lobby/card_ailing");
+  // A cured floor shows the picture of its hundred, an ailing one its own.
+  _SpriteImage.sprite =
+      ObjectManager::GetFloorSprite(_IsClear ? _FloorData.SpriteIndex / 100 * 100 : _FloorData.SpriteIndex);
+  _BackgroundImage.sprite = ObjectManager::GetFloorBackgroundSprite(_IsClear);
   _FloorIndex.SetLiteral(std::to_string(_FloorData.Floor));
   _Lock.SetShown(_IsLock);
   _Story.SetShown(DataManager::getInstance().IsContainStory(_FloorData.Floor));

@@ -13,6 +13,9 @@ constexpr float kTitleY = -120;
 constexpr float kExpY = -250;
 constexpr float kStatusY = -390;
 constexpr float kConfirmY = -560;
+constexpr float kArrowX = 470;
+constexpr Vec2 kArrowSize{80, 80};
+constexpr Vec2 kArrowHitSize{130, 200};
 
 struct StatusLook {
   std::string_view term;
@@ -24,6 +27,13 @@ constexpr StatusLook kLocked{"System/Map_Condition_01", "#ffffff", "#7b7b7b", fa
 constexpr StatusLook kCurrent{"System/Map_Condition_00", "#ff1938", "#ff1938", true};
 
 DataManager& Tables() { return DataManager::getInstance(); }
+
+// A pale arrow over the strip's edge, with room around it for a thumb.
+UIButton& AddArrow(Node& root, const std::string& name, const std::string& picture, float side) {
+  Node& arrow = root.AddChild(name, {side * kArrowX, kCarouselY}, kArrowHitSize);
+  Kit::AddPicture(arrow, "Icon", picture, {}, kArrowSize).color = Palette::Paper.WithAlpha(0.7f);
+  return arrow.Add<UIButton>();
+}
 
 }  // namespace
 
@@ -50,16 +60,19 @@ UIFloorSelectPanel::UIFloorSelectPanel()
       _FloorStatusBoxImage(*node().Find("Status")->Get<Image>()),
       _ScrollSnap(node().AddChild("Floors", {0, kCarouselY}, {1080, 640}).Add<SnapView>(kCellPitch)),
       _ScrollContent(_ScrollSnap.content()),
-      _DisableContent(node().AddChild("Disabled").Hide()) {
+      _DisableContent(node().AddChild("Disabled").Hide()),
+      previous_(AddArrow(node(), "Left", "icon/left", -1)),
+      next_(AddArrow(node(), "Right", "icon/right", 1)) {
   _ScrollSnap.sideScale = 0.72f;
-  Kit::AddPicture(node(), "Left", "icon/left", {-470, kCarouselY}, {80, 80}).color = Palette::Paper.WithAlpha(0.7f);
-  Kit::AddPicture(node(), "Right", "icon/right", {470, kCarouselY}, {80, 80}).color = Palette::Paper.WithAlpha(0.7f);
 }
 
 void UIFloorSelectPanel::Initialize() {
   _ConfirmButton.SetListener([this] { SelectFloor(); });
   _BackButton.SetListener([this] { Back(); });
   _ScrollSnap.onSettled.Connect(*this, [this](int centered) { OnScrollChanged(centered, _selectedScrollIndex()); });
+  _ScrollSnap.onCentred.Connect(*this, [this](int centered) { ShowArrows(centered); });
+  previous_.SetListener([this] { _ScrollSnap.GoTo(_ScrollSnap.SelectedIndex() - 1); });
+  next_.SetListener([this] { _ScrollSnap.GoTo(_ScrollSnap.SelectedIndex() + 1); });
   for (const auto& [floor, row] : Tables()._DicFloorInfoData) {
     if (floor == 0) continue;
     UIFloorCell& cell = Spawn<UIFloorCell>(ListFor(floor), "FloorCell");
@@ -106,7 +119,13 @@ void UIFloorSelectPanel::OnScrollChanged(int centered, int /*selected*/) {
   if (centered < 0 || centered >= _ScrollContent.ChildCount()) return;
   _curCenteredFloorCell = _ScrollContent.Child(centered).Get<UIFloorCell>();
   _centeredScrollIndex = centered;
+  ShowArrows(centered);
   RefreshText();
+}
+
+void UIFloorSelectPanel::ShowArrows(int centered) {
+  previous_.node().SetShown(centered > 0);
+  next_.node().SetShown(centered < _ScrollContent.ChildCount() - 1);
 }
 
 void UIFloorSelectPanel::RefreshText() {

@@ -44,6 +44,11 @@ class UIFloorSelectPanel : public UIPanel {
   void OnShown() override;
   Routine UpdateGoToPanel();
   Node& ListFor(int floor) const;
+  void ShowArrows(int centered);
+
+  // Step the strip a floor at a time; each hides at its end of the strip.
+  UIButton& previous_;
+  UIButton& next_;
 };
 
 }  // namespace pellido

@@ -17,7 +17,7 @@ constexpr Vec2 kTab{420, 120};
 constexpr float kTabY = 560;
 constexpr float kTimerY = 460;
 constexpr Vec2 kList{940, 1000};
-constexpr float kListY = -110;
+constexpr float kListY = -130;  // clear of the reset line above it
 
 GameDataManager& Save() { return GameDataManager::getInstance(); }
 

@@ -77,7 +77,8 @@ UIShopEquipmentBoxCell::UIShopEquipmentBoxCell(int serial, eItem ticket)
   Skeleton& figure = node().AddChild("Box", kBoxFigureAt + Vec2{0, -110}).Add<Skeleton>("shop_box", kBoxFigureScale);
   figure.SetSkin(special ? "special" : "basic");
   figure.node().Add<Motion>(Motion::Bob(figure.node().position, 10, 2.4f));
-  Kit::AddPlate(_AdsCoolTimeObject, "Plate", Kit::Surface::Night, {}, kDrawButton);
+  // Behind the countdown, which was made first.
+  Kit::AddPlate(_AdsCoolTimeObject, "Plate", Kit::Surface::Night, {}, kDrawButton).node().SetSiblingIndex(0);
   Kit::AddPicture(_AdsCoolTimeObject, "Clock", "icon/clock", {-140, 0}, {72, 72});
   Kit::AddPicture(_AdsButton.face(), "Icon", "icon/ad", {kDrawButton.x / 4, 0}, {80, 80});
   Kit::AddPlate(_RateButton.face(), "Plate", Kit::Surface::Night, {}, {100, 100});

@@ -31,7 +31,8 @@ UIShopFreeGem::UIShopFreeGem()
   _GemText.node().position.y = -14;
   Kit::AddPicture(_AdsButton.face(), "Icon", "icon/ad", {-kButton.x / 2 + 50, 0}, {70, 70});
   _AdsButton.label.node().Fill({90, 10, 16, 10});
-  Kit::AddPlate(_AdsCoolTimeObject, "Plate", Kit::Surface::Night, {}, kButton);
+  // Behind the countdown, which was made first.
+  Kit::AddPlate(_AdsCoolTimeObject, "Plate", Kit::Surface::Night, {}, kButton).node().SetSiblingIndex(0);
   Kit::AddPicture(_AdsCoolTimeObject, "Clock", "icon/clock", {-kButton.x / 2 + 46, 0}, {64, 64});
   Node& dotHolder = _AdsButton.face().AddChild("Alert").Fill();
   _Alert = &dotHolder.Add<UIAlert>(eAlert::Shop_DailyPkgAds, Kit::AddDot(dotHolder));

@@ -25,4 +25,13 @@ class StethoscopeBullet : public KnockbackBullet {
   float KnockbackStrength() const override;
 };
 
+// The wave's shot: spent on its first hit, pushing with P0.
+class StentBullet : public KnockbackBullet {
+ public:
+  using KnockbackBullet::KnockbackBullet;
+
+ protected:
+  float KnockbackStrength() const override { return Param(0); }
+};
+
 }  // namespace pellido
