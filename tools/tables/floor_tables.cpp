@@ -26,16 +26,16 @@ FloorShape ShapeOf(int floor) {
 
 constexpr float kZoomBasic = 6.5f, kZoomBoss = 7.5f;
 
-// Up to floor 10, where a new player's first kit runs out, enemies get 30% tougher a floor and their hits 20% harder;
-// after it, as equipment and growth climb more slowly, 10% and 6%. Within a floor each wave adds 15% to their hit
+// Up to floor 10, where a new player's first kit runs out, enemies get 22% tougher a floor and their hits 20% harder;
+// after it, as equipment and growth climb more slowly, 3% and 3.5%. Within a floor each wave adds 15% to their hit
 // points and 5% to their hits.
 double FloorCurve(int floor, double early, double late) {
   const int climbed = std::max(floor - 1, 0);
   return std::pow(early, std::min(climbed, 9)) * std::pow(late, std::max(climbed - 9, 0));
 }
-double EnemyHp(int floor, int wave) { return 20 * FloorCurve(floor, 1.3, 1.1) * (1 + 0.15 * (wave - 1)); }
-double EnemyPower(int floor, int wave) { return 4 * FloorCurve(floor, 1.2, 1.06) * (1 + 0.05 * (wave - 1)); }
-constexpr double kMidBossHp = 60, kFinalBossHp = 120, kBossPower = 3, kFirstFloorBossPower = 2;
+double EnemyHp(int floor, int wave) { return 20 * FloorCurve(floor, 1.22, 1.03) * (1 + 0.15 * (wave - 1)); }
+double EnemyPower(int floor, int wave) { return 4 * FloorCurve(floor, 1.2, 1.035) * (1 + 0.05 * (wave - 1)); }
+constexpr double kMidBossHp = 45, kFinalBossHp = 80, kBossPower = 3, kFirstFloorBossPower = 2;
 // A boss's hit points as so many germs of its wave. A new player on floor 1 has one weapon and few perks: its bosses
 // fall in well under a minute, so that the floor lasts about five.
 double BossHpFactor(int floor, bool isFinal) {
@@ -312,8 +312,9 @@ void AddFloorTables(Tables& tables) {
       // Bomb, Cloud, SelfHeal, Slow and Web stop to gather themselves and hurt by contact.
       {2, 0, 4, 1, {0, 0}, 3, 0.8, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
       {3, 0, 3.5, 0.9, {0, 0}, 2.5, 0.8, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-      // SelfHeal: heals 3 % of its hit points every half second for 3 s after a hit; a boss 1 %.
-      {3, 0, 3, 0.9, {3, 3}, 2.5, 0.7, {1, 3, 0, 0, 0, 0, 0, 0, 0, 0}},
+      // SelfHeal: heals 3 % of its hit points every half second for 3 s after a hit; a boss 0.3 %, or a boss under
+      // steady fire would heal faster than a kit that has beaten the floors before can hurt it.
+      {3, 0, 3, 0.9, {3, 3}, 2.5, 0.7, {0.3, 3, 0, 0, 0, 0, 0, 0, 0, 0}},
       {3, 0, 3, 1, {0, 0}, 2.5, 0.8, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
       {3, 0, 3, 1, {0, 0}, 2.5, 0.8, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
   };
