@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "benchmarks.h"
 #include "crowd.h"
 #include "support/driver.h"
 
@@ -49,7 +50,10 @@ void Collisions(benchmark::State& state) {
     state.counters[fmt::format("collisions_vs_box2d_{}", crowdSize)] = Box2dStepMilliseconds(crowdSize) / ours;
   }
 }
-BENCHMARK(Collisions)->Arg(500)->Arg(2000)->Iterations(1);
 
 }  // namespace
+
+void RegisterCollisionBenchmarks() {
+  benchmark::RegisterBenchmark("Collisions", Collisions)->Arg(500)->Arg(2000)->Iterations(1);
+}
 }  // namespace bench

@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "engine/time/time.h"
+#include "support/crowded_run.h"
 
 namespace bench {
 namespace {
@@ -14,7 +15,8 @@ using engine::Vec2;
 
 constexpr float kWalkSpeed = 1;
 constexpr float kShotSpeed = 8, kShotRange = 12;
-constexpr float kGoldenAngle = 137.508f;
+constexpr float kCrowdSpacing = 0.36f;
+constexpr float kGoldenAngle = 137.508f;  // spreads the shots like the crowd
 constexpr int kPackingSteps = 240, kTimedSteps = 300;
 
 struct CountingListener : b2ContactListener {
@@ -41,9 +43,7 @@ b2Body* AddCircle(b2World& world, Vec2 position, float radius, bool isShot) {
 
 }  // namespace
 
-Vec2 CrowdStart(int index) {
-  return engine::DirectionOf(float(index) * kGoldenAngle) * (0.36f * std::sqrt(float(index) + 1));
-}
+Vec2 CrowdStart(int index) { return pellido::SpiralPlace(index, kCrowdSpacing); }
 
 Vec2 Pressed(Vec2 position) { return position - position.Normalized() * (kWalkSpeed * kPhysicsStep); }
 

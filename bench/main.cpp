@@ -2,6 +2,8 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include "benchmarks.h"
+
 namespace {
 
 class CounterReporter : public benchmark::BenchmarkReporter {
@@ -18,6 +20,8 @@ class CounterReporter : public benchmark::BenchmarkReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+  bench::RegisterBattleBenchmarks();
+  bench::RegisterCollisionBenchmarks();
   benchmark::Initialize(&argc, argv);
   CounterReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -3,6 +3,7 @@
 #include "app/local_clients.h"
 #include "backend/attribution_manager.h"
 #include "backend/crash_report_manager.h"
+#include "backend/debug_options.h"
 #include "backend/external_functions.h"
 #include "backend/http_methods.h"
 #include "backend/notification_manager.h"
@@ -75,6 +76,7 @@ void BuildMainScene(Node& root) {
   AddShop(ui, root);
   AddMetaScreens(ui);
   AddAccountScreens(ui);
+  root.AddChild("DebugOptions").Add<DebugOptions>();
 }
 
 void AssembleGame(const std::filesystem::path& dataFolder) {

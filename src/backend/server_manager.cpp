@@ -2,6 +2,7 @@
 
 #include <boost/describe/enum_from_string.hpp>
 
+#include "engine/debug/debug_console.h"
 #include "foundation/sound/sound_manager.h"
 #include "services/settings.h"
 
@@ -23,9 +24,10 @@ void ServerManager::OnFirstRun() {
   App::Current().onPause.Connect(*this, [](bool isLeaving) {
     if (!isLeaving) App::Current().orientation = App::Orientation::Portrait;
   });
-  if (_Flag != eServerFlagType::Live) return;
-  Log::SetLevel(Log::Level::Error);
-  isDebugTriggerEnabled = false;
+  // Players never reach the testers' console; the options behind it stay, unseen.
+  const bool isLive = _Flag == eServerFlagType::Live;
+  Console().SetAllowed(!isLive);
+  if (isLive) Log::SetLevel(Log::Level::Error);
 }
 
 void ServerManager::GoToSplash() {

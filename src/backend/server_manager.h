@@ -12,12 +12,10 @@ class ServerManager : public SingletonPersistent<ServerManager> {
   enum class eServerFlagType { Editor, Test, Live };
   BOOST_DESCRIBE_NESTED_ENUM(eServerFlagType, Editor, Test, Live)
 
-  // Takes the flavour from the settings file.
+  // Takes the flavour from the settings file. Outside `Live` the debug console may be opened.
   ServerManager();
 
   eServerFlagType _Flag = eServerFlagType::Live;
-  // The debug console may be opened only while this is set.
-  bool isDebugTriggerEnabled = true;
 
   // Silences the game and loads the splash scene. Persistent managers keep their state.
   void GoToSplash();

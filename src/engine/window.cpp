@@ -160,10 +160,14 @@ Affine Window::CanvasToWindow() const {
 
 void Window::SyncTextInput() {
   const TextField* field = Input().focusedField.Get();
-  if ((field != nullptr) == (SDL_IsTextInputActive() == SDL_TRUE)) return;
-  if (!field) return SDL_StopTextInput();
-  const SDL_Rect place = ToSdl(CanvasToWindow().Bounds(field->node().WorldRect()));
-  SDL_SetTextInputRect(&place);
+  // The console's number fields take typing too, while one of them is being edited.
+  const bool isWanted = field || (console_ && Console().IsOpen() && console_->WantsText());
+  if (isWanted == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+  if (!isWanted) return SDL_StopTextInput();
+  if (field) {
+    const SDL_Rect place = ToSdl(CanvasToWindow().Bounds(field->node().WorldRect()));
+    SDL_SetTextInputRect(&place);
+  }
   SDL_StartTextInput();
 }
 

@@ -14,16 +14,23 @@ TEST(DebugConsoleTest, ListsInOrderRunsByNameAndForgetsWhatEnded) {
   Driver driver;
   Options& options = Scenes().PersistentRoot().AddChild("Options").Add<Options>();
   int unlocked = 0;
-  Console().AddValue(options, "SelectFloor", options.floor);
+  Console().AddHeading(options, "Floors");
+  Console().AddValue(options, "SelectFloor", options.floor, DebugConsole::Range{1, 60});
   Console().AddValue(options, "GameSpeed", options.speed);
   Console().AddAction(options, "UnlockFloor", [&] { unlocked = options.floor; });
   Console().AddAction(options, "ForceThrowException", [] { throw std::runtime_error("test exception please ignore"); });
 
   std::vector<std::string> names;
   for (const auto* entry : Console().Entries()) names.push_back(entry->name);
-  EXPECT_THAT(names, testing::ElementsAre("SelectFloor", "GameSpeed", "UnlockFloor", "ForceThrowException"));
+  EXPECT_THAT(names, testing::ElementsAre("Floors", "SelectFloor", "GameSpeed", "UnlockFloor", "ForceThrowException"));
+  EXPECT_FALSE(Console().Run("Floors")) << "a heading is no action";
+  const DebugConsole::Entry& floor = *Console().Entries()[1];
+  EXPECT_TRUE(floor.range->Holds(60));
+  EXPECT_FALSE(floor.range->Holds(61));
+  EXPECT_FALSE(floor.range->Holds(0));
+  EXPECT_FALSE(Console().Entries()[2]->range);
 
-  *std::get<int*>(Console().Entries()[0]->target) = 7;
+  *std::get<int*>(floor.target) = 7;
   EXPECT_TRUE(Console().Run("UnlockFloor"));
   EXPECT_EQ(unlocked, 7);
   EXPECT_FALSE(Console().Run("SelectFloor")) << "a value is no action";
@@ -31,6 +38,9 @@ TEST(DebugConsoleTest, ListsInOrderRunsByNameAndForgetsWhatEnded) {
   driver.ExpectError("test exception please ignore");
   EXPECT_TRUE(Console().Run("ForceThrowException"));
   EXPECT_EQ(driver.errors().size(), 1u);
+
+  Console().Report("Floor 99 is beyond the tables");
+  EXPECT_EQ(Console().LastReport(), "Floor 99 is beyond the tables");
 
   options.node().Destroy();
   EXPECT_TRUE(Console().Entries().empty());

@@ -48,6 +48,23 @@ TEST_F(SceneTest, AReusedObjectIsNotReachedThroughOldHandles) {
   EXPECT_EQ(first.node().scale.x, 1);
 }
 
+TEST_F(SceneTest, GetFindsTheFirstMatchingComponentAsTheComponentsChange) {
+  struct Loud : Probe {
+    using Probe::Probe;
+  };
+  Node& node = root.AddChild("Node");
+  EXPECT_EQ(node.Get<Probe>(), nullptr);
+  Probe& first = node.Add<Probe>(log);
+  EXPECT_EQ(node.Get<Probe>(), &first) << "a component added after a miss";
+  EXPECT_EQ(node.Get<Loud>(), nullptr);
+  Loud& loud = node.Add<Loud>(log);
+  EXPECT_EQ(node.Get<Probe>(), &first) << "the first in order";
+  EXPECT_EQ(node.Get<const Loud>(), &loud);
+  first.DestroyComponent();
+  EXPECT_EQ(node.Get<Probe>(), &loud) << "a removed component is found no more";
+  EXPECT_EQ(std::as_const(node).Get<Loud>(), &loud);
+}
+
 TEST_F(SceneTest, ChildrenKeepTheirOrderAndSiblingIndexesAreClamped) {
   const auto names = [&] {
     std::string joined;

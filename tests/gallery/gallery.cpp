@@ -15,7 +15,7 @@ std::string language = "English";
 std::string LanguageCode(std::string_view name) {
   if (name == "Korean" || name == "ko") return "ko";
   if (name == "Japanese" || name == "ja") return "ja";
-  if (name == "Traditional Chinese" || name == "Chinese" || name == "zh") return "zh";
+  if (name == "Traditional Chinese" || name == "Chinese" || name == "zh" || name == "zh-TW") return "zh";
   return "en";
 }
 

@@ -8,10 +8,10 @@ namespace {
 
 // The gallery's language, as the device would report it, so that the start-up picks it by itself.
 services::SystemLanguage DeviceLanguage() {
-  const std::string& name = GalleryLanguage();
-  if (name == "Korean") return services::SystemLanguage::Korean;
-  if (name == "Japanese") return services::SystemLanguage::Japanese;
-  if (name == "Traditional Chinese") return services::SystemLanguage::ChineseTraditional;
+  const std::string code = LanguageCode(GalleryLanguage());
+  if (code == "ko") return services::SystemLanguage::Korean;
+  if (code == "ja") return services::SystemLanguage::Japanese;
+  if (code == "zh") return services::SystemLanguage::ChineseTraditional;
   return services::SystemLanguage::English;
 }
 

@@ -219,6 +219,10 @@ TEST(InboxTest, WithoutANetworkEveryActionSaysSoAndNothingIsLost) {
   EXPECT_TRUE(MailCell(game, "Get well")) << "the list on screen stays";
   game.Back();
   game.RunFor(0.5f);
+  OpenInbox(game);
+  EXPECT_TRUE(MailCell(game, "Get well")) << "and so does the list behind it";
+  game.Back();
+  game.RunFor(0.5f);
 
   OpenSettings(game);
   game.Tap(Path(kAccount, "Buttons/Save"));
@@ -434,6 +438,69 @@ TEST(SettingsTest, AfterLinkingToAnotherAccountTheInboxListsOnlyThatAccountsMail
   OpenInbox(game);
   EXPECT_FALSE(MailCell(game, "For the guest"));
   EXPECT_TRUE(MailCell(game, "For Bo"));
+}
+
+// The service may refuse to let a member go even on a good network: then the member stays, signed in, where they were.
+TEST(SettingsTest, ASignOutOrDeletionTheServiceRefusesChangesNothing) {
+  Game game;
+  game.RunUntil([&] { return game.CanTap("FederatedLogin"); });
+  game.Tap("FederatedLogin");
+  game.RunUntil([&] { return game.CanTap("IdentityPicker/Card/Add"); });
+  game.Tap("IdentityPicker/Card/NewAccount");
+  game.Type("Dr Cy");
+  game.Tap("IdentityPicker/Card/Add");
+  game.RunUntil(InMainScene, 60);
+  CloseFirstVisitRewards(game);
+  const std::string me = UserManager::Instance()->MemberID;
+  Wallet()._SaveData.Gold = 2468;
+  OpenSettings(game);
+
+  // A sign-out called off leaves the screen as it was, its tabs working.
+  game.RunFor(3);
+  game.Tap(Path(kAccount, "Buttons/Member/Logout"));
+  game.RunUntil([&] { return game.CanTap("Confirm/Window/Cancel"); });
+  game.Tap("Confirm/Window/Cancel");
+  WaitForPanel(game, ePanelId::Setting);
+  EXPECT_FALSE(game.IsShown("Confirm"));
+  game.Tap("LobbyBar/Tabs/Tab2");
+  game.RunUntil(InLobby);
+  OpenSettings(game);
+
+  const auto refused = services::Reply::Failure("500", "ServerErrorException", "maintenance");
+  Service().FailNext(services::BackendRequest::Logout, refused);
+  game.RunFor(3);
+  game.Tap(Path(kAccount, "Buttons/Member/Logout"));
+  game.RunUntil([&] { return game.CanTap(kConfirm); });
+  ASSERT_EQ(game.TextOf("Confirm/Window/Header/Title"), Tr("System/Logout"));
+  game.Tap(kConfirm);
+  game.RunFor(2);
+  EXPECT_EQ(Scenes().Active().name, kMainSceneName);
+  EXPECT_EQ(Ui().GetNowPanelId(), ePanelId::Setting);
+  EXPECT_TRUE(UserManager::FindInstance()->IsLoggedIn);
+  EXPECT_TRUE(game.CanTap(Path(kAccount, "Buttons/Member/Logout")));
+
+  Service().FailNext(services::BackendRequest::Withdraw, refused);
+  game.Tap(Path(kAccount, "Danger/Delete"));
+  WaitForPanel(game, ePanelId::DeleteAcccount);
+  game.Tap("DeleteAcccount/Window/Body/Word");
+  game.Type("VELMORAN");
+  game.Tap("DeleteAcccount/Window/Body/Confirm");
+  game.RunFor(2);
+  EXPECT_EQ(Scenes().Active().name, kMainSceneName);
+  EXPECT_EQ(Ui().GetNowPanelId(), ePanelId::DeleteAcccount);
+  EXPECT_FALSE(Ui().IsContainsPanelId(ePanelId::Confirm)) << "no success dialog";
+  EXPECT_TRUE(UserManager::FindInstance()->IsLoggedIn);
+  EXPECT_EQ(Wallet()._SaveData.Gold, 2468);
+
+  // Saving still works, and the next start is the same member with the same progress.
+  game.Back();
+  WaitForPanel(game, ePanelId::Setting);
+  game.RunFor(3);
+  game.Tap(Path(kAccount, "Buttons/Save"));
+  ExpectToast(game, "System/Backup_Succeed");
+  Relaunch(game);
+  EXPECT_EQ(UserManager::Instance()->MemberID, me);
+  EXPECT_EQ(Wallet()._SaveData.Gold, 2468);
 }
 
 }  // namespace

@@ -12,15 +12,33 @@ namespace {
 // The built-in face is tiny on a phone-shaped window.
 constexpr float kFontScale = 1.5f;
 constexpr float kFieldWidth = 160;
+constexpr float kReportWidth = 420;
+
+const ImVec4 kReportColour{1.f, 0.79f, 0.24f, 1.f};
+
+// Greyed while the value is inside, lit when it is not.
+void ShowRange(const DebugConsole::Entry& entry, float value, bool isWhole) {
+  if (!entry.range) return;
+  ImGui::SameLine();
+  const DebugConsole::Range& range = *entry.range;
+  const ImVec4 colour = range.Holds(value) ? ImGui::GetStyle().Colors[ImGuiCol_TextDisabled] : kReportColour;
+  if (isWhole) {
+    ImGui::TextColored(colour, "%d to %d", static_cast<int>(range.min), static_cast<int>(range.max));
+  } else {
+    ImGui::TextColored(colour, "%g to %g", range.min, range.max);
+  }
+}
 
 void ShowEntry(const DebugConsole::Entry& entry) {
   const char* name = entry.name.c_str();
   if (auto* const* number = std::get_if<int*>(&entry.target)) {
     ImGui::SetNextItemWidth(kFieldWidth);
     ImGui::InputInt(name, *number);
+    ShowRange(entry, static_cast<float>(**number), true);
   } else if (auto* const* real = std::get_if<float*>(&entry.target)) {
     ImGui::SetNextItemWidth(kFieldWidth);
     ImGui::InputFloat(name, *real, 0.1f, 1.f, "%.2f");
+    ShowRange(entry, **real, false);
   } else if (ImGui::Button(name)) {
     Console().Run(entry.name);
   }
@@ -68,6 +86,8 @@ bool ConsoleView::Take(const SDL_Event& event) {
   }
 }
 
+bool ConsoleView::WantsText() const { return ImGui::GetIO().WantTextInput; }
+
 void ConsoleView::Draw() {
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
@@ -76,10 +96,22 @@ void ConsoleView::Draw() {
   if (ImGui::Begin("Debug console", &open, ImGuiWindowFlags_AlwaysAutoResize)) {
     const std::vector<const DebugConsole::Entry*> entries = Console().Entries();
     if (entries.empty()) ImGui::TextUnformatted("Nothing to debug here");
+    bool isFolded = false;  // the entries under a closed heading are skipped
     for (size_t i = 0; i < entries.size(); ++i) {
       ImGui::PushID(static_cast<int>(i));
-      ShowEntry(*entries[i]);
+      if (std::holds_alternative<DebugConsole::Heading>(entries[i]->target)) {
+        isFolded = !ImGui::CollapsingHeader(entries[i]->name.c_str());
+      } else if (!isFolded) {
+        ShowEntry(*entries[i]);
+      }
       ImGui::PopID();
+    }
+    // Last, so that a new line never moves the buttons under the pointer.
+    if (!Console().LastReport().empty()) {
+      ImGui::Separator();
+      ImGui::PushTextWrapPos(kReportWidth);
+      ImGui::TextColored(kReportColour, "%s", Console().LastReport().c_str());
+      ImGui::PopTextWrapPos();
     }
   }
   ImGui::End();

@@ -18,6 +18,8 @@ class ConsoleView {
 
   // True when the console keeps the event from the game.
   bool Take(const SDL_Event& event);
+  // While one of its fields is being edited.
+  bool WantsText() const;
   void Draw();
 
  private:

@@ -12,16 +12,18 @@ void DebugConsole::SetAllowed(bool allowed) {
   if (!allowed) open_ = false;
 }
 
-void DebugConsole::AddValue(const Object& owner, std::string name, int& value) {
-  Add({std::move(name), &value, owner});
+void DebugConsole::AddHeading(const Object& owner, std::string title) { Add({std::move(title), Heading{}, owner, {}}); }
+
+void DebugConsole::AddValue(const Object& owner, std::string name, int& value, std::optional<Range> range) {
+  Add({std::move(name), &value, owner, range});
 }
 
-void DebugConsole::AddValue(const Object& owner, std::string name, float& value) {
-  Add({std::move(name), &value, owner});
+void DebugConsole::AddValue(const Object& owner, std::string name, float& value, std::optional<Range> range) {
+  Add({std::move(name), &value, owner, range});
 }
 
 void DebugConsole::AddAction(const Object& owner, std::string name, Action action) {
-  Add({std::move(name), std::move(action), owner});
+  Add({std::move(name), std::move(action), owner, {}});
 }
 
 void DebugConsole::Add(Entry entry) {

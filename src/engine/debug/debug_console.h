@@ -1,7 +1,9 @@
-// The testers' console: values to edit and actions to run, listed in the order they were added. In the window it
-// opens over the game with F12 while it is allowed; tests and tools use it directly, by name.
+// The testers' console: values to edit and actions to run, listed in the order they were added under the headings
+// that precede them. In the window it opens over the game with F12 while it is allowed; tests and tools use it
+// directly, by name.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -16,10 +18,20 @@ class DebugConsole {
  public:
   static constexpr std::string_view kToggleKeyName = "F12";
 
+  // What a value should hold, shown beside it. The console itself lets any number through: the action that reads
+  // the value decides, so that it can say why it refused.
+  struct Range {
+    float min = 0, max = 0;
+    bool Holds(float value) const { return value >= min && value <= max; }
+  };
+  // A heading over the entries after it, up to the next one.
+  struct Heading {};
+
   struct Entry {
     std::string name;
-    std::variant<int*, float*, Action> target;
+    std::variant<int*, float*, Action, Heading> target;
     Handle<const Object> owner;
+    std::optional<Range> range;
   };
 
   // Off in builds for players: then the key does nothing and an open console closes.
@@ -29,9 +41,14 @@ class DebugConsole {
   void Toggle() { open_ = allowed_ && !open_; }
 
   // Entries go away with their owner. `value` must belong to it.
-  void AddValue(const Object& owner, std::string name, int& value);
-  void AddValue(const Object& owner, std::string name, float& value);
+  void AddHeading(const Object& owner, std::string title);
+  void AddValue(const Object& owner, std::string name, int& value, std::optional<Range> range = {});
+  void AddValue(const Object& owner, std::string name, float& value, std::optional<Range> range = {});
   void AddAction(const Object& owner, std::string name, Action action);
+
+  // A line for the tester, such as why an action did nothing; the newest shows below the entries until the next one.
+  void Report(std::string message) { report_ = std::move(message); }
+  const std::string& LastReport() const { return report_; }
 
   // What is listed now, oldest first.
   std::vector<const Entry*> Entries() const;
@@ -42,6 +59,7 @@ class DebugConsole {
   void Add(Entry entry);
 
   std::vector<Entry> entries_;
+  std::string report_;
   bool allowed_ = false, open_ = false;
 };
 

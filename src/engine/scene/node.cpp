@@ -211,6 +211,7 @@ void Node::InvalidateHandles() {
 
 void Node::Adopt(std::unique_ptr<Component> component) {
   Component& added = *components_.emplace_back(std::move(component));
+  found_.clear();
   if (!running_) return;
   added.Create();
   added.SyncShown();
@@ -222,6 +223,7 @@ void Node::Remove(Component& component) {
   if (place == components_.end()) return;
   Scenes().destroyed_.push_back(std::move(*place));
   components_.erase(place);
+  found_.clear();
   component.Finish();
   component.Retire();
 }

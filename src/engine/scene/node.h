@@ -120,13 +120,22 @@ class Node final : public Object {
     Adopt(std::unique_ptr<Component>(component));
     return *component;
   }
+  // The first component of this type, in the order they were added. Each node remembers what it found.
   template <class T>
   T* Get() const {
-    for (const auto& component : components_) {
-      if (T* match = dynamic_cast<T*>(component.get())) return match;
+    const std::type_info* type = &typeid(T);
+    for (const Found& found : found_) {
+      if (found.type == type) return static_cast<T*>(found.component);
     }
-    return nullptr;
+    T* match = nullptr;
+    for (const auto& component : components_) {
+      if ((match = dynamic_cast<T*>(component.get()))) break;
+    }
+    if (remembersLookups) found_.push_back({type, const_cast<void*>(static_cast<const void*>(match))});
+    return match;
   }
+  // Off, Get searches every time, which finds the same: a test plays one seed both ways to show it.
+  static inline bool remembersLookups = true;
   template <class T>
   T* GetInParents() const {
     T* own = Get<T>();
@@ -163,6 +172,13 @@ class Node final : public Object {
   Node* parent_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  // What Get found for each type asked for, none included, until the components change: a crowd asks every frame,
+  // and a cast that fails costs a walk through the type's bases.
+  struct Found {
+    const std::type_info* type;
+    void* component;
+  };
+  mutable std::vector<Found> found_;
   int poolKind_ = -1;
   bool shownSelf_ = true;
   bool shown_ = false;

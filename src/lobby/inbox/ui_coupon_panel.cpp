@@ -21,7 +21,7 @@ UICouponPanel::UICouponPanel()
       _BackButton(window_.close),
       _BackgroundButton(window_.dim),
       _ErrorText(Kit::AddLabel(window_.body, "Error", TextStyles::Caption.Colored(Palette::Coral), {0, -62},
-                               {kField.x, 80}, "Coupon/Error")) {
+                               {kWindow.x - 80, 80}, "Coupon/Error")) {
   Kit::AddPicture(window_.body, "Ticket", "account/coupon", {}, {200, 140})
       .node()
       .Place(Anchor::Top, {0, 10}, {200, 140});

@@ -120,7 +120,7 @@ UIInboxPanel::UIInboxPanel()
     : UIPanel(ePanelId::Inbox),
       window_(Kit::AddWindow(node(), kWindow, "Inbox/Title", Tone::Sky)),
       _InboxCellParent(Kit::AddList(window_.body, "List", {}, {kCell.x, 0}, 18).content()),
-      _EmptyText(Kit::AddLabel(window_.body, "Empty", TextStyles::Body.Aligned(Anchor::Centre), {0, 80}, {760, 160},
+      _EmptyText(Kit::AddLabel(window_.body, "Empty", TextStyles::Body.Aligned(Anchor::Centre), {0, 80}, {840, 160},
                                "Inbox/Empty")),
       _BackButton(window_.close),
       _BackgroundButton(window_.dim),

@@ -28,6 +28,10 @@ class UILanguagePanel : public UIPanel {
   void SetLanguage(const std::string& lang);
   void RefreshContents();
   void Back();
+
+ private:
+  // The language may have been set elsewhere since the last choice (the start-up picks the device's).
+  void OnShown() override { RefreshContents(); }
 };
 
 }  // namespace pellido

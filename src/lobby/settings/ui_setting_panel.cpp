@@ -27,7 +27,10 @@ SettingData& Settings() { return Data()._SettingData; }
 void Toast(const std::string& text) { Ui().ShowErrorMessage(text); }
 
 UIConfirmPanel* Confirm() { return Ui().GetUIPanel<UIConfirmPanel>(ePanelId::Confirm); }
+// The dialog was added to the stack, so it leaves through it: a dialog only faded out would stay on top and keep the
+// lobby bar's tabs from opening.
 void CloseConfirm() {
+  if (Ui().GetNowPanelId() == ePanelId::Confirm) return Ui().ReturnAddedPanel();
   if (UIConfirmPanel* confirm = Confirm()) confirm->ClosePanel();
 }
 

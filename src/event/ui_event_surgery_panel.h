@@ -1,0 +1,18 @@
+// The event board's screen. So far only what the rest of the game calls on it: the screen itself is yet to come.
+#pragma once
+
+#include "foundation/ui/ui_panel.h"
+
+namespace pellido {
+
+class UIEventSurgeryPanel : public UIPanel {
+ public:
+  UIEventSurgeryPanel() : UIPanel(ePanelId::EventSurgery, ePanelType::Panel) {}
+
+  // Marks the board view to be built again at the next refresh.
+  virtual void ResetTileMap() = 0;
+  // Redraws the screen; a smooth refresh while the board is still being built draws only the board.
+  virtual void Refresh(bool isSmooth) = 0;
+};
+
+}  // namespace pellido
