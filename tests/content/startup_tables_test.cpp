@@ -27,7 +27,7 @@ TEST(StartupTablesTest, TheGameReadsEveryTableOnceAtStartUp) {
   game.RunUntil([] { return DataManager::_IsPulled(); });
   const DataManager& store = DataManager::getInstance();
   EXPECT_EQ(store._GlobalConfigData.MaxAp, 30);
-  EXPECT_EQ(store._DicFloorData.size(), 3u + 10 + 9 * 12) << "the tutorial floor, the short first floor and nine more";
+  EXPECT_EQ(store._DicFloorData.size(), 3u + 10 + 59 * 12) << "the tutorial floor, the short first floor and 59 more";
   EXPECT_FALSE(store._DicEventSurgerySeasonData->empty()) << "the server tables are taken over";
   EXPECT_TRUE(game.fakes.gameAnalytics->Has("Loading:Progress:PullJsonFinish"));
   EXPECT_TRUE(game.fakes.gameAnalytics->Has("Loading:Progress:PullChartFinish"));

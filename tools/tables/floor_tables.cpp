@@ -26,10 +26,16 @@ FloorShape ShapeOf(int floor) {
 
 constexpr float kZoomBasic = 6.5f, kZoomBoss = 7.5f;
 
-// Enemies get 30% tougher a floor and 15% tougher a wave; their hits 20% harder a floor.
-double EnemyHp(int floor, int wave) { return 20 * std::pow(1.3, std::max(floor - 1, 0)) * (1 + 0.15 * (wave - 1)); }
-double EnemyPower(int floor, int wave) { return 4 * std::pow(1.2, std::max(floor - 1, 0)) * (1 + 0.05 * (wave - 1)); }
-constexpr double kMidBossHp = 60, kFinalBossHp = 120, kBossPower = 3, kFirstFloorBossPower = 2;
+// Up to floor 10, where a new player's first kit runs out, enemies get 22% tougher a floor and their hits 20% harder;
+// after it, as equipment and growth climb more slowly, 3% and 3.5%. Within a floor each wave adds 15% to their hit
+// points and 5% to their hits.
+double FloorCurve(int floor, double early, double late) {
+  const int climbed = std::max(floor - 1, 0);
+  return std::pow(early, std::min(climbed, 9)) * std::pow(late, std::max(climbed - 9, 0));
+}
+double EnemyHp(int floor, int wave) { return 20 * FloorCurve(floor, 1.22, 1.03) * (1 + 0.15 * (wave - 1)); }
+double EnemyPower(int floor, int wave) { return 4 * FloorCurve(floor, 1.2, 1.035) * (1 + 0.05 * (wave - 1)); }
+constexpr double kMidBossHp = 45, kFinalBossHp = 80, kBossPower = 3, kFirstFloorBossPower = 2;
 // A boss's hit points as so many germs of its wave. A new player on floor 1 has one weapon and few perks: its bosses
 // fall in well under a minute, so that the floor lasts about five.
 double BossHpFactor(int floor, bool isFinal) {
@@ -37,13 +43,26 @@ double BossHpFactor(int floor, bool isFinal) {
   return isFinal ? kFinalBossHp : kMidBossHp;
 }
 
+int MidBossOf(int floor) { return kFirstEnemy + (floor * 2) % kEnemyKinds; }
+int FinalBossOf(int floor) { return kFirstEnemy + (floor * 2 + 1) % kEnemyKinds; }
+// The boss of a wave, or 0.
+int BossOfWave(int floor, int wave) {
+  const FloorShape shape = ShapeOf(floor);
+  return wave == shape.finalBossWave ? FinalBossOf(floor) : wave == shape.midBossWave ? MidBossOf(floor) : 0;
+}
+
 // Each floor adds one enemy kind to the pool; a wave fields three of them. The tutorial shows the first germ alone.
+// A boss wave leaves its boss's kind out of its germs: drops are found by enemy index, so a boss that was also a germ
+// would pay a germ's loot.
 int KindsOnFloor(int floor) { return std::min(kEnemyKinds, 3 + floor); }
 std::vector<int> WaveKinds(int floor, int wave) {
   if (floor == 0) return {kFirstEnemy};
-  const int pool = KindsOnFloor(floor);
+  const int pool = KindsOnFloor(floor), boss = BossOfWave(floor, wave);
   std::vector<int> kinds;
-  for (int j = 0; j < 3 && j < pool; ++j) kinds.push_back(kFirstEnemy + (wave + j * 2 + floor) % pool);
+  for (int j = 0; j < 3 && j < pool; ++j) {
+    const int kind = kFirstEnemy + (wave + j * 2 + floor) % pool;
+    kinds.push_back(kind != boss ? kind : kFirstEnemy + (wave + j * 2 + floor + 1) % pool);
+  }
   std::sort(kinds.begin(), kinds.end());
   kinds.erase(std::unique(kinds.begin(), kinds.end()), kinds.end());
   return kinds;
@@ -52,9 +71,6 @@ const int kSpawnWeights[] = {50, 30, 20};
 int MovementOf(int kind) { return 1 + (kind - kFirstEnemy) % 4; }
 double SpeedOf(int kind) { return 1 + 0.1 * ((kind - kFirstEnemy) % 3); }
 double MassOf(int kind) { return (kind - kFirstEnemy) % 5 == 4 ? 2 : 1; }
-int MidBossOf(int floor) { return kFirstEnemy + (floor * 2) % kEnemyKinds; }
-int FinalBossOf(int floor) { return kFirstEnemy + (floor * 2 + 1) % kEnemyKinds; }
-
 std::string Joined(const std::vector<std::string>& pieces) {
   std::string text;
   for (const std::string& piece : pieces) text += (text.empty() ? "" : "#") + piece;
@@ -100,7 +116,7 @@ Json WaveRow(int floor, int wave) {
            {"EnemyHp", Rounded(EnemyHp(floor, wave))},
            {"EnemyPower", Rounded(EnemyPower(floor, wave))},
            {"EnemyDivide", floor >= 4 && wave >= 9 ? 1 : 0}};
-  const int boss = midBoss ? MidBossOf(floor) : finalBoss ? FinalBossOf(floor) : 0;
+  const int boss = BossOfWave(floor, wave);
   row["BossDex"] = boss ? std::to_string(boss) : "";
   row["BossMoveSpeed"] = boss ? "0.8" : "";
   row["BossMovement"] = boss ? "1" : "";
@@ -163,24 +179,17 @@ void AddBossDrops(Json& drops, int at, int floor, int wave, int boss, bool final
   static const char* const kPartBoxes[] = {"EquipmentHairPart", "EquipmentWeaponPart", "EquipmentAccessoryPart",
                                            "EquipmentTopPart",  "EquipmentPantsPart",  "EquipmentShoesPart"};
   Json equipment = ItemDrop(DropRow(at + 6, floor, wave, boss, "", 0, 20), kPartBoxes[floor % 6], 1, 1);
-  equipment["ItemGrade"] = 1 + floor / 4;
+  equipment["ItemGrade"] = std::min(kHighestGrade, 1 + floor / 5);
   drops.push_back(equipment);
 }
 
-// One set of rows for every enemy that can die in the wave, so that no kill goes unpaid. Rows are found by enemy
-// index alone: where a wave's boss is also one of its germs, the germ's rows stand, or every germ of that kind would
-// pay a boss's reward.
+// One set of rows for every enemy that can die in the wave, so that no kill goes unpaid, and the boss's own.
 void AddDrops(Json& drops, int floor, int wave) {
-  const FloorShape shape = ShapeOf(floor);
   const int base = floor * 100000 + wave * 1000;
-  const std::vector<int> dying = DyingInWave(floor, wave);
   int slot = 0;
-  for (const int kind : dying) AddGermDrops(drops, base + (slot++) * 10, floor, wave, kind);
-  const bool finalBoss = wave == shape.finalBossWave;
-  if (wave != shape.midBossWave && !finalBoss) return;
-  const int boss = finalBoss ? FinalBossOf(floor) : MidBossOf(floor);
-  if (std::find(dying.begin(), dying.end(), boss) != dying.end()) return;
-  AddBossDrops(drops, base + 900, floor, wave, boss, finalBoss);
+  for (const int kind : DyingInWave(floor, wave)) AddGermDrops(drops, base + (slot++) * 10, floor, wave, kind);
+  if (const int boss = BossOfWave(floor, wave))
+    AddBossDrops(drops, base + 900, floor, wave, boss, wave == ShapeOf(floor).finalBossWave);
 }
 
 struct FieldItem {
@@ -303,8 +312,9 @@ void AddFloorTables(Tables& tables) {
       // Bomb, Cloud, SelfHeal, Slow and Web stop to gather themselves and hurt by contact.
       {2, 0, 4, 1, {0, 0}, 3, 0.8, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
       {3, 0, 3.5, 0.9, {0, 0}, 2.5, 0.8, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-      // SelfHeal: heals 3 % of its hit points every half second for 3 s after a hit; a boss 1 %.
-      {3, 0, 3, 0.9, {3, 3}, 2.5, 0.7, {1, 3, 0, 0, 0, 0, 0, 0, 0, 0}},
+      // SelfHeal: heals 3 % of its hit points every half second for 3 s after a hit; a boss 0.3 %, or a boss under
+      // steady fire would heal faster than a kit that has beaten the floors before can hurt it.
+      {3, 0, 3, 0.9, {3, 3}, 2.5, 0.7, {0.3, 3, 0, 0, 0, 0, 0, 0, 0, 0}},
       {3, 0, 3, 1, {0, 0}, 2.5, 0.8, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
       {3, 0, 3, 1, {0, 0}, 2.5, 0.8, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
   };

@@ -28,9 +28,8 @@ void AddMetaTables(Tables& tables);
 void AddEventTables(Tables& tables);
 
 // Shared numbers that several families must agree on.
-// Floors 0 to kLastFloor are written; the game opens them up to kLastOpenFloor. Floors 8 to 10 wait for their
-// pictures on the floor select screen.
-inline constexpr int kLastFloor = 10, kLastOpenFloor = 7;
+// Floors 0 to kLastFloor are written; the game opens them up to kLastOpenFloor.
+inline constexpr int kLastFloor = 60, kLastOpenFloor = 60;
 inline constexpr int kHighestGrade = 12;
 inline constexpr int kFirstEnemy = 10001, kEnemyKinds = 12;
 

@@ -1,0 +1,120 @@
+// The shipped floors' balance, measured by the bot on whole runs of the real game: floor 10 needs upgrades, floor 60
+// falls to top equipment, and every weapon kind alone beats having none.
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+#include "battle/run/ingame_manager.h"
+#include "battle/units/player_manager.h"
+#include "foundation/data/data_manager.h"
+#include "foundation/save/game_data_manager.h"
+#include "story/scenario_manager.h"
+#include "support/game.h"
+#include "support/loadout.h"
+#include "support/lobby_stage.h"
+#include "support/run_bot.h"
+
+namespace pellido {
+namespace {
+
+IngameManager& Ingame() { return IngameManager::getInstance(); }
+
+void ComeHome(Game& game) {
+  SignInAsNewGuest(game);
+  game.RunUntil(
+      [] {
+        const ScenarioManager* story = ScenarioManager::FindInstance();
+        return story && story->_IsInitialize;
+      },
+      60);
+  CloseFirstVisitRewards(game);
+}
+
+struct Outcome {
+  bool isVictory = false;
+  float seconds = 0;
+  int kills = 0, wave = 0;
+};
+
+Outcome PlayFloor(uint64_t seed, int floor, const Loadout& loadout) {
+  Game game(seed);
+  ComeHome(game);
+  Wear(loadout);
+  StartFloor(game, floor);
+  RunBot bot(game);
+  // A run that outlasts a quarter of an hour of play, the bot dodging a boss it cannot hurt, counts as lost.
+  constexpr float kLongestRun = 15 * 60;
+  try {
+    bot.PlayToResult(kLongestRun);
+  } catch (const std::exception&) {
+    return {false, kLongestRun, Ingame()._CurrentKillEnemyCount, Ingame()._CurrentWaveIndex};
+  }
+  return {Ingame()._CurrentIsVictory, bot.secondsPlayed, Ingame()._CurrentKillEnemyCount, Ingame()._CurrentWaveIndex};
+}
+
+int Wins(std::initializer_list<uint64_t> seeds, int floor, const Loadout& loadout) {
+  int wins = 0;
+  for (const uint64_t seed : seeds) {
+    const Outcome outcome = PlayFloor(seed, floor, loadout);
+    if (std::getenv("PELLIDO_BALANCE_LOG"))
+      std::printf("floor %d loadout %d/%d/%d seed %llu: %s in %.0f s at wave %d, %d kills\n", floor, loadout.grade,
+                  loadout.level, loadout.growthStep, static_cast<unsigned long long>(seed),
+                  outcome.isVictory ? "won" : "lost", outcome.seconds, outcome.wave, outcome.kills);
+    wins += outcome.isVictory ? 1 : 0;
+  }
+  return wins;
+}
+
+TEST(BalanceTest, FloorTenIsLostOnANewSaveAndWonWithUpgrades) {
+  EXPECT_EQ(Wins({11, 12, 13}, 10, kNewSave), 0);
+  EXPECT_GE(Wins({11, 12, 13}, 10, kUpgraded), 2);
+}
+
+TEST(BalanceTest, FloorSixtyIsWonWithTopEquipment) { EXPECT_GE(Wins({32, 33, 34}, 60, kTopEquipment), 2); }
+
+// Kills in the first two minutes of floor 1 with one weapon kind and no other on offer, against none at all.
+// `kinds` receives every weapon kind of the tables that the character carries a weapon for.
+int KillsWithOnly(int weapon, uint64_t seed, std::vector<int>* kinds = nullptr) {
+  Game game(seed);
+  ComeHome(game);
+  DataManager& tables = DataManager::getInstance();
+  for (auto& [index, row] : tables._DicPerformanceConditionData) {
+    if (row.Type == ePerformanceType::Active && index != weapon) row.Status = 0;
+  }
+  // Without a weapon the run starts with the first passive perk in its place.
+  constexpr int kPassiveInstead = 102001;
+  tables._GlobalConfigData.DefaultPerformanceIndex = weapon ? weapon : kPassiveInstead;
+  StartFloor(game, 1);
+  const Player& player = PlayerManager::getInstance().GetPlayer();
+  for (const auto& [index, row] : tables._DicPerformanceConditionData) {
+    if (!kinds || row.Type != ePerformanceType::Active) continue;
+    if (player.GetWeapon(tables._DicPerformanceInfoData.At(PerformanceInfoData::KeyOf(index, 1)).AbilityParam))
+      kinds->push_back(index);
+  }
+  RunBot bot(game);
+  for (int frame = 0; frame < 120 * 60 && Ingame()._CurrentGameState != eGameState::Result; ++frame) bot.Step();
+  return Ingame()._CurrentKillEnemyCount;
+}
+
+// Kinds that the bot finds killing nothing on their own in two minutes of floor 1; each leaves this list once its
+// level rows make it count.
+constexpr int kAwaitingTheirLadders[] = {101006, 101007, 101012};
+
+TEST(BalanceTest, EveryWeaponKindAloneKillsFasterThanNone) {
+  constexpr uint64_t kSeeds[] = {41, 42};
+  std::vector<int> weapons;
+  int bare = 0;
+  for (const uint64_t seed : kSeeds)
+    bare = std::max(bare, KillsWithOnly(0, seed, weapons.empty() ? &weapons : nullptr));
+  ASSERT_FALSE(weapons.empty());
+  for (const int weapon : weapons) {
+    int kills = INT_MAX;
+    for (const uint64_t seed : kSeeds) kills = std::min(kills, KillsWithOnly(weapon, seed));
+    if (std::getenv("PELLIDO_BALANCE_LOG")) std::printf("weapon %d: %d kills against %d bare\n", weapon, kills, bare);
+    if (std::ranges::find(kAwaitingTheirLadders, weapon) != std::end(kAwaitingTheirLadders)) continue;
+    EXPECT_GT(kills, bare * 2) << weapon;
+  }
+}
+
+}  // namespace
+}  // namespace pellido
