@@ -100,6 +100,16 @@ TEST_F(PlayerTest, AHigherLevelTakesThePlaceOfTheLowerAndABonusIsNotKept) {
   EXPECT_EQ(player._AbilityList.size(), 2u);
 }
 
+TEST_F(PlayerTest, APerkLevelWithoutARowGrantsNothingAndKeepsWhatIsHeld) {
+  player.ChoosePerformance(kWeaponPerk, 1);
+  run.driver.ExpectError("No perk");
+  const size_t before = run.driver.errors().size();
+  player.ChoosePerformance(kWeaponPerk, 99);
+  EXPECT_EQ(run.driver.errors().size(), before + 1);
+  ASSERT_EQ(player._AbilityList.size(), 1u);
+  EXPECT_EQ(player._AbilityList[0]->_Level, 1);
+}
+
 TEST_F(PlayerTest, StatsComeFromTheAppliedAbilities) {
   EquipmentMainAbilityData main;
   main.Index = 301100;

@@ -13,14 +13,15 @@ constexpr int kSpecialLevel = 6;
 constexpr float kCellScale = 0.58f;  // the pause list's cell, small enough for a row
 
 const TextStyle kTitle = TextStyles::Heading.Sized(40).Aligned(Anchor::Left);
-const TextStyle kExplain = TextStyles::Caption.Sized(30).Aligned(Anchor::Left);
+// Small enough that a two-line explanation stays inside the card, under the title.
+const TextStyle kExplain = TextStyles::Caption.Sized(26).Aligned(Anchor::Left);
 
 }  // namespace
 
 UITokenPerformanceCell::UITokenPerformanceCell()
     : _Cell(node().AddChild("Cell", {-kSize.x / 2 + 70, 0}).Add<UIPausePerformanceCell>()),
       _Title(Kit::AddLabel(node(), "Title", kTitle, {70, 32}, {kSize.x - 180, 48})),
-      _Text(Kit::AddLabel(node(), "Explain", kExplain, {70, -22}, {kSize.x - 180, 68})) {
+      _Text(Kit::AddLabel(node(), "Explain", kExplain, {70, -26}, {kSize.x - 180, 58})) {
   node().size = kSize;
   _Cell.node().Scaled(kCellScale);
   Kit::AddPlate(node(), "Plate", Kit::Surface::Card, {}, kSize).node().SetSiblingIndex(0);

@@ -57,9 +57,15 @@ void Player::AddAbility(AbilityPtr ability) {
 
 void Player::ChoosePerformance(int index, int level) {
   const DataManager& data = DataManager::getInstance();
-  const PerformanceConditionData& condition = data._DicPerformanceConditionData.At(index);
-  auto ability = std::make_shared<Ability>(data._DicPerformanceInfoData.At(PerformanceInfoData::KeyOf(index, level)));
-  if (condition.Type == ePerformanceType::Bonus) {
+  const PerformanceConditionData* condition = data._DicPerformanceConditionData.Find(index);
+  const PerformanceInfoData* row = data._DicPerformanceInfoData.Find(PerformanceInfoData::KeyOf(index, level));
+  if (!condition || !row) {
+    // A draw past a perk's last level must not stop the run that is waiting for it.
+    Log::Error("[Battle] No perk {0} at level {1}; nothing is granted", index, level);
+    return;
+  }
+  auto ability = std::make_shared<Ability>(*row);
+  if (condition->Type == ePerformanceType::Bonus) {
     ApplyAbility(ability);  // a one-off: it is not kept
   } else {
     AddAbility(ability);
