@@ -10,6 +10,7 @@
 #include "battle/weapons/companion_weapons.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/enemy_data.h"
+#include "foundation/data/table_reader.h"
 #include "tools/tables/table_maker.h"
 
 namespace pellido {
@@ -254,26 +255,8 @@ TEST_F(WeaponKindTest, EveryShippedLevelOfEveryWeaponFires) {
   static const tablegen::Tables tables = tablegen::MakeTables();
   for (const tablegen::Json& row : tables.at("Performance_Info")) {
     if (row["AbilityType"] != "AddWeapon") continue;
-    PerformanceInfoData info;
-    info.Index = row["Index"];
-    info.Level = row["Level"];
-    info.Special = row["Special"];
-    info.AbilityType = eAbilityType::AddWeapon;
-    info.AbilityParam = row["AbilityParam"];
-    info.ConditionType = row["ConditionType"] == "None" ? eConditionType::None : eConditionType::CheckTimer;
-    info.ConditionParam = row["ConditionParam"];
-    info.ResetType = eResetType::AlwaysReady;
-    for (const auto& [field, column] : {std::pair{&info.AttackMultiply, "AttackMultiply"},
-                                        {&info.AttackDuration, "AttackDuration"},
-                                        {&info.AttackSize, "AttackSize"},
-                                        {&info.BulletSpeed, "BulletSpeed"},
-                                        {&info.DotMultiply, "DotMultiply"},
-                                        {&info.DotTimeTerm, "DotTimeTerm"},
-                                        {&info.Param01, "Param01"},
-                                        {&info.Param02, "Param02"},
-                                        {&info.Param03, "Param03"}})
-      *field = row[column];
-    info.BulletCount = row["BulletCount"];
+    // Read as the game reads its tables.
+    const auto info = tables::ReadRow<PerformanceInfoData>(row, {"Performance_Info"});
     ObjectManager::getInstance().ClearBullet();
     PlayerWeapon& weapon = *player.GetWeapon(info.AbilityParam);
     player.AddAbility(std::make_shared<Ability>(info));

@@ -9,6 +9,7 @@
 #include "battle/weapons/ring_weapon.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/meta_data.h"
+#include "foundation/data/table_reader.h"
 #include "foundation/save/game_data_manager.h"
 #include "foundation/sound/sound_manager.h"
 #include "tools/tables/table_maker.h"
@@ -176,22 +177,7 @@ std::vector<AbilityPtr> ShippedLevels(int index) {
   std::vector<AbilityPtr> levels;
   for (const tablegen::Json& row : tables.at("Performance_Info")) {
     if (row["Index"] != index) continue;
-    PerformanceInfoData info;
-    info.Index = index;
-    info.Level = row["Level"];
-    info.Special = row["Special"];
-    info.AbilityType = eAbilityType::AddWeapon;
-    info.AbilityParam = row["AbilityParam"];
-    info.ConditionType = eConditionType::CheckTimer;
-    info.ConditionParam = row["ConditionParam"];
-    info.ResetType = eResetType::AlwaysReady;
-    info.AttackMultiply = row["AttackMultiply"];
-    info.AttackDuration = row["AttackDuration"];
-    info.AttackSize = row["AttackSize"];
-    info.BulletCount = row["BulletCount"];
-    info.BulletSpeed = row["BulletSpeed"];
-    info.Param01 = row["Param01"];
-    info.Param02 = row["Param02"];
+    const auto info = tables::ReadRow<PerformanceInfoData>(row, {"Performance_Info"});  // as the game reads it
     levels.push_back(std::make_shared<Ability>(info));
   }
   return levels;
