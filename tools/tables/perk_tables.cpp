@@ -120,15 +120,16 @@ const WeaponLadder kWeaponLadders[] = {
      {2.5, 3, 3, 3.5, 4, 4},
      {0, 0, 0, 0, 0, 0},
      {0, 0, 0, 0, 0, 0}},
-    // Satellite cells: P0 cells circle the character, each letting n antibodies fly anywhere. In the special form
-    // all five circle faster and the largest fires a thick spray.
+    // Satellite cells: P0 cells circle the character, each budding n daughter cells where it is; a germ that walks
+    // into a daughter is hurt and stunned for P0 seconds. In the special form the mother cell lays crossed bandages
+    // under itself that hold every germ touching them still for as long, hurting none.
     {101006,
-     {1.6, 1.5, 1.5, 1.4, 1.3, 1.1},
-     {1, 1, 1, 1, 1, 1},
-     {0.8, 0.85, 0.9, 0.95, 1.05, 1.1},
-     {1, 1, 1, 1.05, 1.1, 1.3},
-     {1, 1, 1, 2, 2, 9},
-     {8, 8, 8.5, 8.5, 9, 10},
+     {1.1, 1, 1, 0.9, 0.85, 1},
+     {1, 1, 1, 1, 1, 3},
+     {1.5, 1.6, 1.7, 1.8, 2, 0},
+     {1, 1, 1.05, 1.1, 1.15, 1.4},
+     {1, 1, 1, 1, 2, 3},
+     {0, 0, 0, 0, 0, 0},
      {1, 2, 3, 4, 4, 5},
      {0, 0, 0, 0, 0, 0},
      {0, 0, 0, 0, 0, 0}},
