@@ -164,7 +164,7 @@ const BulletTemplate SpecialArrow{.name = "SpecialArrow",
 // crosswise under itself.
 const BulletTemplate DaughterCell{.name = "DaughterCell",
                                   .takeFromPool = Bullet::TakeFromPool<SplittingBullet>,
-                                  .radius = 0.28f,
+                                  .radius = 0.42f,
                                   .sprite = "bullet/daughter_cell",
                                   .spin = 40,
                                   .glow = kMint};

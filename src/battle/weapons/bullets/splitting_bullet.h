@@ -10,7 +10,7 @@ class SplittingBullet : public Bullet {
  public:
   using Bullet::Bullet;
 
-  float _LifeTime = 2.5f;  // the template's, in seconds
+  float _LifeTime = 3.5f;  // the template's, in seconds
 
   Routine BulletRoutine() override;
   void AttackEnter(Collider& other) override;
