@@ -14,8 +14,7 @@
 #include "battle/weapons/companion_weapons.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/enemy_data.h"
-#include "foundation/data/table_reader.h"
-#include "tools/tables/table_maker.h"
+#include "support/shipped_perks.h"
 
 namespace pellido {
 namespace {
@@ -322,11 +321,8 @@ TEST_F(WeaponKindTest, AnArrowLeavingTheViewIsTurnedBackInTheSameFrame) {
 
 // Every level that the perk tables ship puts something on the field.
 TEST_F(WeaponKindTest, EveryShippedLevelOfEveryWeaponFires) {
-  static const tablegen::Tables tables = tablegen::MakeTables();
-  for (const tablegen::Json& row : tables.at("Performance_Info")) {
-    if (row["AbilityType"] != "AddWeapon") continue;
-    // Read as the game reads its tables.
-    const auto info = tables::ReadRow<PerformanceInfoData>(row, {"Performance_Info"});
+  for (const PerformanceInfoData& info : ShippedPerkRows()) {
+    if (info.AbilityType != eAbilityType::AddWeapon) continue;
     ObjectManager::getInstance().ClearBullet();
     PlayerWeapon& weapon = *player.GetWeapon(info.AbilityParam);
     player.AddAbility(std::make_shared<Ability>(info));
