@@ -84,13 +84,13 @@ std::vector<Page> UIScenario_Floor_4_Before::Pages() {
       // On the bench: a ribbon for second place, and the slices counted on fingers.
       {Layout::Three,
        {{kClinicInside,
-         {Art(kStool, {0.16f, -0.5f}, 0.3f).Standing(), Art(kTwinsIll, {0.16f, -0.56f}, 0.92f).Standing(),
-          Player({-0.34f, -0.5f}, 1.1f)}},
+         {Art(kStool, {0.16f, -0.5f}, 0.3f).Standing(), Art(kTwinsIll, {0.16f, -0.5f}, 0.84f).Standing(),
+          Player({-0.34f, -0.5f}, 0.94f)}},
         {kCloseUp,
          {Art(kTwinsIll, {-0.18f, -0.6f}, 1.1f).Standing(), Art(kRibbon, {0.26f, 0.0f}, 0.7f).Turned(-10),
           Art(kSparkle, {0.38f, 0.3f}, 0.16f).Pulsing()}},
         {kCloseUp,
-         {Art(kTwinsCount, {0.0f, -0.56f}, 1.12f).Standing(), Art(kQuestion, {-0.38f, 0.2f}, 0.26f).Bobbing()}}}},
+         {Art(kTwinsCount, {0.0f, -0.5f}, 0.94f).Standing(), Art(kQuestion, {-0.38f, 0.2f}, 0.26f).Bobbing()}}}},
       // Last night, at the contest: most slices wins.
       {Layout::Three,
        {{kTent,

@@ -240,7 +240,7 @@ std::vector<Page> UIScenario_Floor_5_After::Pages() {
       // The label on the box.
       {Layout::One,
        {{kCloseUp,
-         {Art(kLabel, {0.0f, 0.0f}, 0.3f).Turned(-3), Writing(39, {0.04f, 0.0f}, {0.78f, 0.2f}),
+         {Art(kLabel, {0.0f, 0.0f}, 0.24f).Turned(-3), Writing(39, {0.04f, 0.0f}, {0.64f, 0.18f}),
           Art(kHandPoint, {0.36f, -0.3f}, 0.26f)}}}},
       // A photograph, face down.
       {Layout::One,
@@ -256,7 +256,7 @@ std::vector<Page> UIScenario_Floor_5_After::Pages() {
           Art(kPhoto, {-0.34f, -0.1f}, 0.5f).Turned(-10).Tinted(kOldPhoto)}}}},
       // On the back, in a doctor's hand; and the child, who never turns round.
       {Layout::Two,
-       {{kCloseUp, {Art(kPhotoBack, {0.0f, 0.0f}, 0.9f), Writing(52, {0.0f, 0.0f}, {0.66f, 0.5f})}},
+       {{kCloseUp, {Art(kPhotoBack, {0.0f, 0.0f}, 0.9f), Writing(52, {0.0f, 0.0f}, {0.5f, 0.5f})}},
         {kCloseUp, {Art(kPhoto, {0.24f, 0.1f}, 2.2f).Tinted(kOldPhoto), Art(kQuestion, {0.38f, 0.3f}, 0.2f)}}}},
       // Into the coat pocket. Mara never knew the child.
       {Layout::Two,

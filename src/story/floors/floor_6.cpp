@@ -27,7 +27,7 @@ constexpr Color kShadowed = Color::Hex(0x8C4A5A);
 
 // Pellido wearing its new eye-scan lens: the figure, and the lens over its visor.
 std::vector<Piece> PellidoWithLens(std::string_view pose, Vec2 at, float height) {
-  return {Figure(pose, at, height), Art(kLens, {at.x + height * 0.06f, at.y + height * 0.62f}, height * 0.36f)};
+  return {Figure(pose, at, height), Art(kLens, {at.x + height * 0.06f, at.y + height * 0.62f}, height * 0.42f)};
 }
 
 std::vector<Piece> Join(std::vector<Piece> pieces, const std::vector<Piece>& more) {
@@ -145,7 +145,7 @@ std::vector<Page> UIScenario_Floor_6_After::Pages() {
          {Art(kRedEngine, {0.26f, -0.5f}, 0.8f).Standing(), Art(kLioHappy, {-0.16f, -0.5f}, 0.9f).Standing(),
           Art(kSparkle, {0.36f, 0.3f}, 0.14f).Pulsing()}},
         {kStudio,
-         {Art(kDoorSign, {0.0f, -0.02f}, 0.8f), Writing(5, {0.0f, -0.08f}, {0.5f, 0.4f}),
+         {Art(kDoorSign, {0.0f, -0.02f}, 0.8f), Writing(5, {0.0f, -0.08f}, {0.34f, 0.34f}),
           Art(kLioHappy, {0.36f, -0.5f}, 0.7f).Standing()}}}},
       // The studio; the clinic in an old painting; a tag pinned to its frame.
       {Layout::Four,
