@@ -1,5 +1,6 @@
 #include "story/floors/comic_page.h"
 
+#include "foundation/scene_ids.h"
 #include "foundation/ui/kit.h"
 #include "story/scenario/ui_scenario_cut.h"
 
@@ -90,16 +91,18 @@ Node& AddPanel(Node& page, const Panel& panel, Rect slot, int number) {
   Kit::AddPicture(holder, "Shadow", Shapes::Rounded, kShadowDrop, slot.Size()).color = kShadow;
   Node& content = holder.AddChild("Content", {}, slot.Size());
   content.clipsChildren = true;
-  if (!panel.banner.empty()) {
-    // The banner is the first child of the step's object, so that the scene can slide it.
-    Node& banner = content.AddChild("Banner", {}, {slot.Size().x, slot.Size().y * 0.34f});
-    Kit::AddRibbon(banner, "Ribbon", Tone::Sun, {}, slot.Size().x * 0.92f, panel.banner);
-    banner.SetSiblingIndex(0);
-  }
   if (!panel.backdrop.empty()) AddBackdrop(content, panel.backdrop, panel.tint, slot.Size());
   for (size_t i = 0; i < panel.pieces.size(); ++i) AddPiece(content, panel.pieces[i], slot.Size(), static_cast<int>(i));
   Image& frame = Kit::AddPicture(holder, "Frame", kFrame, {}, slot.Size() + Vec2{kFrameCorner, kFrameCorner} * 0.5f);
   frame.mode = Image::Mode::Stretch;
+  if (!panel.banner.empty()) {
+    // The banner is the first child of the step's object, so that the scene can slide it; its own order draws it
+    // over the panel, and it crosses the whole screen unclipped.
+    Node& banner = holder.AddChild("Banner", {}, {slot.Size().x, slot.Size().y * 0.34f});
+    Kit::AddRibbon(banner, "Ribbon", Tone::Sun, {}, slot.Size().x * 0.92f, panel.banner);
+    banner.sortingOrder = CanvasOrder::StoryStage + 1;
+    banner.SetSiblingIndex(0);
+  }
   return holder;
 }
 
