@@ -91,9 +91,16 @@ void UIEventMissionPanel::RefreshCells() {
   _ContentTransform.RebuildLayout();
 }
 
-void UIEventMissionPanel::OpenEventSurgery() { UIManager::getInstance().OpenPanel(ePanelId::EventSurgery); }
+// Each goes only where the screen exists in this build.
+void UIEventMissionPanel::OpenEventSurgery() {
+  UIManager& ui = UIManager::getInstance();
+  if (ui.GetUIPanel<UIPanel>(ePanelId::EventSurgery)) ui.OpenPanel(ePanelId::EventSurgery);
+}
 
-void UIEventMissionPanel::OpenEventTutorial() { UIManager::getInstance().AddPanel(ePanelId::EventTutorial); }
+void UIEventMissionPanel::OpenEventTutorial() {
+  UIManager& ui = UIManager::getInstance();
+  if (ui.GetUIPanel<UIPanel>(ePanelId::EventTutorial)) ui.AddPanel(ePanelId::EventTutorial);
+}
 
 // The timer, and the day's turn while the screen is open: the missions listed are gone then, so the fresh ones take
 // their place; with the season over the screen has nothing left to show.
@@ -102,6 +109,8 @@ Routine UIEventMissionPanel::UpdateRoutine() {
   while (node().IsShown()) {
     if (Save()._SaveData.DailyUpdate != listedDay_) {
       if (LeaveWithoutSeason()) co_return;
+      // The player is here on the new day: its login counts as a showing would.
+      Save().AddMissionValue(eEventMission::GameLogin, 1);
       Refresh();
     }
     const TimeSpan left = DailyTimeManager::GetDailyRemainTime();
