@@ -173,9 +173,9 @@ TEST(EventMissionTest, TheSeasonsEndSendsTheScreenToTheLobbyAndTurnsToolsIntoGol
 
   // The lobby returns the tools at the next start, once.
   const EventSugeryConfig& config = DataManager::getInstance()._EventSugeryConfigData;
-  const int tools0 = game.save()._EventSaveData.GetItemAmount(0);
+  const int paid = game.save()._EventSaveData.GetItemAmount(0) * config.ItemReturnGold_0 + config.ItemReturnGold_2;
   game.Relaunch();
-  EXPECT_EQ(game.RunFirstVisit(), tools0 * config.ItemReturnGold_0 + 1 * config.ItemReturnGold_2);
+  EXPECT_EQ(game.RunFirstVisit(), paid);
   EXPECT_EQ(game.save()._EventSaveData.GetItemAmount(0), 0);
   EXPECT_EQ(game.save()._EventSaveData.GetItemAmount(2), 0);
   game.Relaunch();
