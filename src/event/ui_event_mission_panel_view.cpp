@@ -28,8 +28,8 @@ UIEventMissionPanelView BuildEventMissionPanelView(Node& root) {
 
   Node& timer = Kit::AddPlate(root, "Timer", Kit::Surface::Shade, {0, kTimerY}, {760, 84}).node();
   Kit::AddPicture(timer, "Clock", "icon/clock", {-330, 0}, {60, 60});
-  Kit::AddLabel(timer, "Renew", kRenew, {-90, 0}, {400, 60}, "Event/Mission_Renew");
-  Text& dailyTimer = Kit::AddLabel(timer, "Time", kTimer, {200, 0}, {240, 64});
+  Kit::AddLabel(timer, "Renew", kRenew, {-100, 0}, {400, 60}, "Event/Mission_Renew");
+  Text& dailyTimer = Kit::AddLabel(timer, "Time", kTimer, {245, 0}, {250, 64});
   // A germ waits on one side of the clock, the day's chart on the other.
   Kit::AddPicture(root, "Chart", "event/mission_clipboard", {-462, kTimerY + 6}, {104, 130});
   Kit::AddPicture(root, "Germ", "event/mission_germ", {462, kTimerY + 6}, {120, 120});

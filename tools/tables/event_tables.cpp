@@ -90,7 +90,7 @@ struct EventMission {
 };
 // Kind 8 names an equipment item and kind 9 a skin as its condition.
 const EventMission kEventMissions[] = {{1, 2, 0, 3}, {2, 20, 0, 3}, {3, 300, 0, 5},   {4, 1, 0, 2},   {5, 2, 1, 2},
-                                       {6, 1, 1, 2}, {7, 3, 1, 1},  {8, 10201, 2, 1}, {9, 1001, 0, 3}};
+                                       {6, 3, 1, 2}, {7, 3, 1, 1},  {8, 10201, 2, 1}, {9, 1001, 0, 3}};
 
 }  // namespace
 
