@@ -11,6 +11,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "story/scenario_manager.h"
 #include "support/lobby_stage.h"
+#include "support/story_taps.h"
 
 namespace pellido {
 namespace {
@@ -71,7 +72,7 @@ void StartTheFloor(Game& game) {
     game.RunFor(1);
   }
   game.Tap(kStart);
-  game.RunUntil([] { return Ingame()._CurrentGameState == eGameState::Ingame; }, 30);
+  WaitForTheRun(game);
 }
 
 Vec2 SpiralPlace(int index, float spacing) {
