@@ -116,8 +116,14 @@ bool UIEventSurgeryPanel::LeaveWithoutSeason() {
   if (event.CurrentEventSeason != 0 && Tables()._DicEventSurgerySeasonData->Find(event.CurrentEventSeason) &&
       Tables()._DicEventSurgeryData.Contains(event.CurrentEventStage) && !event.SurgeryTileMap.empty())
     return false;
-  CallLater(0, [] { Screens().OpenPanel(ePanelId::Lobby); });
+  Start(LeaveForLobby());
   return true;
+}
+
+// A screen switch waits for the screen's own fade to end.
+Routine UIEventSurgeryPanel::LeaveForLobby() {
+  co_await Until([this] { return _IsActive && !_IsSequence; });
+  Screens().OpenPanel(ePanelId::Lobby);
 }
 
 void UIEventSurgeryPanel::SetBoardInput(bool isOn) {
@@ -388,6 +394,8 @@ void UIEventSurgeryPanel::FinishHint() {
 Routine UIEventSurgeryPanel::RoutineButtonsTimer() {
   const int movementLimit = Config().MovementAdsStageLimit, hintLimit = Config().HintAdsDailyLimit;
   while (true) {
+    // A season that ends while the screen is up leaves it nothing to show.
+    if (LeaveWithoutSeason()) co_return;
     // A board replaced while the screen was up (a new season at midnight) is built behind the drape.
     if (!isCreateTileMap_ && !isSequenceTileMapCover_) Refresh(true);
     const EventSaveData& event = Event();

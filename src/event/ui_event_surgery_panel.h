@@ -128,6 +128,7 @@ class UIEventSurgeryPanel : public UIPanel {
   Routine CreateTileMapRoutine(int tileWidth, int tileHeight, int cellWidth, int cellHeight);
   Routine HintRoutine();
   Routine RoutineButtonsTimer();
+  Routine LeaveForLobby();
   void SetBoardInput(bool isOn);
   void FinishHint();
   // With no season the board has nothing to stand on: back to the lobby.

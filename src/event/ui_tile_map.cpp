@@ -131,6 +131,7 @@ UITileMap::UITileMap(UIEventSurgeryPanel& panel, Node& tileParent, std::array<UI
 }
 
 void UITileMap::InitializeButtons() {
+  _ItemButtons[0]._Button->_AdsAmountText.SetLiteral(Format("+{0}", Config().ItemAdsAddCount));
   for (int slot = 0; slot < static_cast<int>(_ItemButtons.size()); ++slot) {
     EventItemButton& item = _ItemButtons[slot];
     item._SelectTile = EventSurgeryMethod::kToolPatterns[slot];

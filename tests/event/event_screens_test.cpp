@@ -387,5 +387,14 @@ TEST(EventScreensTest, HelpPagesTurnWithBackUntilReadAndTheirSamplesPayNothing) 
   EXPECT_TRUE(game.IsOpen(ePanelId::EventMission));
 }
 
+// The season check at midnight finds no season: the board has nothing left to stand on.
+TEST(EventScreensTest, ASeasonThatEndsWhileTheBoardIsOpenSendsItToTheLobby) {
+  BoardGame game;
+  game.OpenBoard();
+  game.event().CurrentEventSeason = 0;
+  game.Settle(0.6f);
+  EXPECT_TRUE(game.IsOpen(ePanelId::Lobby));
+}
+
 }  // namespace
 }  // namespace pellido

@@ -55,6 +55,30 @@ TEST(Gallery, EventBoard) {
   SnapPanel(game, ePanelId::EventSurgery, "Dug");
   board._TileMap.TileExit();
 
+  // A scalpel's dig mid-effect, the X-ray mid-scan, and the drape over the next board.
+  for (int x = 0, tapped = 0; x < EventSurgeryMethod::GetTileMapWidth() && !tapped; ++x) {
+    for (int y = EventSurgeryMethod::GetTileMapHeight() - 1; y >= 0 && !tapped; --y) {
+      if (EventSurgeryMethod::GetPositionDepth(x, y) == 0) continue;
+      game.Tap(board._TileMap._TileMap[x][y]->node());
+      tapped = 1;
+    }
+  }
+  game.RunFor(0.2f);
+  SnapPanel(game, ePanelId::EventSurgery, "Effect");
+  game.Settle(0.6f);
+  board._Xray.Show();
+  game.RunFor(0.5f);
+  SnapPanel(game, ePanelId::EventSurgery, "Xray");
+  board._Xray.Hide();
+  event.ResetTileMap(event.CurrentEventStage + 1);
+  board.ResetTileMap();
+  board.Refresh(true);
+  game.RunFor(0.8f);
+  SnapPanel(game, ePanelId::EventSurgery, "Cover");
+  game.RunFor(1.5f);
+  game.Settle();
+  SnapPanel(game, ePanelId::EventSurgery, "NextStage");
+
   game.Tap("EventSurgery/RewardInfo");
   game.Settle(0.5f);
   SnapPanel(game, ePanelId::EventRewardBoxInfo);
