@@ -10,6 +10,9 @@ const std::vector<std::string> kSystemClips = {
     "gatcha_sp_00",      "gatcha_sp_01",    "next_cut",       "event_scalpel",      "event_syrign", "event_scissors",
     "change_field",      "hint_ready",      "hint_xray",      "performance_result", "victory_page", "defeat_page",
     "boss_stage_alter1", "pellido_victory", "pellido_defeat",
+    // The prologue's.
+    "prolog_door", "prolog_torch", "prolog_sheet", "prolog_switch", "prolog_boot", "prolog_boot_done", "prolog_wake",
+    "prolog_scan", "prolog_card", "prolog_stamp", "prolog_glitch", "prolog_console", "prolog_dive",
 };
 
 // The sounds of a run: weapons, hits, pickups. The scissor keys are the fire sounds of the throwing weapons.
