@@ -176,10 +176,10 @@ Track PrologDive() {
 
 std::vector<Recipe> PrologEffects() {
   return {
-      {"prolog_door", PrologDoor},       {"prolog_torch", PrologTorch},     {"prolog_sheet", PrologSheet},
-      {"prolog_switch", PrologSwitch},   {"prolog_boot", PrologBoot},       {"prolog_boot_done", PrologBootDone},
-      {"prolog_wake", PrologWake},       {"prolog_scan", PrologScan},       {"prolog_card", PrologCard},
-      {"prolog_stamp", PrologStamp},     {"prolog_glitch", PrologGlitch},   {"prolog_console", PrologConsole},
+      {"prolog_door", PrologDoor},     {"prolog_torch", PrologTorch},   {"prolog_sheet", PrologSheet},
+      {"prolog_switch", PrologSwitch}, {"prolog_boot", PrologBoot},     {"prolog_boot_done", PrologBootDone},
+      {"prolog_wake", PrologWake},     {"prolog_scan", PrologScan},     {"prolog_card", PrologCard},
+      {"prolog_stamp", PrologStamp},   {"prolog_glitch", PrologGlitch}, {"prolog_console", PrologConsole},
       {"prolog_dive", PrologDive},
   };
 }
