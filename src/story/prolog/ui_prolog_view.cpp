@@ -18,11 +18,11 @@ constexpr Vec2 kSheetSize{460 * 1.3f, 420 * 1.3f};
 constexpr Vec2 kSheetCentre{0, 250};
 // The torch is held below the bottom edge, left of centre.
 constexpr Vec2 kTorch{-220, -1060};
-constexpr Vec2 kBeamSize{760, 1300};
+constexpr Vec2 kBeamSize{700, 880};  // its far end lights the robot
 
 constexpr Vec2 kCaptionCentre{0, 760}, kCaptionSize{960, 200};
 constexpr Vec2 kPellidoSaysCentre{0, 430}, kPellidoSaysSize{980, 340};
-constexpr Vec2 kPlayerSaysCentre{0, -820}, kPlayerSaysSize{980, 240};
+constexpr Vec2 kPlayerSaysCentre{0, -690}, kPlayerSaysSize{980, 240};
 constexpr Vec2 kBootCentre{0, 320}, kBootSize{860, 420};
 constexpr float kBootBarWidth = 672;
 constexpr Vec2 kCardCentre{0, 300}, kCardSize{860, 720};
@@ -113,6 +113,9 @@ UIProlog& AddProlog(Node& parent) {
 
   set.AddChild("Backdrop").Fill().Add<Image>(Art("basement")).mode = Image::Mode::Stretch;
   AddArt(set, "DoorLight", "door_light", {-280, 70}, {440, 1000}).node().alpha = 0;
+  AddArt(set, "DoorShadow", "door_shadow", {-250, 90}, {320, 720}).node().alpha = 0;
+  // The console stands behind Pellido when it is wheeled in.
+  AddConsole(set);
   Skeleton* figure = nullptr;
   AddRobot(set, figure);
   AddArt(set, "Dust", "dust_cloud", kRobotFeet + Vec2{0, 260}, {680 * 1.2f, 420 * 1.2f}).node().Hide();
@@ -123,17 +126,21 @@ UIProlog& AddProlog(Node& parent) {
   AddArt(set, "Scan", "scan_band", {0, 0}, {1080, 160}).node().Hide();
   Text* systemText = nullptr;
   AddBoot(set, systemText);
-  AddConsole(set);
   const Card card = AddCard(set);
 
   Node& caption = Kit::AddPlate(set, "Caption", Kit::Surface::Shade, kCaptionCentre, kCaptionSize).node();
   Text& captionText = Kit::AddLabel(caption, "Text", kCaption, {}, kCaptionSize - Vec2{80, 40});
   caption.Hide();
   Text& pellidoSays = AddBalloon(set, "PellidoSays", kPellidoSaysCentre, kPellidoSaysSize, kRobotFeet.x);
-  Text& playerSays = AddBalloon(set, "PlayerSays", kPlayerSaysCentre, kPlayerSaysSize, 330);
+  Text& playerSays = AddBalloon(set, "PlayerSays", kPlayerSaysCentre, kPlayerSaysSize, 280);
 
-  set.AddChild("Flash").Fill().Add<Image>(Palette::Paper).node().alpha = 0;
-  set.AddChild("Dark").Fill().Add<Image>(kBlack).node().alpha = 0;
+  // The veils over everything let touches through to the name entry below them.
+  for (auto [name, color] : {std::pair{"Flash", Palette::Paper}, std::pair{"Dark", kBlack}}) {
+    Node& veil = set.AddChild(name).Fill();
+    veil.Add<Image>(color);
+    veil.alpha = 0;
+    veil.blocksInput = false;
+  }
 
   Animator& animator = set.Add<Animator>(kAnimation);
   Node& tap = ScenarioView::AddTapMark(root);
