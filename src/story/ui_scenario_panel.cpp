@@ -6,12 +6,28 @@
 
 namespace pellido {
 
+namespace {
+
+struct TemplateList {
+  std::vector<ScenarioTemplate> templates = ScenarioTemplates();
+};
+
+}  // namespace
+
 std::vector<UIScenarioPanel::ScenarioTemplate>& UIScenarioPanel::Templates() {
-  return AppState<std::vector<ScenarioTemplate>>();
+  return AppState<TemplateList>().templates;
+}
+
+bool UIScenarioPanel::HasTemplate(int index) {
+  const std::vector<ScenarioTemplate>& templates = Templates();
+  return index >= 0 && index < static_cast<int>(templates.size()) && templates[index];
 }
 
 void UIScenarioPanel::BuildStage(Node& root) {
-  root.AddCanvas("ScenarioCanvas", CanvasOrder::StoryStage).AddChild("Stage").Fill().Add<UIScenarioPanel>();
+  Node& canvas = root.AddCanvas("ScenarioCanvas", CanvasOrder::StoryStage);
+  // Pictures take no touches: without this, a tap on a story page would reach the lobby below.
+  canvas.AddChild("Blocker").Fill().Add<Blocker>();
+  canvas.AddChild("Stage").Fill().Add<UIScenarioPanel>();
 }
 
 void UIScenarioPanel::AddManagers(Node& sceneRoot) {
@@ -33,7 +49,7 @@ Routine UIScenarioPanel::Begin() {
   co_await Until([this] { return _ScenarioParent && _ScenarioTemplates; });
   ScenarioManager& manager = ScenarioManager::getInstance();
   const int index = manager._CurrentScenarioIndex;
-  if (index < 0 || index >= static_cast<int>(_ScenarioTemplates->size())) {
+  if (index < 0 || index >= static_cast<int>(_ScenarioTemplates->size()) || !(*_ScenarioTemplates)[index]) {
     manager.FinishScenario();
     co_return;
   }

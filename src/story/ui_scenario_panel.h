@@ -3,17 +3,17 @@
 #pragma once
 
 #include "foundation/singleton.h"
+#include "story/scenario_templates.h"
 
 namespace pellido {
 
 class UIScenarioPanel : public Component {
  public:
-  // Builds one story scene under the given parent; its script starts as soon as it is shown.
-  using ScenarioTemplate = std::function<void(Node& parent)>;
+  using ScenarioTemplate = pellido::ScenarioTemplate;
 
-  // The templates by scene index. Index 0 is the prologue.
+  // The templates by scene index, from ScenarioTemplates(); tests may replace them.
   static std::vector<ScenarioTemplate>& Templates();
-  static bool HasTemplate(int index) { return index >= 0 && index < static_cast<int>(Templates().size()); }
+  static bool HasTemplate(int index);
   // The builder of the story stage scene.
   static void BuildStage(Node& root);
   // The story's managers, which live with the main scene.
