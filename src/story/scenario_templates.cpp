@@ -6,6 +6,10 @@
 #include "story/floors/floor_1.h"
 #include "story/floors/floor_2.h"
 #include "story/floors/floor_3.h"
+#include "story/floors/floor_4.h"
+#include "story/floors/floor_5.h"
+#include "story/floors/floor_6.h"
+#include "story/floors/floor_7.h"
 #include "story/floors/floor_scene_builder.h"
 
 namespace pellido {
@@ -22,6 +26,14 @@ std::vector<ScenarioTemplate> ScenarioTemplates() {
   templates[4] = BuildFloorScene<UIScenario_Floor_2_After>;
   templates[5] = BuildFloorScene<UIScenario_Floor_3_Before>;
   templates[6] = BuildFloorScene<UIScenario_Floor_3_After>;
+  templates[7] = BuildFloorScene<UIScenario_Floor_4_Before>;
+  templates[8] = BuildFloorScene<UIScenario_Floor_4_After>;
+  templates[9] = BuildFloorScene<UIScenario_Floor_5_Before>;
+  templates[10] = BuildFloorScene<UIScenario_Floor_5_After>;
+  templates[11] = BuildFloorScene<UIScenario_Floor_6_Before>;
+  templates[12] = BuildFloorScene<UIScenario_Floor_6_After>;
+  templates[13] = BuildFloorScene<UIScenario_Floor_7_Before>;
+  templates[14] = BuildFloorScene<UIScenario_Floor_7_After>;
 
   return templates;
 }

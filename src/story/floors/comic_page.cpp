@@ -1,5 +1,6 @@
 #include "story/floors/comic_page.h"
 
+#include "foundation/scene_ids.h"
 #include "foundation/ui/kit.h"
 #include "story/scenario/ui_scenario_cut.h"
 
@@ -20,7 +21,6 @@ constexpr float kPulseGrowth = 0.08f, kPulsePeriod = 0.9f;
 constexpr float kSwayDegrees = 6, kSwayPeriod = 2.2f;
 constexpr float kSpinSpeed = 40;
 
-constexpr float kBannerHeight = 150, kBannerWidthShare = 0.92f;
 constexpr float kRingFromScale = 0.15f, kRingToScale = 3.2f, kRingSeconds = 1.4f;
 
 const TextStyle kWritingStyle = TextStyles::Heading.Sized(40).Wrapped();
@@ -85,34 +85,25 @@ void AddPiece(Node& content, const Piece& piece, Vec2 size, int index) {
   AddMove(*node, piece.move, size.y);
 }
 
-// The panel's node, and the node that carries its picture step.
-struct PanelNodes {
-  Node& holder;
-  Node& step;
-};
-
-PanelNodes AddPanel(Node& page, const Panel& panel, Rect slot, int number) {
+Node& AddPanel(Node& page, const Panel& panel, Rect slot, int number) {
   Node& holder = page.AddChild("Panel" + std::to_string(number), slot.Centre(), slot.Size());
   // A soft ground shadow under each panel, as under every card of the game.
   Kit::AddPicture(holder, "Shadow", Shapes::Rounded, kShadowDrop, slot.Size()).color = kShadow;
   Node& content = holder.AddChild("Content", {}, slot.Size());
   content.clipsChildren = true;
-  if (!panel.banner.empty()) {
-    // The scene slides the first child of the step's object. Here the step sits on the content, whose own picture is
-    // the backdrop, so that its first child, the banner, draws above the backdrop and is clipped by the panel.
-    if (!panel.backdrop.empty()) {
-      Image& backdrop = content.Add<Image>(panel.backdrop, panel.tint);
-      backdrop.mode = Image::Mode::Stretch;
-    }
-    Node& banner = content.AddChild("Banner", {}, {slot.Size().x, kBannerHeight});
-    Kit::AddRibbon(banner, "Ribbon", Tone::Sun, {}, slot.Size().x * kBannerWidthShare, panel.banner);
-  } else if (!panel.backdrop.empty()) {
-    AddBackdrop(content, panel.backdrop, panel.tint, slot.Size());
-  }
+  if (!panel.backdrop.empty()) AddBackdrop(content, panel.backdrop, panel.tint, slot.Size());
   for (size_t i = 0; i < panel.pieces.size(); ++i) AddPiece(content, panel.pieces[i], slot.Size(), static_cast<int>(i));
   Image& frame = Kit::AddPicture(holder, "Frame", kFrame, {}, slot.Size() + Vec2{kFrameCorner, kFrameCorner} * 0.5f);
   frame.mode = Image::Mode::Stretch;
-  return {holder, panel.banner.empty() ? holder : content};
+  if (!panel.banner.empty()) {
+    // The banner is the first child of the step's object, so that the scene can slide it; its own order draws it
+    // over the panel, and it crosses the whole screen unclipped.
+    Node& banner = holder.AddChild("Banner", {}, {slot.Size().x, slot.Size().y * 0.34f});
+    Kit::AddRibbon(banner, "Ribbon", Tone::Sun, {}, slot.Size().x * 0.92f, panel.banner);
+    banner.sortingOrder = CanvasOrder::StoryStage + 1;
+    banner.SetSiblingIndex(0);
+  }
+  return holder;
 }
 
 }  // namespace
@@ -155,8 +146,8 @@ ComposedPage ComposePage(Node& parent, const Page& page, int number) {
     if (slot >= static_cast<int>(slots.size())) {
       throw FatalError(Format("Story page {0}: panel {1} has no place in its layout", number, i));
     }
-    const PanelNodes nodes = AddPanel(pageNode, panel, slots[slot], static_cast<int>(i));
-    composed.steps.push_back(&nodes.step.Add<UIScenarioCut>(&nodes.holder, panel.fade));
+    Node& panelNode = AddPanel(pageNode, panel, slots[slot], static_cast<int>(i));
+    composed.steps.push_back(&panelNode.Add<UIScenarioCut>(&panelNode, panel.fade));
   }
   pageNode.Hide();
   return composed;

@@ -77,8 +77,7 @@ struct Panel {
   Color tint = kWhite;  // of the backdrop: dusk, rain, a redder throat
   // The panel's place on its page; by default the next free one.
   int slot = -1;
-  // A panel that ends a scene on a sliding banner, showing this text: its step's object has the banner as its first
-  // child, and the backdrop is stretched to the panel.
+  // A panel that ends a scene on a sliding banner: its object's first child is the banner, showing this text.
   std::string_view banner = {};
   float fade = kPanelFadeSeconds;
 };
