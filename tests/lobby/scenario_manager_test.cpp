@@ -1,5 +1,6 @@
 #include "story/scenario_manager.h"
 
+#include "story/scenario_templates.h"
 #include "story/tutorial_manager.h"
 #include "story/ui_scenario_panel.h"
 #include "support/lobby_stage.h"
@@ -83,7 +84,7 @@ TEST(ScenarioManagerTest, AnIndexPastTheListEndsAtOnceAndIsNotWatched) {
       driver, [] { SetProgress(1005, 6); }, true);
   ScenarioManager& story = ScenarioManager::getInstance();
   driver.RunUntil([&] { return story._IsInitialize; });
-  story.StartScenario(9);
+  story.StartScenario(kScenarioTemplateCount);
   EXPECT_TRUE(story._IsAction);
   driver.RunUntil([&] { return !story._IsAction && !story._InitializeFadeObject.IsShownSelf(); });
   EXPECT_TRUE(stage.save._WatchedFloorScenarios.empty());
