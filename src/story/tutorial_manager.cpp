@@ -31,7 +31,8 @@ void PlayBgm(SoundManager::eBgm bgm) {
 }  // namespace
 
 TutorialManager::TutorialManager()
-    : _NarrationCanvas(node().AddCanvas("Narration", CanvasOrder::Speech)),
+    : _Unmask(node().AddCanvas("Unmask", CanvasOrder::TutorialHighlight).Add<UIUnmask>()),
+      _NarrationCanvas(node().AddCanvas("Narration", CanvasOrder::Speech)),
       _NarrationText(Kit::AddLabel(_NarrationCanvas, "Text", kNarration, {0, 560}, {940, 200})),
       _TapFinger(node().AddCanvas("TapFinger", CanvasOrder::Speech)) {
   Kit::AddPlate(_NarrationCanvas, "Plate", Kit::Surface::Shade, {0, 560}, {1000, 240}).node().SetSiblingIndex(0);
@@ -39,6 +40,7 @@ TutorialManager::TutorialManager()
   _NarrationCanvas.Hide();
   _TapFinger.blocksInput = false;
   _TapFinger.Hide();
+  _Unmask.node().Hide();
 }
 
 std::array<Node*, 5> TutorialManager::RunObjects() const {
@@ -117,9 +119,8 @@ void TutorialManager::PrologTutorialFinish() {
   for (Node* button : {_PerformancePauseButtonObject, _PerformanceInfoButtonObject}) {
     if (button) button->Show();
   }
-  for (Node* overlay : {_Unmask, _DialogBox}) {
-    if (overlay) overlay->Hide();
-  }
+  _Unmask.node().Hide();
+  if (_DialogBox) _DialogBox->Hide();
   SetActiveNarration(false, "");
   _IsTutorial = false;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "foundation/singleton.h"
+#include "story/tutorial/ui_unmask.h"
 
 namespace pellido {
 
@@ -16,7 +17,7 @@ class TutorialManager : public Singleton<TutorialManager> {
 
   // --- Overlays.
   Node* _DialogBox = nullptr;  // the speech area: Pellido's box and the player's
-  Node* _Unmask = nullptr;     // the dimming highlight
+  UIUnmask& _Unmask;           // the dimming highlight; shown and hidden by its node
   Node& _NarrationCanvas;
   Text& _NarrationText;
   Node& _TapFinger;
