@@ -20,10 +20,11 @@ constexpr int kLastBattleStep = 5;
 constexpr int kGrowthNotNeeded = 3;
 // Growth ids are 200000 + place * 1000 + level; place 2 is the common attack.
 constexpr int kCommonAttackFirst = 2000, kCommonAttackLast = 2999;
-const TextStyle kNarration = TextStyles::BodyLight.Sized(44).Aligned(Anchor::Centre);
-// The caption sits over the upper arena, clear of the HUD's bars and of Pellido.
-constexpr float kNarrationY = 520;
-constexpr Vec2 kNarrationTextSize{940, 200}, kNarrationPlateSize{1000, 240};
+const TextStyle kNarration = TextStyles::BodyLight.Sized(40).Aligned(Anchor::Centre);
+// The caption runs along the bottom edge, under the joystick's resting place: the germ, Pellido, the finger and
+// the perk cards all stand above it.
+constexpr float kNarrationY = -850;
+constexpr Vec2 kNarrationTextSize{940, 120}, kNarrationPlateSize{1000, 150};
 constexpr Vec2 kFingerSize{170, 210};
 constexpr Vec2 kFingertip{0.3f, 1};
 

@@ -20,6 +20,7 @@ bool IsNarrating();
 // The first pickup on the arena, if any.
 Node* Pickup();
 int EnemyCount();
+bool IsAlarming();  // the boss alarm is on the run screen
 
 // A first start as a guest up to the end of the start-up routing.
 void SignInAsGuest(Game& game);
@@ -35,11 +36,16 @@ void SteerTowards(Game& game, const std::function<Vec2()>& target, const std::fu
 // Plays on, reading every talk that comes, until `done`.
 void PlayUntil(Game& game, const std::function<bool()>& done, float timeoutSeconds = 120);
 
+// Takes a picture of a moment of the tutorial, under a name; the gallery passes one, tests none.
+using Snapper = std::function<void(const std::string& moment)>;
+// Waits until the talk on show has typed its line whole, and takes its picture.
+void SnapTalk(Game& game, const Snapper& snap, const std::string& moment);
+
 // Each step played through to the start of the next, checking on the way what the player is shown.
-void PlayStep2(Game& game);
-void PlayStep3(Game& game, int card);
-void PlayStep4(Game& game);
-void PlayStep5(Game& game, int card);
+void PlayStep2(Game& game, const Snapper& snap = {});
+void PlayStep3(Game& game, int card, const Snapper& snap = {});
+void PlayStep4(Game& game, const Snapper& snap = {});
+void PlayStep5(Game& game, int card, const Snapper& snap = {});
 
 }  // namespace BattleTutorialPlay
 }  // namespace pellido
