@@ -200,7 +200,8 @@ TEST_F(DebugOptionsTest, ActsOnTheSavedStateAsTheTesterAsks) {
   Press("ResetTileMap");
   EXPECT_EQ(save._EventSaveData.CurrentEventStage, 1001);
   EXPECT_EQ(save._EventSaveData.CurrentEventMovement, 0);
-  EXPECT_EQ(save._EventSaveData.SurgeryTileMap.size(), 7u);
+  EXPECT_EQ(save._EventSaveData.SurgeryTileMap.size(),
+            size_t(DataManager::getInstance()._DicEventSurgeryData.At(1001).Depth_Width));
   const int tools = save._EventSaveData.GetItemAmount(2);
   options.EventUseItemIndex = 2;
   options.EventUseItemAmount = 5;

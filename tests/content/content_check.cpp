@@ -124,6 +124,7 @@ void ContentCheck::CheckAll() {
   CheckCodeTexts();
   CheckKoreanMarkers();
   CheckSounds();
+  CheckStory();
   CheckTutorialFloor();
 }
 
@@ -665,6 +666,10 @@ void ContentCheck::CheckShop() {
 
 void ContentCheck::CheckGrowth() {
   if (!store_._DicGrowthData.Contains(202001)) Fail("Growth", 202001, "Index", "the growth tutorial buys step 202001");
+  // The growth tutorial's only open button buys this step for a player fresh from the battle tutorial.
+  if (const GrowthData* first = store_._DicGrowthData.Find(202001);
+      first && (first->Status != 1 || first->RequireLevel > 1))
+    Fail("Growth", 202001, "RequireLevel", "the growth tutorial's step must be on and open at level 1");
   for (const auto& [key, row] : store_._DicGrowthData) {
     const int place = key % 100000 / 1000, level = key % 1000;
     if (key / 100000 != 2 || place < 1 || place > 5)

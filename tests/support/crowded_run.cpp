@@ -11,6 +11,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "story/scenario_manager.h"
 #include "support/lobby_stage.h"
+#include "support/shipped_perks.h"
 
 namespace pellido {
 namespace {
@@ -41,7 +42,7 @@ bool IsRouted() {
 // the cut across the screen, fells every ordinary germ it touches.
 const PerformanceInfoData* TopPerkFor(std::string_view weapon) {
   const PerformanceInfoData* top = nullptr;
-  for (const auto& [key, row] : DataManager::getInstance()._DicPerformanceInfoData) {
+  for (const PerformanceInfoData& row : ShippedPerkRows()) {
     if (row.AbilityType != eAbilityType::AddWeapon || row.AbilityParam != weapon || row.Special != 0) continue;
     if (!top || row.Level > top->Level) top = &row;
   }

@@ -19,7 +19,7 @@ namespace {
 constexpr Vec2 kThumb{0, -420};
 constexpr float kPull = 100;
 // What the bot reacts to, in world units.
-constexpr float kEnemyAlarm = 5.5f, kBossAlarm = 6, kShotAlarm = 4.5f, kWarningAlarm = 4.5f, kPickupReach = 6;
+constexpr float kBossAlarm = 6, kShotAlarm = 4.5f, kWarningAlarm = 4.5f, kPickupReach = 6;
 constexpr float kWallMargin = 4;
 constexpr float kOrbitRadius = 9;
 
@@ -185,7 +185,7 @@ Vec2 RunBot::Heading() const {
       if (!enemy || !child->IsShown() || enemy->_IsDead) continue;
       (enemy->IsBoss() ? bosses : germs).push_back(child->WorldPosition());
     }
-    heading += Repulsion(player, germs, kEnemyAlarm) * 3;
+    heading += Repulsion(player, germs, enemyAlarm) * 3;
     heading += Repulsion(player, bosses, kBossAlarm) * 5;
   }
   const ObjectManager* objects = ObjectManager::FindInstance();

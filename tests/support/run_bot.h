@@ -24,6 +24,9 @@ class RunBot {
   // Taps the result's way back to the lobby.
   void LeaveResult();
 
+  // How near a germ may come, in world units, before the bot steers away from it. A player with a weapon that
+  // works at close range lets them nearer.
+  float enemyAlarm = 5.5f;
   int perkChoices = 0, tokenSpins = 0, reviveOffers = 0, deaths = 0, advertsWatched = 0;
   float secondsPlayed = 0;
 

@@ -40,7 +40,8 @@ UIEquipmentBoxEffectPanel::UIEquipmentBoxEffectPanel()
       _EquipmentGradeText(Kit::AddLabel(node(), "Grade", TextStyles::Title.Sized(64), {0, 660}, {900, 90})),
       _EquipmentNameText(Kit::AddLabel(node(), "Name", TextStyles::Title.Sized(56), {0, 570}, {900, 80})),
       _BackgroundImage(node().AddChild("Background").Fill().Add<Image>("shop/reveal_glow")),
-      _SkipButtonObject(node().AddChild("Skip")),
+      _SkipHolderObject(node().AddChild("SkipHolder")),
+      _SkipButtonObject(_SkipHolderObject.AddChild("Skip")),
       _SkipButton(Kit::AddButton(_SkipButtonObject, "Button", Tone::Night, {0, -800}, {300, 124}, "Shop/Skip")) {
   Node& background = _BackgroundImage.node();
   _BackgroundImage.mode = Image::Mode::Stretch;

@@ -29,6 +29,9 @@ class UIEquipmentBoxEffectPanel : public UIPanel {
   Text& _EquipmentGradeText;
   Text& _EquipmentNameText;
   Image& _BackgroundImage;
+  // The skip button's holder. The opening shows the button itself; a tutorial that must see the whole show hides
+  // the holder instead, so the two never fight over one flag.
+  Node& _SkipHolderObject;
   Node& _SkipButtonObject;
   UIButton& _SkipButton;
   std::vector<Item> _Rewards;
