@@ -148,8 +148,8 @@ void PlayStep2(Game& game, const Snapper& snap) {
   EXPECT_FALSE(Tutorial()._TapFinger.IsShown());
   game.RunUntil([] { return !IsNarrating(); }, 1);
   game.RunUntil([] { return Pickup() != nullptr; }, 30);
-  game.RunUntil(IsHighlighting, 1);
-  game.RunFor(1.1f);
+  game.RunUntil(IsHighlighting, 2);
+  game.RunFor(0.4f);  // a pickup within reach flies in as soon as Pellido may take it, half a second on
   if (snap) snap("Step2_Pickup");
   SteerTowards(
       game, [] { return Pickup() ? Pickup()->WorldPosition() : Vec2{}; }, [] { return SavedStep() == 3; });
