@@ -46,6 +46,11 @@ TEST(BattleTutorialTest, ANewPlayerPlaysTheBattleTutorialToTheLobby) {
   services::Platform().attribution = attribution;
   services::Platform().social = social;
 
+  // The script owns the screen: the back key opens no pause.
+  game.Back();
+  game.RunFor(0.5f);
+  EXPECT_EQ(UIManager::getInstance().GetNowPanelId(), ePanelId::Ingame);
+
   PlayStep2(game);
   PlayStep3(game, 10100201);
   EXPECT_EQ(LevelOf(101002), 1);
