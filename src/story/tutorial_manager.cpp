@@ -9,6 +9,9 @@
 #include "foundation/sound/sound_manager.h"
 #include "foundation/ui/kit.h"
 #include "foundation/ui/ui_manager.h"
+#include "story/scenario/scenario_view.h"
+#include "story/tutorial/equipment_tutorial.h"
+#include "story/tutorial/growth_tutorial.h"
 
 namespace pellido {
 namespace {
@@ -41,6 +44,7 @@ TutorialManager::TutorialManager()
   _TapFinger.blocksInput = false;
   _TapFinger.Hide();
   _Unmask.node().Hide();
+  _DialogBox = &ScenarioView::AddSpeechArea(node().AddCanvas("Speech", CanvasOrder::Speech)).node();
 }
 
 std::array<Node*, 5> TutorialManager::RunObjects() const {
@@ -172,7 +176,7 @@ Routine TutorialManager::PrologTutorialRoutine02(bool) {
 Routine TutorialManager::PrologTutorialRoutine03(bool) { return PrologTutorialRoutine02(true); }
 Routine TutorialManager::PrologTutorialRoutine04(bool) { return PrologTutorialRoutine02(true); }
 Routine TutorialManager::PrologTutorialRoutine05(bool) { return PrologTutorialRoutine02(true); }
-Routine TutorialManager::GrowthTutorialRoutine() { return HandBack(); }
-Routine TutorialManager::EquipmentTutorialRoutine() { return HandBack(); }
+Routine TutorialManager::GrowthTutorialRoutine() { return GrowthTutorial::Play(*this); }
+Routine TutorialManager::EquipmentTutorialRoutine() { return EquipmentTutorial::Play(*this); }
 
 }  // namespace pellido

@@ -635,7 +635,8 @@ void ContentCheck::CheckShop() {
 void ContentCheck::CheckGrowth() {
   if (!store_._DicGrowthData.Contains(202001)) Fail("Growth", 202001, "Index", "the growth tutorial buys step 202001");
   // The growth tutorial's only open button buys this step for a player fresh from the battle tutorial.
-  if (const GrowthData* first = store_._DicGrowthData.Find(202001); first && (first->Status != 1 || first->RequireLevel > 1))
+  if (const GrowthData* first = store_._DicGrowthData.Find(202001);
+      first && (first->Status != 1 || first->RequireLevel > 1))
     Fail("Growth", 202001, "RequireLevel", "the growth tutorial's step must be on and open at level 1");
   for (const auto& [key, row] : store_._DicGrowthData) {
     const int place = key % 100000 / 1000, level = key % 1000;
