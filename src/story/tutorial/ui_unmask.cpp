@@ -8,6 +8,8 @@ namespace {
 
 const Color kDim = Palette::Ink.WithAlpha(0.74f);
 
+// Beyond these the idle finger would leave the screen on its usual side.
+constexpr float kHintTurnX = 300, kHintTurnY = -560;
 // How closely an image must cover a target to stand for its shape.
 constexpr float kCoverTolerance = 2;
 
@@ -157,7 +159,10 @@ void UIUnmask::PlaceHint(bool isNewTarget) {
   Node& hint = _TapHint.node();
   if (!hole || isNewTarget) hint.Hide();
   if (!hole) return;
-  hint.SetWorldPosition(hole->WorldRect().Centre());
+  const Vec2 centre = hole->WorldRect().Centre();
+  hint.SetWorldPosition(centre);
+  // The finger hangs below and to the right of what it points at, turned over wherever that would leave the screen.
+  hint.scale = {centre.x > kHintTurnX ? -1.f : 1.f, centre.y < kHintTurnY ? -1.f : 1.f};
   hint.Show();
 }
 
