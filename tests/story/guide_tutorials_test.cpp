@@ -2,6 +2,7 @@
 #include "foundation/save/game_data_manager.h"
 #include "foundation/ui/ui_manager.h"
 #include "lobby/equipment/ui_equipment_select_cell.h"
+#include "lobby/shop/ui_equipment_box_effect_panel.h"
 #include "story/scenario_manager.h"
 #include "story/tutorial/ui_unmask.h"
 #include "story/tutorial_manager.h"
@@ -34,7 +35,7 @@ class GuideGame : public ::testing::Test {
         },
         60);
   }
-  void PlayTheFirstRun() {
+  void PlayTheFirstRun(std::string_view leaveBy = "Result/BackGroup/Back") {
     SignInAsNewGuest(game);
     ReachTheLobby();
     CloseFirstVisitRewards(game);
@@ -47,7 +48,16 @@ class GuideGame : public ::testing::Test {
     game.RunFor(0.5f);
     game.Tap("Confirm/Confirm");
     game.RunUntil([&] { return game.CanTap("Result/BackGroup/Back"); });
-    game.Tap("Result/BackGroup/Back");
+    game.Tap(leaveBy);
+  }
+
+  // Started again, the lobby may pay the day's gifts first; the player closes them.
+  void Relaunch() {
+    game.KillAndRelaunch();
+    ReachTheLobby();
+    game.RunFor(2);
+    if (game.CanTap("Reward/Confirm")) game.Tap("Reward/Confirm");
+    CloseFirstAttendance(game);
   }
 
   // Reads Pellido's line to its end and taps it away, as a reader would: the first tap would only finish typing.
@@ -98,14 +108,21 @@ class GuideGame : public ::testing::Test {
     EXPECT_EQ(Save()._Growth, std::vector<int>{kFirstAttackStep});
   }
 
-  void PlayTheBoxLesson() {
+  // Begun on the equipment list, the lesson first points at the shop's tab.
+  void PlayTheBoxLesson(bool fromEquipmentList = false) {
     game.RunUntil(IsTutorial);
+    if (fromEquipmentList) {
+      game.RunFor(1.2f);
+      ExpectRefused("LobbyBar/Tabs/Tab1");
+      game.Tap("LobbyBar/Tabs/Tab0");
+    }
+    const int tickets = Save().GetElement(eItem::NormalEquipmentTicket);
     game.RunFor(1.5f);
     // The box can be looked at, but not yet opened.
     EXPECT_FALSE(game.CanTap("EquipmentBox/Content/BasicBox/OneTime"));
     Read("Tut_05_01_00");
     game.RunUntil([&] { return game.CanTap("Reward/Confirm"); });
-    EXPECT_EQ(Save().GetElement(eItem::NormalEquipmentTicket), 1);
+    EXPECT_EQ(Save().GetElement(eItem::NormalEquipmentTicket), tickets + 1);
     EXPECT_EQ(Levels().EquipTutoLevel, 2);
     game.Tap("Reward/Confirm");
     Read("Tut_05_01_01");
@@ -114,7 +131,7 @@ class GuideGame : public ::testing::Test {
     game.RunFor(1);
     game.Tap("EquipmentBox/Content/BasicBox/OneTime");
     game.RunUntil([] { return IsNow(ePanelId::EquipmentBoxEffect); });
-    EXPECT_EQ(Save().GetElement(eItem::NormalEquipmentTicket), 0);
+    EXPECT_EQ(Save().GetElement(eItem::NormalEquipmentTicket), tickets);
     EXPECT_FALSE(game.IsShown("EquipmentBoxEffect/Skip/Button"));  // the first opening plays in full
     game.RunUntil([&] { return game.CanTap("Reward/Confirm"); }, 20);
     game.Tap("Reward/Confirm");
@@ -133,6 +150,9 @@ class GuideGame : public ::testing::Test {
     Read("Tut_05_01_04");
     EXPECT_FALSE(IsTutorial());
     EXPECT_FALSE(Highlight().node().IsShown());
+    EXPECT_TRUE(UIManager::getInstance()
+                    .GetUIPanel<UIEquipmentBoxEffectPanel>(ePanelId::EquipmentBoxEffect)
+                    ->_SkipHolderObject.IsShownSelf());
     const Equipment* worn = Save()._Equipment.Find(piece);
     ASSERT_NE(worn, nullptr);
     EXPECT_EQ(Save().GetEquipmentSelect(worn->Part), piece);
@@ -164,6 +184,65 @@ TEST_F(GuideGame, AfterTheFirstRunPellidoTeachesGrowthAndThenTheSupplyBoxByTaps)
   for (const Milestone& milestone : {AttributionManager::TUTO_EQUIP_START, AttributionManager::TUTO_EQUIP_DRAW,
                                      AttributionManager::TUTO_EQUIP_SELECT, AttributionManager::TUTO_EQUIP_FINISH})
     EXPECT_TRUE(Tracked(milestone)) << milestone.name;
+}
+
+// The game is killed after a full save at each step of the lessons that is ever stored; started again, the lesson
+// that was under way begins anew and runs to its end, and one that has paid out is not offered again.
+TEST_F(GuideGame, AKilledGameResumesEachStoredStepOfTheLessonsAndFinishesThem) {
+  PlayTheFirstRun();
+  game.RunUntil(IsTutorial);
+  EXPECT_EQ(Levels().GrowthTutoLevel, 1);
+  Save().SaveGameDataAll();
+  game.KillAndRelaunch();
+  ReachTheLobby();
+  PlayTheGrowthLesson();  // begun again by the start-up
+
+  // Paid out, the growth lesson is behind the player; the box lesson waits for the shop or the equipment list.
+  Save().SaveGameDataAll();
+  Relaunch();
+  EXPECT_FALSE(IsTutorial());
+  game.Tap("LobbyBar/Tabs/Tab3");
+  game.RunUntil(IsTutorial);
+  EXPECT_EQ(Levels().EquipTutoLevel, 1);
+
+  // Begun but killed before the ticket, it starts over at the next visit.
+  Save().SaveGameDataAll();
+  Relaunch();
+  game.Tap("LobbyBar/Tabs/Tab3");
+  PlayTheBoxLesson(true);
+
+  // The box's draw saved the paid-out lesson: it never comes back.
+  Relaunch();
+  EXPECT_EQ(Levels().EquipTutoLevel, 2);
+  game.Tap("LobbyBar/Tabs/Tab0");
+  game.RunFor(1);
+  EXPECT_FALSE(IsTutorial());
+}
+
+TEST_F(GuideGame, OnTheGrowthScreenAlreadyTheLessonSkipsTheWayThereAndLeavingUnboughtEndsIt) {
+  // The result's growth tip leads straight to the growth screen.
+  PlayTheFirstRun("Result/Tips/TipGrowth");
+  game.RunUntil(IsTutorial);
+  Read("Tut_04_01_01");
+  game.Tap("Growth/Place2");
+  game.RunUntil([] { return IsNow(ePanelId::GrowthTooltip); });
+  for (const char* line : {"Tut_04_01_02", "Tut_04_01_03", "Tut_04_01_04"}) Read(line);
+  game.RunUntil([&] { return game.CanTap("Reward/Confirm"); });
+  game.Tap("Reward/Confirm");
+  game.RunFor(1.2f);
+  ExpectRefused("GrowthTooltip/CloseArea");
+  game.Back();  // refused too while the lesson runs
+  game.RunFor(0.5f);
+  EXPECT_TRUE(IsNow(ePanelId::GrowthTooltip));
+
+  // Should the tooltip close some other way, the lesson takes it as the purchase's end.
+  UIManager::getInstance().ReturnAddedPanel();
+  Read("Tut_04_01_05");
+  EXPECT_TRUE(Sent("Scenario:GrowthTutorial:Upgrade"));
+  Read("Tut_04_01_06");
+  EXPECT_FALSE(IsTutorial());
+  EXPECT_TRUE(Save()._Growth.empty());
+  EXPECT_EQ(Levels().GrowthTutoLevel, 2);
 }
 
 }  // namespace
