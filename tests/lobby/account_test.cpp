@@ -402,6 +402,7 @@ TEST(SettingsTest, AfterLinkingToAnotherAccountTheInboxListsOnlyThatAccountsMail
   game.Tap("IdentityPicker/Card/NewAccount");
   game.Type("Dr Bo");
   game.Tap("IdentityPicker/Card/Add");
+  SkipTheFirstStory(game);
   game.RunUntil(InMainScene, 60);
   const std::string bo = UserManager::Instance()->MemberID;
   ASSERT_EQ(SendMail(game, bo, "For Bo", R"([{"Type": "Gem", "Amount": 5}])"), 0);
@@ -449,6 +450,7 @@ TEST(SettingsTest, ASignOutOrDeletionTheServiceRefusesChangesNothing) {
   game.Tap("IdentityPicker/Card/NewAccount");
   game.Type("Dr Cy");
   game.Tap("IdentityPicker/Card/Add");
+  SkipTheFirstStory(game);
   game.RunUntil(InMainScene, 60);
   CloseFirstVisitRewards(game);
   const std::string me = UserManager::Instance()->MemberID;

@@ -68,6 +68,7 @@ TEST(LobbyGameTest, TheInboxButtonWearsARedDotWhileMailWaits) {
   game.Tap("GuestLogin");
   game.RunUntil([&] { return game.CanTap("Confirm/Ok"); });
   game.Tap("Confirm/Ok");
+  SkipTheFirstStory(game);
   game.RunUntil(IsRouted, 60);
   CloseFirstVisitRewards(game);
   EXPECT_TRUE(game.IsShown("Lobby/RightButtons/InboxButton/Face/Alert/Dot"));

@@ -39,6 +39,11 @@ class StandInLimitedAttendance : public UIAttendanceLimitedPanel {
 }  // namespace
 
 void SignInAsNewGuest(Game& game) {
+  SignInForTheFirstTime(game);
+  SkipTheFirstStory(game);
+}
+
+void SignInForTheFirstTime(Game& game) {
   fakes::InstallFakeServices();
   game.RunUntil([&] { return game.CanTap("GuestLogin"); });
   game.Tap("GuestLogin");

@@ -30,8 +30,11 @@ struct LobbyStage {
 void FillSampleFloors();
 
 class Game;
-// A first start on an empty device through the real start-up: the player signs in as a guest.
+// A start on an empty device through the real start-up, as a guest who has already played the prologue and the
+// battle tutorial (`SkipTheFirstStory`), so that the start-up leads into the lobby. For the tests about anything else.
 void SignInAsNewGuest(Game& game);
+// The very first start on an empty device: the guest signs in and meets what a new player meets, the prologue.
+void SignInForTheFirstTime(Game& game);
 // The lobby pays the server's dated gifts as it first shows; this closes their list, as a player would.
 void CloseFirstVisitRewards(Driver& game);
 // Closes the attendance screens of the first visit and the days they paid, as a player would.

@@ -81,11 +81,20 @@ bool ScreenStage::IsOpen(ePanelId id) const {
   return panel && panel->_IsActive;
 }
 
+void SkipTheFirstStory(Driver& game) {
+  constexpr int kBattleTutorialDone = 6;
+  // A new guest's sign-in wipes the device, so the mark goes on the loaded state, which the routing reads later.
+  game.RunUntil([] { return GameDataManager::_IsPulled(); });
+  if (Scenes().IsLoaded(kMainSceneName)) throw std::logic_error("The start-up has routed the player already");
+  GameDataManager::getInstance()._TutorialData.PrologLevel = kBattleTutorialDone;
+}
+
 UIManager& PlayToTheLobby(Driver& game) {
   game.RunUntil([&] { return game.CanTap("GuestLogin"); });
   game.Tap("GuestLogin");
   game.RunUntil([&] { return game.CanTap("Confirm/Ok"); });
   game.Tap("Confirm/Ok");
+  SkipTheFirstStory(game);
   game.RunUntil([] {
     const UIManager* ui = UIManager::FindInstance();
     return ui && ui->_IsPulled();

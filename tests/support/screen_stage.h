@@ -28,7 +28,12 @@ struct ScreenStage {
   bool IsOpen(ePanelId id) const;
 };
 
-// Plays a fresh game's start-up as a new guest, up to a screen manager that takes input.
+// Plays a start-up that is signing in until the saved state has loaded, and marks that state as a player's who has
+// played the prologue and the battle tutorial, so that the start-up leads into the lobby. The growth and
+// equipment-box tutorials are still ahead of such a player.
+void SkipTheFirstStory(Driver& game);
+
+// Plays a fresh game's start-up as a guest past the first story, up to a screen manager that takes input.
 UIManager& PlayToTheLobby(Driver& game);
 
 // Gold bundles, levels, skins and equipment rows such as the shipped tables hold.

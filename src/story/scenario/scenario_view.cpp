@@ -6,14 +6,14 @@ namespace {
 // The box runs along the bottom of the screen; Pellido stands on its top left corner.
 constexpr Vec2 kBoxCentre{0, -715}, kBoxSize{1020, 330};
 constexpr float kBoxTop = kBoxCentre.y + kBoxSize.y / 2;
-constexpr Vec2 kFigureFeet{-372, kBoxTop - 12};
-constexpr float kFigureScale = 0.82f;
+constexpr Vec2 kFigureFeet{-362, kBoxTop - 14};
+constexpr float kFigureScale = 0.95f;
 constexpr Vec2 kNameSize{320, 88};
-constexpr Vec2 kPellidoName{-92, kBoxTop}, kPlayerName{-322, kBoxTop};
+constexpr Vec2 kPellidoName{-64, kBoxTop}, kPlayerName{-322, kBoxTop};
 constexpr Vec2 kMessageCentre{0, -740}, kMessageSize{920, 210};
 constexpr Vec2 kArrowCentre{448, -838}, kArrowSize{56, 44};
 constexpr float kArrowBob = 10, kArrowPeriod = 0.8f;
-constexpr Vec2 kTapMarkCentre{420, -830}, kTapMarkSize{150, 150};
+constexpr Vec2 kTapMarkCentre{440, -860}, kTapMarkSize{150, 150};
 constexpr float kTapMarkGrowth = 0.08f, kTapMarkPeriod = 1.1f;
 constexpr Vec2 kSkipOffset{-36, -44}, kSkipSize{236, 104};
 

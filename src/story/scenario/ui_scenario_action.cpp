@@ -46,6 +46,8 @@ Routine UIScenarioAction::WaitForNext() {
   // The release that finished the step never also advances it.
   co_await NextFrame();
   co_await Until(IsReleasedThisFrame);
+  // The mark asked for this tap; left up, it would linger under whatever comes next.
+  SetTapActive(false);
   NextAction();
 }
 

@@ -13,6 +13,11 @@ void UIScenarioAnimator::StartAction() {
   if (_Tap) _Tap->Hide();
 }
 
+void UIScenarioAnimator::NextAction() {
+  if (_Tap) _Tap->Hide();
+  SetTrigger(kNextTrigger);
+}
+
 void UIScenarioAnimator::FinishAction() {
   // A late event of a state that a tap already ended must not end the next play.
   if (!_IsAction) return;

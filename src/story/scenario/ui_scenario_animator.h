@@ -21,7 +21,7 @@ class UIScenarioAnimator : public UIScenarioAction {
   void FinishAction() override;
   bool CancleAction() override;
   Routine ScenarioAction(bool checkClick) override;
-  void NextAction() override { SetTrigger(kNextTrigger); }
+  void NextAction() override;
 
   void SetTrigger(std::string_view trigger) { _Animator->SetTrigger(trigger); }
 };

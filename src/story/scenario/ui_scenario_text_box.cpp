@@ -4,9 +4,8 @@
 
 namespace pellido {
 
+// Timed on the real clock, as the run's touch timer is, but also while the game's clock is slowed or frozen.
 bool IsShortTapThisFrame() {
-  if (const TouchManager* touch = TouchManager::FindInstance()) return touch->IsTouchShort();
-  // Off the main scene, nothing times the hold but the input itself.
   return Input().WasReleased() && Input().HeldSeconds() <= TouchManager::kLongTouch + kTimeTolerance;
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/sound/sound_source.h"
 #include "support/fake_services.h"
 #include "support/game.h"
+#include "support/screen_stage.h"
 
 namespace pellido {
 namespace {
@@ -21,6 +22,7 @@ TEST(SoundInGameTest, ButtonsClickTheSavedVolumesReachTheMixerAndTheLobbyPlaysIt
 
   game.RunUntil([&] { return game.CanTap("Confirm/Ok"); });
   game.Tap("Confirm/Ok");
+  SkipTheFirstStory(game);
   game.RunUntil([] { return Scenes().Active().name == kMainSceneName; });
   EXPECT_NEAR(engine::Audio().Decibels("Volume_Bgm"), DecibelsOf(0.35f), 0.01f);
   EXPECT_NEAR(engine::Audio().Decibels("Volume_Sfx"), DecibelsOf(0.85f), 0.01f);
