@@ -34,7 +34,8 @@ void PlayBgm(SoundManager::eBgm bgm) {
 }  // namespace
 
 TutorialManager::TutorialManager()
-    : _Unmask(node().AddCanvas("Unmask", CanvasOrder::TutorialHighlight).Add<UIUnmask>()),
+    : _DialogBox(&ScenarioView::AddSpeechArea(node().AddCanvas("Dialog", CanvasOrder::Speech))),
+      _Unmask(node().AddCanvas("Unmask", CanvasOrder::TutorialHighlight).Add<UIUnmask>()),
       _NarrationCanvas(node().AddCanvas("Narration", CanvasOrder::Speech)),
       _NarrationText(Kit::AddLabel(_NarrationCanvas, "Text", kNarration, {0, 560}, {940, 200})),
       _TapFinger(node().AddCanvas("TapFinger", CanvasOrder::Speech)) {
@@ -44,7 +45,6 @@ TutorialManager::TutorialManager()
   _TapFinger.blocksInput = false;
   _TapFinger.Hide();
   _Unmask.node().Hide();
-  _DialogBox = &ScenarioView::AddSpeechArea(node().AddCanvas("Speech", CanvasOrder::Speech)).node();
 }
 
 std::array<Node*, 5> TutorialManager::RunObjects() const {
@@ -124,7 +124,7 @@ void TutorialManager::PrologTutorialFinish() {
     if (button) button->Show();
   }
   _Unmask.node().Hide();
-  if (_DialogBox) _DialogBox->Hide();
+  _DialogBox->node().Hide();
   SetActiveNarration(false, "");
   _IsTutorial = false;
 }

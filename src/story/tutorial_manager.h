@@ -3,6 +3,7 @@
 #pragma once
 
 #include "foundation/singleton.h"
+#include "story/scenario/ui_scenario_text_boxes.h"
 #include "story/tutorial/ui_unmask.h"
 
 namespace pellido {
@@ -16,8 +17,10 @@ class TutorialManager : public Singleton<TutorialManager> {
   TutorialManager();
 
   // --- Overlays.
-  Node* _DialogBox = nullptr;  // the speech area: Pellido's box and the player's
-  UIUnmask& _Unmask;           // the dimming highlight; shown and hidden by its node
+  // The speech area: Pellido's box with its figure, and the player's. It swallows every touch while it is shown,
+  // so that a tap on a line never reaches the screen beneath.
+  UIScenarioTextBoxes* _DialogBox;
+  UIUnmask& _Unmask;  // the dimming highlight; shown and hidden by its node
   Node& _NarrationCanvas;
   Text& _NarrationText;
   Node& _TapFinger;

@@ -25,18 +25,12 @@ void LobbyTutorialSteps::Finish(const std::string& event, const std::string& mil
   Report(event, milestoneToken);
 }
 
-void LobbyTutorialSteps::ShowSpeech() const {
-  if (tutorial._DialogBox) tutorial._DialogBox->Show();
-}
+void LobbyTutorialSteps::ShowSpeech() const { tutorial._DialogBox->node().Show(); }
 
-void LobbyTutorialSteps::HideSpeech() const {
-  if (tutorial._DialogBox) tutorial._DialogBox->Hide();
-}
+void LobbyTutorialSteps::HideSpeech() const { tutorial._DialogBox->node().Hide(); }
 
 Routine LobbyTutorialSteps::PellidoSays(std::string key, ePellidoEmotion emotion) const {
-  UIScenarioTextBoxes* speech = tutorial._DialogBox ? tutorial._DialogBox->Get<UIScenarioTextBoxes>() : nullptr;
-  if (!speech) co_return;
-  co_await speech->DoPellidoTextBox(UIScenarioTextBoxes::GetDialog(key), emotion);
+  co_await tutorial._DialogBox->DoPellidoTextBox(UIScenarioTextBoxes::GetDialog(key), emotion);
 }
 
 UIUnmask& LobbyTutorialSteps::Unmask() const { return tutorial._Unmask; }
