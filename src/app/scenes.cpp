@@ -15,6 +15,7 @@
 #include "battle/run/run_managers.h"
 #include "battle/screens/hud_screens.h"
 #include "battle/screens/run_panels.h"
+#include "event/event_screens.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/save/daily_time_manager.h"
 #include "foundation/save/game_data_manager.h"
@@ -76,6 +77,7 @@ void BuildMainScene(Node& root) {
   AddShop(ui, root);
   AddMetaScreens(ui);
   AddAccountScreens(ui);
+  AddEventScreens(ui);
   root.AddChild("DebugOptions").Add<DebugOptions>();
 }
 

@@ -15,6 +15,7 @@
 #include "support/fake_services.h"
 #include "support/game.h"
 #include "support/lobby_stage.h"
+#include "support/story_taps.h"
 
 namespace pellido {
 namespace {
@@ -200,7 +201,8 @@ TEST_F(DebugOptionsTest, ActsOnTheSavedStateAsTheTesterAsks) {
   Press("ResetTileMap");
   EXPECT_EQ(save._EventSaveData.CurrentEventStage, 1001);
   EXPECT_EQ(save._EventSaveData.CurrentEventMovement, 0);
-  EXPECT_EQ(save._EventSaveData.SurgeryTileMap.size(), 7u);
+  EXPECT_EQ(save._EventSaveData.SurgeryTileMap.size(),
+            size_t(DataManager::getInstance()._DicEventSurgeryData.At(1001).Depth_Width));
   const int tools = save._EventSaveData.GetItemAmount(2);
   options.EventUseItemIndex = 2;
   options.EventUseItemAmount = 5;
@@ -216,7 +218,7 @@ TEST_F(DebugOptionsTest, RunsTheRunsActionsInARun) {
   game.RunFor(1);
   game.Tap("Lobby/StartArea/Start");
   IngameManager& run = IngameManager::getInstance();
-  game.RunUntil([&] { return run._CurrentGameState == eGameState::Ingame; }, 30);
+  WaitForTheRun(game);
 
   options.CurrentGameMin = 1;
   options.CurrentGameSec = 30;

@@ -119,6 +119,11 @@ class DataManager : public SingletonPersistent<DataManager> {
   std::vector<const AttendanceData*> GetAttendanceLimitedList(int type, DateTime now) const;
   int GetMaxAttendanceType() const;
 
+  // --- The event board
+  // `count` weighted draws from the current stage's pool, each row at most its Limit times per stage; the drawn
+  // counts go into the saved event state. An exhausted pool ends the draw early.
+  std::vector<Item> GetEventSurgeryReward(int count) const;
+
   // --- Nicknames: exact, case-sensitive substrings.
   bool ContainsForbidData(std::string_view text) const;
 

@@ -150,11 +150,17 @@ void GameDataManager::CheckEventSurgeryData() {
   const DateTime now = ServerNow();
   const EventSurgerySeasonData* current = nullptr;
   for (const auto& [index, season] : *DataManager::getInstance()._DicEventSurgerySeasonData) {
-    // An empty date is the minimum, so a season without an end never matches.
-    if (season.Status == kActive && season.StartDate <= now && now <= season.EndDate) {
-      current = &season;
-      break;
+    // A season with an empty date never starts, whichever of its two dates is missing.
+    const bool dated = season.StartDate != DateTime{} && season.EndDate != DateTime{};
+    if (season.Status != kActive || !dated || now < season.StartDate || season.EndDate < now) continue;
+    // Without its first stage the season would have no board to start on: it stays off rather than break the game.
+    if (!DataManager::getInstance()._DicEventSurgeryData.Contains(season.Index * 1000 + 1)) {
+      Log::Error("Event season {} has no stage {} in the tables; it does not start", season.Index,
+                 season.Index * 1000 + 1);
+      continue;
     }
+    current = &season;
+    break;
   }
   if (!current) {
     _EventSaveData.CurrentEventSeason = 0;

@@ -4,6 +4,7 @@
 #include "backend/notification_manager.h"
 #include "backend/save_load_helper.h"
 #include "backend/sdk_manager.h"
+#include "event/ui_event_surgery_panel.h"
 #include "foundation/save/daily_time_manager.h"
 #include "foundation/save/save_records.h"
 #include "foundation/ui/alert_manager.h"
@@ -60,7 +61,11 @@ void RefreshFloorBadges() {
   Refresh(eAlert::Home_LobbyBar);
 }
 
-void ResetEventBoardView() {}
+void ResetEventBoardView() {
+  if (UIManager* screens = Screens()) {
+    if (auto* board = screens->GetUIPanel<UIEventSurgeryPanel>(ePanelId::EventSurgery)) board->ResetTileMap();
+  }
+}
 
 bool IsTutorialRunning() {
   const auto* tutorial = TutorialManager::FindInstance();
