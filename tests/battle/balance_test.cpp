@@ -31,7 +31,7 @@ void ComeHome(Game& game) {
 }
 
 struct Outcome {
-  bool isVictory = false;
+  bool isVictory = false, isTimedOut = false;
   float seconds = 0;
   int kills = 0, wave = 0;
 };
@@ -47,30 +47,43 @@ Outcome PlayFloor(uint64_t seed, int floor, const Loadout& loadout) {
   try {
     bot.PlayToResult(kLongestRun);
   } catch (const std::exception&) {
-    return {false, kLongestRun, Ingame()._CurrentKillEnemyCount, Ingame()._CurrentWaveIndex};
+    return {false, true, kLongestRun, Ingame()._CurrentKillEnemyCount, Ingame()._CurrentWaveIndex};
   }
-  return {Ingame()._CurrentIsVictory, bot.secondsPlayed, Ingame()._CurrentKillEnemyCount, Ingame()._CurrentWaveIndex};
+  return {Ingame()._CurrentIsVictory, false, bot.secondsPlayed, Ingame()._CurrentKillEnemyCount,
+          Ingame()._CurrentWaveIndex};
 }
 
-int Wins(std::initializer_list<uint64_t> seeds, int floor, const Loadout& loadout) {
-  int wins = 0;
+std::vector<Outcome> Play(std::initializer_list<uint64_t> seeds, int floor, const Loadout& loadout) {
+  std::vector<Outcome> outcomes;
   for (const uint64_t seed : seeds) {
     const Outcome outcome = PlayFloor(seed, floor, loadout);
     if (std::getenv("PELLIDO_BALANCE_LOG"))
       std::printf("floor %d loadout %d/%d/%d seed %llu: %s in %.0f s at wave %d, %d kills\n", floor, loadout.grade,
                   loadout.level, loadout.growthStep, static_cast<unsigned long long>(seed),
-                  outcome.isVictory ? "won" : "lost", outcome.seconds, outcome.wave, outcome.kills);
-    wins += outcome.isVictory ? 1 : 0;
+                  outcome.isVictory    ? "won"
+                  : outcome.isTimedOut ? "timed out"
+                                       : "lost",
+                  outcome.seconds, outcome.wave, outcome.kills);
+    outcomes.push_back(outcome);
   }
-  return wins;
+  return outcomes;
 }
 
+int Wins(std::initializer_list<uint64_t> seeds, int floor, const Loadout& loadout) {
+  return static_cast<int>(std::ranges::count_if(Play(seeds, floor, loadout), &Outcome::isVictory));
+}
+
+// A new player is worn down on floor 10, never left dodging a boss they cannot hurt for as long as they like.
 TEST(BalanceTest, FloorTenIsLostOnANewSaveAndWonWithUpgrades) {
-  EXPECT_EQ(Wins({11, 12, 13}, 10, kNewSave), 0);
+  for (const Outcome& outcome : Play({11, 12, 13}, 10, kNewSave)) {
+    EXPECT_FALSE(outcome.isVictory);
+    EXPECT_FALSE(outcome.isTimedOut);
+  }
   EXPECT_GE(Wins({11, 12, 13}, 10, kUpgraded), 2);
 }
 
-TEST(BalanceTest, FloorSixtyIsWonWithTopEquipment) { EXPECT_GE(Wins({32, 33, 34}, 60, kTopEquipment), 2); }
+// Seed 31 once drew a perk level that has no row from the token roulette.
+TEST(BalanceTest, FloorSixtyIsWonWithTopEquipment) { EXPECT_GE(Wins({31, 32, 33, 34}, 60, kTopEquipment), 3); }
 
 // Kills in the first two minutes of floor 1 with one weapon kind and no other on offer, against none at all.
 // `kinds` receives every weapon kind of the tables that the character carries a weapon for.
@@ -92,13 +105,12 @@ int KillsWithOnly(int weapon, uint64_t seed, std::vector<int>* kinds = nullptr) 
       kinds->push_back(index);
   }
   RunBot bot(game);
+  // As a player trying the weapon out would, the bot lets germs come near enough for the close-range kinds to work.
+  constexpr float kTryingOut = 2.5f;
+  bot.enemyAlarm = kTryingOut;
   for (int frame = 0; frame < 120 * 60 && Ingame()._CurrentGameState != eGameState::Result; ++frame) bot.Step();
   return Ingame()._CurrentKillEnemyCount;
 }
-
-// Kinds that the bot finds killing nothing on their own in two minutes of floor 1; each leaves this list once its
-// level rows make it count.
-constexpr int kAwaitingTheirLadders[] = {101006, 101007, 101012};
 
 TEST(BalanceTest, EveryWeaponKindAloneKillsFasterThanNone) {
   constexpr uint64_t kSeeds[] = {41, 42};
@@ -111,7 +123,6 @@ TEST(BalanceTest, EveryWeaponKindAloneKillsFasterThanNone) {
     int kills = INT_MAX;
     for (const uint64_t seed : kSeeds) kills = std::min(kills, KillsWithOnly(weapon, seed));
     if (std::getenv("PELLIDO_BALANCE_LOG")) std::printf("weapon %d: %d kills against %d bare\n", weapon, kills, bare);
-    if (std::ranges::find(kAwaitingTheirLadders, weapon) != std::end(kAwaitingTheirLadders)) continue;
     EXPECT_GT(kills, bare * 2) << weapon;
   }
 }

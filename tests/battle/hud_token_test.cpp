@@ -12,6 +12,8 @@ namespace {
 // Two sets: the pill gun (active, up to its special level 6) with its vitamin (passive, up to 5), and the stethoscope
 // whose partner the player never holds. The candy is the bonus of an exhausted reel.
 constexpr int kPills = 101001, kStethoscope = 101002, kVitamin = 102001, kCoat = 102003, kCandy = 103001;
+// A weapon without a special form, whose last level is 5, and its partner.
+constexpr int kWave = 101005, kTimer = 102005;
 
 void AddPerk(int index, ePerformanceType type, int set, int maxLevel) {
   DataManager& tables = DataManager::getInstance();
@@ -42,6 +44,8 @@ void FillTokenTables() {
   AddPerk(kVitamin, ePerformanceType::Passive, 1, 5);
   AddPerk(kCoat, ePerformanceType::Passive, 2, 5);
   AddPerk(kCandy, ePerformanceType::Bonus, 9, 0);
+  AddPerk(kWave, ePerformanceType::Active, 5, 5);
+  AddPerk(kTimer, ePerformanceType::Passive, 5, 5);
 }
 
 class TokenTest : public ::testing::Test {
@@ -84,6 +88,19 @@ TEST_F(TokenTest, TheLastLevelOfAPerkWithItsPartnerIsAlwaysGrantedAsItsSpecialFo
   driver.RunFor(0.6f);
   EXPECT_EQ(run.ingame._CurrentGameState, eGameState::Ingame);
   EXPECT_TRUE(run.stage.IsOpen(ePanelId::Ingame));
+}
+
+TEST_F(TokenTest, AWeaponWithoutASpecialFormIsGrantedItsOwnLastLevelAndNeverOneWithoutARow) {
+  run.GivePerformance(kPills, 6);
+  run.GivePerformance(kWave, 4);
+  run.GivePerformance(kTimer, 5);
+  SpinToken();
+  ASSERT_EQ(token._PerformanceResultList.size(), 1u);
+  EXPECT_EQ(token._PerformanceResultList[0].Index, kWave);
+  EXPECT_EQ(token._PerformanceResultList[0].Level, 5);
+  driver.Tap("TokenPerformance/Result/Window/Confirm");
+  run.stage.Settle();
+  EXPECT_EQ(LevelOf(kWave), 5);
 }
 
 TEST_F(TokenTest, WithoutThePartnerTheLastLevelIsLeftOffAndAnEmptyReelGivesTheBonus) {

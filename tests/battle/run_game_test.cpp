@@ -1,5 +1,7 @@
 // Whole runs of the real game, from the lobby's Start to the result and back, played by the bot through the joystick
 // and taps alone.
+#include <cstdlib>
+
 #include "battle/run/ingame_manager.h"
 #include "battle/units/player_manager.h"
 #include "foundation/save/game_data_manager.h"
@@ -10,6 +12,7 @@
 #include "support/game.h"
 #include "support/lobby_stage.h"
 #include "support/run_bot.h"
+#include "support/story_taps.h"
 
 namespace pellido {
 namespace {
@@ -36,7 +39,7 @@ void ComeHome(Game& game) {
 void StartTheFloor(Game& game) {
   game.RunFor(1);
   game.Tap("Lobby/StartArea/Start");
-  game.RunUntil([] { return Ingame()._CurrentGameState == eGameState::Ingame; }, 30);
+  WaitForTheRun(game);
 }
 
 TEST(RunGameTest, ADodgingBotWinsFloorOneAndTheSaveKeepsWhatItWon) {
@@ -125,6 +128,9 @@ Outcome PlayFloorOne(uint64_t seed, RunBot::eSteering steering) {
   StartTheFloor(game);
   RunBot bot(game, steering);
   bot.PlayToResult();
+  if (std::getenv("PELLIDO_BALANCE_LOG"))
+    std::printf("floor 1 %s seed %llu: %s in %.0f s\n", steering == RunBot::eSteering::Dodge ? "dodging" : "standing",
+                static_cast<unsigned long long>(seed), Ingame()._CurrentIsVictory ? "won" : "lost", bot.secondsPlayed);
   return {Ingame()._CurrentIsVictory, bot.secondsPlayed};
 }
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "battle/enemies/enemy_base.h"
 #include "battle/run/camera_manager.h"
 #include "battle/weapon_stage.h"
@@ -5,13 +7,14 @@
 #include "battle/weapons/area_weapons.h"
 #include "battle/weapons/bullet_templates.h"
 #include "battle/weapons/bullets/arrow_bullet.h"
+#include "battle/weapons/bullets/bandage_bullet.h"
 #include "battle/weapons/bullets/laser_bullet.h"
 #include "battle/weapons/bullets/scissor_bullets.h"
+#include "battle/weapons/bullets/splitting_bullet.h"
 #include "battle/weapons/companion_weapons.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/enemy_data.h"
-#include "foundation/data/table_reader.h"
-#include "tools/tables/table_maker.h"
+#include "support/shipped_perks.h"
 
 namespace pellido {
 namespace {
@@ -231,6 +234,72 @@ TEST_F(WeaponKindTest, MiniCellsShowP0CellsThatEachFireAndTheSpecialFiresFromThe
   EXPECT_EQ(shown(), 0);
 }
 
+const CrowdControl* FindControl(const Unit& unit, eCrowdControl type) {
+  for (const CrowdControl& control : unit._CrowdControlList) {
+    if (control._Type == type) return &control;
+  }
+  return nullptr;
+}
+
+TEST_F(WeaponKindTest, ADaughterCellStaysPutHurtsAndStunsEachGermOnceAndPoisonsWithTheBonus) {
+  Target& germ = AddTarget({0, 5});
+  Bullet& cell = Shoot(BulletTemplates::DaughterCell, {0, 0}, 90, 10, {1.5f});
+  for (int i = 0; i < 2; ++i) run.driver.Step();
+  EXPECT_EQ(cell.node().WorldPosition(), (Vec2{0, 0})) << "it never moves, whatever its speed";
+  EXPECT_TRUE(germ.hits.empty());
+
+  germ.node().position = {0, 0.2f};
+  for (int i = 0; i < 10; ++i) run.driver.Step();
+  ASSERT_EQ(germ.hits.size(), 1u) << "hit once on entry, not while it stays";
+  const CrowdControl* stun = FindControl(germ, eCrowdControl::Stun);
+  ASSERT_NE(stun, nullptr);
+  EXPECT_FLOAT_EQ(stun->_OverTime, 1.5f);
+  EXPECT_EQ(FindControl(germ, eCrowdControl::DamageOverTime), nullptr) << "no poison without the bonus";
+
+  // With a bonus to the weapon's second value, the next germ is poisoned for that long as well.
+  PerformanceInfoData row;
+  row.Index = 101901;
+  row.Level = 1;
+  row.AbilityType = eAbilityType::AddWeaponParam;
+  row.AbilityParam = "Test";
+  row.Param01 = static_cast<float>(Player::eParam::Param02);
+  row.Param02 = 3;
+  player.AddAbility(std::make_shared<Ability>(row));
+  ASSERT_EQ(player.GetWeaponParam("Test", Player::eParam::Param02), 3);
+  Target& next = AddTarget({0, 0.1f});
+  for (int i = 0; i < 2; ++i) run.driver.Step();
+  const CrowdControl* poison = FindControl(next, eCrowdControl::DamageOverTime);
+  ASSERT_NE(poison, nullptr);
+  EXPECT_FLOAT_EQ(poison->_OverTime, 3);
+  EXPECT_FLOAT_EQ(poison->_EffectDelay, 0.25f);
+
+  // It leaves after the template's life, all by itself.
+  run.driver.RunFor(dynamic_cast<SplittingBullet&>(cell)._LifeTime);
+  EXPECT_TRUE(Shots().empty());
+}
+
+TEST_F(WeaponKindTest, ABandageHurtsNothingStunsWhatTouchesItAndBlinksInItsLastSecond) {
+  Target& germ = AddTarget({0, 0.2f});
+  Target& shielded = AddTarget({0.2f, 0});
+  shielded._IsInvi = true;
+  auto& bandage = dynamic_cast<BandageBullet&>(Shoot(BulletTemplates::Bandage, {0, 0}, 30, 10, {2}, 2));
+  for (int i = 0; i < 3; ++i) run.driver.Step();
+  EXPECT_TRUE(germ.hits.empty());
+  const CrowdControl* stun = FindControl(germ, eCrowdControl::Stun);
+  ASSERT_NE(stun, nullptr);
+  EXPECT_FLOAT_EQ(stun->_OverTime, 2);
+  EXPECT_EQ(FindControl(shielded, eCrowdControl::Stun), nullptr);
+  EXPECT_EQ(bandage.node().WorldPosition(), (Vec2{0, 0}));
+
+  EXPECT_EQ(bandage._SpriteRenderer.color.a, 1) << "steady while more than a second is left";
+  std::set<float> alphas;
+  while (bandage.node().IsShown()) {
+    if (bandage._LifeTime < 1) alphas.insert(bandage._SpriteRenderer.color.a);
+    run.driver.Step();
+  }
+  EXPECT_EQ(alphas, (std::set<float>{0.5f, 1}));
+}
+
 TEST_F(WeaponKindTest, ABurstOfArrowsTakesOneGermEachAndSendsTheRestAnywhere) {
   Germ({-5, 0});  // at 90 degrees
   Germ({5, 0});   // at -90
@@ -252,11 +321,8 @@ TEST_F(WeaponKindTest, AnArrowLeavingTheViewIsTurnedBackInTheSameFrame) {
 
 // Every level that the perk tables ship puts something on the field.
 TEST_F(WeaponKindTest, EveryShippedLevelOfEveryWeaponFires) {
-  static const tablegen::Tables tables = tablegen::MakeTables();
-  for (const tablegen::Json& row : tables.at("Performance_Info")) {
-    if (row["AbilityType"] != "AddWeapon") continue;
-    // Read as the game reads its tables.
-    const auto info = tables::ReadRow<PerformanceInfoData>(row, {"Performance_Info"});
+  for (const PerformanceInfoData& info : ShippedPerkRows()) {
+    if (info.AbilityType != eAbilityType::AddWeapon) continue;
     ObjectManager::getInstance().ClearBullet();
     PlayerWeapon& weapon = *player.GetWeapon(info.AbilityParam);
     player.AddAbility(std::make_shared<Ability>(info));

@@ -9,10 +9,9 @@
 #include "battle/weapons/ring_weapon.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/meta_data.h"
-#include "foundation/data/table_reader.h"
 #include "foundation/save/game_data_manager.h"
 #include "foundation/sound/sound_manager.h"
-#include "tools/tables/table_maker.h"
+#include "support/shipped_perks.h"
 
 namespace pellido {
 namespace {
@@ -169,18 +168,6 @@ TEST_F(WeaponTest, AnOrbTakenBackWhileFadingComesBackWholeAndStays) {
   run.driver.RunFor(0.5f);
   EXPECT_EQ(ring._RingOutSideParent.ChildCount(), 1);
   EXPECT_EQ(orb->scale.x, 1);
-}
-
-// The shipped perk rows of a weapon, level by level, as the game builds its abilities from them.
-std::vector<AbilityPtr> ShippedLevels(int index) {
-  static const tablegen::Tables tables = tablegen::MakeTables();
-  std::vector<AbilityPtr> levels;
-  for (const tablegen::Json& row : tables.at("Performance_Info")) {
-    if (row["Index"] != index) continue;
-    const auto info = tables::ReadRow<PerformanceInfoData>(row, {"Performance_Info"});  // as the game reads it
-    levels.push_back(std::make_shared<Ability>(info));
-  }
-  return levels;
 }
 
 TEST_F(WeaponTest, EveryShippedLevelOfTheFirstWeaponsFiresItsCount) {

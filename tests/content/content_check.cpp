@@ -123,6 +123,7 @@ void ContentCheck::CheckAll() {
   CheckCodeTexts();
   CheckKoreanMarkers();
   CheckSounds();
+  CheckStory();
 }
 
 bool ContentCheck::IsFielded(const FloorData& wave, int enemy) {

@@ -47,6 +47,7 @@ class ContentCheck {
   void CheckCodeTexts();
   void CheckKoreanMarkers();
   void CheckSounds();
+  void CheckStory();
 
   const std::vector<std::string>& problems() const { return problems_; }
 

@@ -160,7 +160,7 @@ void BuildPlayer(Stage& stage) {
   stage.Put("bullet/Stethoscope_1001", player + DirectionOf(35) * 2.6f, 0.8f, 35, 80);
   stage.Put("bullet/MedicalScissor_1001", player + DirectionOf(-70) * 2.4f, 0.9f, -70, 80);
   stage.Put("bullet/arrow", {-24.0f, 14.3f}, 0.8f, 20, 80);
-  stage.Put("bullet/antibody", {-20.2f, 13.6f}, 0.8f, -30, 80);
+  stage.Put("bullet/daughter_cell", {-20.2f, 13.6f}, 0.8f, -30, 80);
   stage.Put("bullet/shock", {-19.6f, 15.4f}, 0.8f, 0, 80);
   stage.Put("bullet/syringe_area", {-18.6f, 16.4f}, 1.6f, 0, 20);
   stage.Put("bullet/syringe", {-18.8f, 17.0f}, 0.8f, 0, 80);

@@ -16,6 +16,7 @@
 #include "foundation/data/performance_data.h"
 #include "gallery/gallery.h"
 #include "support/screen_stage.h"
+#include "support/shipped_perks.h"
 
 namespace pellido {
 namespace {
@@ -44,39 +45,8 @@ class Germ : public Unit {
   SpriteRenderer& body_;
 };
 
-struct Weapon {
-  const char* kind;
-  int count;
-  float period, duration, speed, param01, param02;
-  float param03 = 0, size = 0, dotMultiply = 0.5f, dotTimeTerm = 0.25f;
-};
-
-// As the perk tables give them at level 5 and at the special level.
-AbilityPtr Perk(const Weapon& weapon, bool special) {
-  PerformanceInfoData row;
-  row.Index = 101900;
-  row.Level = special ? 6 : 5;
-  row.Special = special ? 1 : 0;
-  row.AbilityType = eAbilityType::AddWeapon;
-  row.AbilityParam = weapon.kind;
-  row.ConditionType = eConditionType::CheckTimer;
-  row.ConditionParam = weapon.period;
-  row.ResetType = eResetType::AlwaysReady;
-  row.AttackMultiply = 1;
-  row.AttackDuration = weapon.duration;
-  row.AttackSize = weapon.size > 0 ? weapon.size : special ? 1.2f : 1.1f;
-  row.BulletCount = weapon.count;
-  row.BulletSpeed = weapon.speed;
-  row.Param01 = weapon.param01;
-  row.Param02 = weapon.param02;
-  row.Param03 = weapon.param03;
-  row.DotMultiply = weapon.dotMultiply;
-  row.DotTimeTerm = weapon.dotTimeTerm;
-  if (row.AbilityParam == "Medicine") row.ConditionType = eConditionType::None;
-  return std::make_shared<Ability>(row);
-}
-
-void SnapWeapon(const Weapon& weapon, bool special, float seconds) {
+// The weapon as the perk tables give it at level 5 and at the special level.
+void SnapWeapon(std::string_view kind, bool special, float seconds) {
   Driver driver;
   // The main scene brings the run's managers.
   ScreenStage stage(driver, [](UIManager&) {});
@@ -98,7 +68,6 @@ void SnapWeapon(const Weapon& weapon, bool special, float seconds) {
     crowd.AddChild("Germ", DirectionOf(angle) * random.Range(4.f, 6.f)).Add<Germ>();
   }
   // The rings reach only germs that come close.
-  const std::string_view kind = weapon.kind;
   if (kind == "Ring" || kind == "Medicine" || kind == "MiniCell" || kind == "Absorption") {
     for (const Vec2 at : {Vec2{-1.6f, -1.4f}, Vec2{2.1f, 0.6f}, Vec2{-2.3f, 0.9f}, Vec2{1.2f, -2.2f}})
       crowd.AddChild("Germ", at).Add<Germ>();
@@ -118,7 +87,7 @@ void SnapWeapon(const Weapon& weapon, bool special, float seconds) {
   Player& player = players.GetPlayer();
   players.GameReset();
   player.GameStart();
-  player.AddAbility(Perk(weapon, special));
+  player.AddAbility(ShippedWeaponPerk(kind, special ? 6 : 5));
   // What the run's loop does for the character each frame; here nothing else runs.
   for (float t = 0; t < seconds; t += kPhysicsStep) {
     player.CheckAbility(eConditionType::CheckTimer, kPhysicsStep);
@@ -126,35 +95,35 @@ void SnapWeapon(const Weapon& weapon, bool special, float seconds) {
     for (Germ* germ : crowd.GetAll<Germ>()) germ->CrowdControl();  // so that pushes show
     driver.Step();
   }
-  Snap(driver, Format("Weapons_{0}{1}", weapon.kind, special ? "_Special" : ""));
+  Snap(driver, Format("Weapons_{0}{1}", kind, special ? "_Special" : ""));
 }
 
 }  // namespace
 
 TEST(Gallery, Weapons) {
   // Each a moment after a volley, with the one before it landing.
-  SnapWeapon({"Bullet", 5, 0.85f, 0.2f, 12.5f, 10, 0}, false, 1);
-  SnapWeapon({"Bullet", 3, 1.2f, 0.9f, 13, 12, 0}, true, 0.95f);
-  SnapWeapon({"Stethoscope", 3, 1.3f, 0.2f, 9, 18, 6}, false, 1.55f);
-  SnapWeapon({"Stethoscope", 5, 1.2f, 0.2f, 9.5f, 16, 8}, true, 1.45f);
-  SnapWeapon({"Ring", 6, 2.9f, 2.8f, 17, 1.35f, 2.15f}, false, 0.8f);
-  SnapWeapon({"Ring", 8, 3, 3, 22, 1.5f, 2.5f}, true, 0.45f);
-  SnapWeapon({"MedicalScissor", 3, 1.2f, 1, 10, 0, 0}, false, 0.5f);
-  SnapWeapon({"MedicalScissor", 4, 1.1f, 1, 11, 0.4f, 14, 1.6f}, true, 0.75f);
-  SnapWeapon({"Laser", 3, 2.2f, 1.4f, 0, 7, 0}, false, 0.6f);
-  SnapWeapon({"Laser", 4, 2, 1.6f, 0, 9, 0, 0, 1.3f}, true, 0.6f);
-  SnapWeapon({"Syringe", 4, 2, 1, 0, 2.8f, 6, 5}, false, 0.45f);
-  SnapWeapon({"Syringe", 5, 1.8f, 1, 0, 3.4f, 10, 7, 1}, true, 0.6f);
-  SnapWeapon({"Medicine", 1, 0, 0, 0, -0.27f, 0, 0, 1.6f, 0.5f, 0.4f}, false, 0.8f);
-  SnapWeapon({"Medicine", 1, 0, 0, 0, -0.35f, 0, 0, 1.9f, 0.65f, 0.35f}, true, 0.8f);
-  SnapWeapon({"Once", 3, 1.8f, 1, 6, 6, 0}, false, 0.6f);
-  SnapWeapon({"Once", 4, 1.6f, 1, 6, 10, 0, 0, 1.3f}, true, 1.05f);
-  SnapWeapon({"Instant", 4, 1.4f, 1.6f, 13, 0, 0}, false, 0.7f);
-  SnapWeapon({"Instant", 5, 1.3f, 2, 14, 0, 0}, true, 0.9f);
-  SnapWeapon({"Wave", 16, 1.8f, 1, 8, 4, 0, 0, 1.15f}, false, 0.45f);
-  SnapWeapon({"Absorption", 12, 2.6f, 1, 9, 3.8f, 0, 0, 1.1f}, false, 0.75f);
-  SnapWeapon({"MiniCell", 2, 1.3f, 1, 9, 4, 0}, false, 0.55f);
-  SnapWeapon({"MiniCell", 9, 1.1f, 1, 10, 5, 0, 0, 1.3f}, true, 0.5f);
+  SnapWeapon("Bullet", false, 1);
+  SnapWeapon("Bullet", true, 0.95f);
+  SnapWeapon("Stethoscope", false, 1.55f);
+  SnapWeapon("Stethoscope", true, 1.45f);
+  SnapWeapon("Ring", false, 0.8f);
+  SnapWeapon("Ring", true, 0.45f);
+  SnapWeapon("MedicalScissor", false, 0.5f);
+  SnapWeapon("MedicalScissor", true, 0.75f);
+  SnapWeapon("Laser", false, 0.6f);
+  SnapWeapon("Laser", true, 0.6f);
+  SnapWeapon("Syringe", false, 0.45f);
+  SnapWeapon("Syringe", true, 0.6f);
+  SnapWeapon("Medicine", false, 0.8f);
+  SnapWeapon("Medicine", true, 0.8f);
+  SnapWeapon("Once", false, 0.6f);
+  SnapWeapon("Once", true, 1.05f);
+  SnapWeapon("Instant", false, 0.7f);
+  SnapWeapon("Instant", true, 0.9f);
+  SnapWeapon("Wave", false, 0.45f);
+  SnapWeapon("Absorption", false, 0.75f);
+  SnapWeapon("MiniCell", false, 1.5f);
+  SnapWeapon("MiniCell", true, 1.2f);
 }
 
 // The later weapons and their partners as the pause list shows them: icons, names and level bars, special forms

@@ -83,7 +83,7 @@ TEST(ScenarioManagerTest, AnIndexPastTheListEndsAtOnceAndIsNotWatched) {
       driver, [] { SetProgress(1005, 6); }, true);
   ScenarioManager& story = ScenarioManager::getInstance();
   driver.RunUntil([&] { return story._IsInitialize; });
-  story.StartScenario(9);
+  story.StartScenario(99);
   EXPECT_TRUE(story._IsAction);
   driver.RunUntil([&] { return !story._IsAction && !story._InitializeFadeObject.IsShownSelf(); });
   EXPECT_TRUE(stage.save._WatchedFloorScenarios.empty());

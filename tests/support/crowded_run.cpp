@@ -11,6 +11,8 @@
 #include "foundation/ui/ui_manager.h"
 #include "story/scenario_manager.h"
 #include "support/lobby_stage.h"
+#include "support/shipped_perks.h"
+#include "support/story_taps.h"
 
 namespace pellido {
 namespace {
@@ -41,7 +43,7 @@ bool IsRouted() {
 // the cut across the screen, fells every ordinary germ it touches.
 const PerformanceInfoData* TopPerkFor(std::string_view weapon) {
   const PerformanceInfoData* top = nullptr;
-  for (const auto& [key, row] : DataManager::getInstance()._DicPerformanceInfoData) {
+  for (const PerformanceInfoData& row : ShippedPerkRows()) {
     if (row.AbilityType != eAbilityType::AddWeapon || row.AbilityParam != weapon || row.Special != 0) continue;
     if (!top || row.Level > top->Level) top = &row;
   }
@@ -71,7 +73,7 @@ void StartTheFloor(Game& game) {
     game.RunFor(1);
   }
   game.Tap(kStart);
-  game.RunUntil([] { return Ingame()._CurrentGameState == eGameState::Ingame; }, 30);
+  WaitForTheRun(game);
 }
 
 Vec2 SpiralPlace(int index, float spacing) {

@@ -11,6 +11,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "services/adverts/local_adverts.h"
 #include "support/fake_services.h"
+#include "support/story_taps.h"
 
 namespace pellido {
 namespace {
@@ -19,7 +20,7 @@ namespace {
 constexpr Vec2 kThumb{0, -420};
 constexpr float kPull = 100;
 // What the bot reacts to, in world units.
-constexpr float kEnemyAlarm = 5.5f, kBossAlarm = 6, kShotAlarm = 4.5f, kWarningAlarm = 4.5f, kPickupReach = 6;
+constexpr float kBossAlarm = 6, kShotAlarm = 4.5f, kWarningAlarm = 4.5f, kPickupReach = 6;
 constexpr float kWallMargin = 4;
 constexpr float kOrbitRadius = 9;
 
@@ -101,6 +102,7 @@ void RunBot::Step() {
   if (isOffered && !wasOffered_) ++reviveOffers;
   wasOffered_ = isOffered;
   if (AnswerPanels()) return;
+  if (WatchStory()) return;
   const bool isPlaying = ingame && ingame->_CurrentGameState == eGameState::Ingame;
   if (steering_ == eSteering::StandStill || !isPlaying) {
     LiftFinger();
@@ -108,6 +110,19 @@ void RunBot::Step() {
     return;
   }
   Steer(Heading());
+}
+
+// The floor's after-scene plays between the boss and the result: the bot taps it through, now and then.
+bool RunBot::WatchStory() {
+  constexpr int kFramesBetweenTaps = 24;
+  if (!IsStoryPlaying()) return false;
+  LiftFinger();
+  if (++storyFrames_ % kFramesBetweenTaps == 0) {
+    driver_.TapAt(kStoryPageMiddle);
+  } else {
+    driver_.Step();
+  }
+  return true;
 }
 
 // An advert covers the game until it has played out; then the bot collects, as a player does. True while one shows.
@@ -185,7 +200,7 @@ Vec2 RunBot::Heading() const {
       if (!enemy || !child->IsShown() || enemy->_IsDead) continue;
       (enemy->IsBoss() ? bosses : germs).push_back(child->WorldPosition());
     }
-    heading += Repulsion(player, germs, kEnemyAlarm) * 3;
+    heading += Repulsion(player, germs, enemyAlarm) * 3;
     heading += Repulsion(player, bosses, kBossAlarm) * 5;
   }
   const ObjectManager* objects = ObjectManager::FindInstance();

@@ -24,11 +24,15 @@ class RunBot {
   // Taps the result's way back to the lobby.
   void LeaveResult();
 
+  // How near a germ may come, in world units, before the bot steers away from it. A player with a weapon that
+  // works at close range lets them nearer.
+  float enemyAlarm = 5.5f;
   int perkChoices = 0, tokenSpins = 0, reviveOffers = 0, deaths = 0, advertsWatched = 0;
   float secondsPlayed = 0;
 
  private:
   bool WatchAdvert();
+  bool WatchStory();
   bool AnswerPanels();
   Vec2 Heading() const;
   void Steer(Vec2 heading);
@@ -42,6 +46,7 @@ class RunBot {
   float advertSeconds_ = 0;
   bool wasOffered_ = false;
   Vec2 orbit_{1, 0};
+  int storyFrames_ = 0;
 };
 
 // The run's state in a few numbers, to tell whether two runs went the same way.

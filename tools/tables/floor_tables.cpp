@@ -85,6 +85,9 @@ Json WaveRow(int floor, int wave) {
                      : midBoss                                                ? "MidBoss"
                      : shape.midBossWave > 0 && wave == shape.midBossWave + 1 ? "MidOver"
                                                                               : "Basic";
+  // A boss calls its crowd in, so that a player who cannot hurt it is worn down rather than dodging for ever. Floor
+  // 1's bosses, a new player's first, come with a thinner crowd.
+  const bool boss = midBoss || finalBoss, calmBoss = boss && floor <= 1;
   std::vector<std::string> dex, speed, movement, weight, percentage;
   const std::vector<int> kinds = WaveKinds(floor, wave);
   for (size_t i = 0; i < kinds.size(); ++i) {
@@ -100,12 +103,14 @@ Json WaveRow(int floor, int wave) {
            {"Wave", wave},
            {"Timer", (wave - 1) * shape.secondsPerWave},
            {"Type", type},
-           {"Zoom", midBoss || finalBoss ? kZoomBoss : kZoomBasic},
+           {"Zoom", boss ? kZoomBoss : kZoomBasic},
            {"Exp", 3 + floor},
-           {"EnemySpawnMinTime", midBoss || finalBoss ? 4 : 2},
-           {"EnemySpawnMaxTime", midBoss || finalBoss ? 6 : 4},
-           {"EnemySpawnMinCount", 3 + wave / 4},
-           {"EnemySpawnMaxCount", 5 + wave / 3},
+           {"EnemySpawnMinTime", calmBoss ? 4 : 2},
+           {"EnemySpawnMaxTime", calmBoss ? 6
+                                 : boss   ? 3
+                                          : 4},
+           {"EnemySpawnMinCount", 3 + wave / 4 + (boss && !calmBoss ? 2 : 0)},
+           {"EnemySpawnMaxCount", 5 + wave / 3 + (boss && !calmBoss ? 2 : 0)},
            {"EnemySpawnMinGroup", 1},
            {"EnemySpawnMaxGroup", wave >= 8 ? 3 : 2},
            {"EnemyDex", Joined(dex)},
@@ -116,8 +121,8 @@ Json WaveRow(int floor, int wave) {
            {"EnemyHp", Rounded(EnemyHp(floor, wave))},
            {"EnemyPower", Rounded(EnemyPower(floor, wave))},
            {"EnemyDivide", floor >= 4 && wave >= 9 ? 1 : 0}};
-  const int boss = BossOfWave(floor, wave);
-  row["BossDex"] = boss ? std::to_string(boss) : "";
+  const int bossKind = BossOfWave(floor, wave);
+  row["BossDex"] = boss ? std::to_string(bossKind) : "";
   row["BossMoveSpeed"] = boss ? "0.8" : "";
   row["BossMovement"] = boss ? "1" : "";
   row["BossWeight"] = boss ? "5" : "";

@@ -88,14 +88,14 @@ const WeaponLadder kWeaponLadders[] = {
     // Syringes: strikes dropped anywhere in view; each is a square P0 wide that stabs up to P1 germs after P2
     // needles have fallen. Slow but sure, and far from the character.
     {101003,
-     {2.4, 2.3, 2.2, 2.1, 2, 1.8},
+     {1.6, 1.55, 1.5, 1.45, 1.4, 1.3},
      {1, 1, 1, 1, 1, 1},
-     {1.2, 1.35, 1.5, 1.65, 1.8, 2.4},
+     {2.2, 2.4, 2.6, 2.8, 3, 3.6},
      {1, 1, 1, 1, 1, 1},
-     {1, 2, 2, 3, 3, 4},
+     {3, 4, 4, 5, 5, 7},
      {0, 0, 0, 0, 0, 0},
-     {2.2, 2.4, 2.4, 2.6, 2.8, 3.4},
-     {3, 4, 4, 5, 6, 10},
+     {3.4, 3.6, 3.6, 3.8, 4, 4.6},
+     {4, 5, 5, 6, 7, 12},
      {3, 3, 4, 4, 5, 7}},
     // Scissors: thrown blades that cut through a whole line of germs. The special form adds the screen-crossing cut
     // every P0 seconds, at P1 units a second and P2 times the size.
@@ -120,29 +120,30 @@ const WeaponLadder kWeaponLadders[] = {
      {2.5, 3, 3, 3.5, 4, 4},
      {0, 0, 0, 0, 0, 0},
      {0, 0, 0, 0, 0, 0}},
-    // Satellite cells: P0 cells circle the character, each letting n antibodies fly anywhere. In the special form
-    // all five circle faster and the largest fires a thick spray.
+    // Satellite cells: P0 cells circle the character, each budding n daughter cells where it is; a germ that walks
+    // into a daughter is hurt and stunned for P0 seconds. In the special form the mother cell lays crossed bandages
+    // under itself that hold every germ touching them still for as long, hurting none.
     {101006,
-     {1.6, 1.5, 1.5, 1.4, 1.3, 1.1},
-     {1, 1, 1, 1, 1, 1},
-     {0.8, 0.85, 0.9, 0.95, 1.05, 1.1},
-     {1, 1, 1, 1.05, 1.1, 1.3},
-     {1, 1, 1, 2, 2, 9},
-     {8, 8, 8.5, 8.5, 9, 10},
-     {1, 2, 3, 4, 4, 5},
+     {0.8, 0.75, 0.7, 0.65, 0.6, 1},
+     {1, 1, 1, 1, 1, 3},
+     {1.5, 1.6, 1.7, 1.8, 2, 0},
+     {1, 1, 1.05, 1.1, 1.15, 1.4},
+     {1, 2, 2, 2, 2, 3},
+     {0, 0, 0, 0, 0, 0},
+     {2, 2, 3, 4, 5, 5},
      {0, 0, 0, 0, 0, 0},
      {0, 0, 0, 0, 0, 0}},
     // Rings: orbs on two counter-rotating circles (P0 inside, P1 outside) that last `duration` and are renewed at
     // every volley. Each level has another count, so every level rebuilds; the special orbs never fade.
     {101007,
-     {3.2, 3.2, 3.1, 3, 2.9, 3},
+     {2.6, 2.6, 2.5, 2.5, 2.4, 3},
      {2.4, 2.5, 2.6, 2.7, 2.8, 3},
-     {0.8, 0.9, 1, 1.1, 1.2, 1.5},
+     {1.1, 1.2, 1.3, 1.4, 1.5, 1.8},
      {1, 1, 1, 1.05, 1.1, 1.2},
-     {2, 3, 4, 5, 6, 8},
+     {3, 4, 5, 6, 7, 9},
      {15, 15, 16, 16, 17, 22},
-     {1.25, 1.25, 1.3, 1.3, 1.35, 1.5},
-     {2, 2, 2.05, 2.1, 2.15, 2.5}},
+     {2, 2, 2.1, 2.2, 2.3, 2.6},
+     {3.2, 3.2, 3.3, 3.4, 3.5, 3.9}},
     // Lasers: beams P0 long that hang on the character for `duration`, hitting on entry and every quarter second.
     {101008,
      {2.6, 2.5, 2.4, 2.3, 2.2, 2},
@@ -181,11 +182,11 @@ const WeaponLadder kWeaponLadders[] = {
      {0, 0, 0, 0, 0, 0}},
     // Absorption: wipes out the hostile shots within P0, then answers with a ring of stents that push by as much.
     {101011,
-     {3, 2.9, 2.8, 2.7, 2.6, 2.6},
+     {2.6, 2.5, 2.4, 2.3, 2.2, 2.2},
      {1, 1, 1, 1, 1, 1},
      {1.2, 1.35, 1.5, 1.65, 1.85, 1.85},
      {1, 1, 1, 1.05, 1.1, 1.1},
-     {6, 8, 8, 10, 12, 12},
+     {8, 10, 10, 12, 14, 14},
      {8, 8, 8.5, 8.5, 9, 9},
      {2.5, 2.8, 3.1, 3.4, 3.8, 3.8},
      {0, 0, 0, 0, 0, 0},
@@ -194,14 +195,14 @@ const WeaponLadder kWeaponLadders[] = {
     {101012,
      {0, 0, 0, 0, 0, 0},
      {0, 0, 0, 0, 0, 0},
-     {0.4, 0.45, 0.5, 0.55, 0.6, 0.8},
-     {1.2, 1.3, 1.4, 1.5, 1.6, 1.9},
+     {0.8, 0.9, 1, 1.1, 1.2, 1.5},
+     {2, 2.1, 2.2, 2.3, 2.4, 2.7},
      {1, 1, 1, 1, 1, 1},
      {0, 0, 0, 0, 0, 0},
      {-0.15, -0.18, -0.21, -0.24, -0.27, -0.35},
      {0, 0, 0, 0, 0, 0},
      {0, 0, 0, 0, 0, 0},
-     {0.4, 0.45, 0.5, 0.55, 0.6, 0.8},
+     {0.8, 0.9, 1, 1.1, 1.2, 1.5},
      {0.5, 0.5, 0.45, 0.45, 0.4, 0.35}},
 };
 

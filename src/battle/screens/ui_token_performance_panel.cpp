@@ -126,8 +126,9 @@ void UITokenPerformancePanel::BuildLists() {
         ++added;
         last = level;
       }
-      // Its special form is all that is left: the token must grant it.
-      if (added == 1 && last == row->MaxLevel) _PerformanceForceList.push_back({row->Index, kSpecialLevel});
+      // Its last level is all that is left: the token must grant it. That is the special form of the weapons that
+      // have one; a weapon without one stops short of the special level, and has no row there.
+      if (added == 1 && last == row->MaxLevel) _PerformanceForceList.push_back({row->Index, row->MaxLevel});
     }
   }
   if (_PerformanceScrollList.empty()) _PerformanceScrollList.push_back({kEmptyReelPerformance, 0});

@@ -44,7 +44,7 @@ const Armament kArmoury[] = {
     // The wave and the absorption have no special form: their second template is never fired.
     {"Wave", Make<PlayerWeaponWave>, BulletTemplates::Shock, BulletTemplates::Shock},
     {"Absorption", Make<PlayerWeaponAbsorption>, BulletTemplates::Stent, BulletTemplates::Stent},
-    {"MiniCell", Make<PlayerWeaponMiniCell>, BulletTemplates::Antibody, BulletTemplates::SpecialAntibody},
+    {"MiniCell", Make<PlayerWeaponMiniCell>, BulletTemplates::DaughterCell, BulletTemplates::Bandage},
 };
 
 }  // namespace

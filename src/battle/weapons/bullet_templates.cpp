@@ -2,12 +2,14 @@
 #include "battle/weapons/bullet_templates.h"
 
 #include "battle/weapons/bullets/arrow_bullet.h"
+#include "battle/weapons/bullets/bandage_bullet.h"
 #include "battle/weapons/bullets/bomb_bullet.h"
 #include "battle/weapons/bullets/knockback_bullet.h"
 #include "battle/weapons/bullets/laser_bullet.h"
 #include "battle/weapons/bullets/medicine_bullet.h"
 #include "battle/weapons/bullets/ring_bullet.h"
 #include "battle/weapons/bullets/scissor_bullets.h"
+#include "battle/weapons/bullets/splitting_bullet.h"
 #include "battle/weapons/bullets/syringe_bullet.h"
 
 namespace pellido::BulletTemplates {
@@ -158,21 +160,19 @@ const BulletTemplate SpecialArrow{.name = "SpecialArrow",
                                   .ribbon = {.seconds = 0.4f, .width = 0.24f, .color = kViolet.WithAlpha(0.6f)},
                                   .glow = kViolet};
 
-// Little Y-shaped antibodies that the cells let fly, and the larger ones of their mother cell.
-const BulletTemplate Antibody{.name = "Antibody",
-                              .takeFromPool = Bullet::TakeFromPool<Bullet>,
-                              .radius = 0.2f,
-                              .sprite = "bullet/antibody",
-                              .spin = 180,
-                              .ribbon = {.seconds = 0.1f, .width = 0.14f, .color = kCream.WithAlpha(0.6f)},
-                              .glow = kCream};
-const BulletTemplate SpecialAntibody{.name = "SpecialAntibody",
-                                     .takeFromPool = Bullet::TakeFromPool<Bullet>,
-                                     .radius = 0.26f,
-                                     .sprite = "bullet/special_antibody",
-                                     .spin = 240,
-                                     .ribbon = {.seconds = 0.14f, .width = 0.2f, .color = kRose.WithAlpha(0.6f)},
-                                     .glow = kRose};
+// The satellite cells bud daughter cells that stay where they split off; the special mother cell lays bandages
+// crosswise under itself.
+const BulletTemplate DaughterCell{.name = "DaughterCell",
+                                  .takeFromPool = Bullet::TakeFromPool<SplittingBullet>,
+                                  .radius = 0.42f,
+                                  .sprite = "bullet/daughter_cell",
+                                  .spin = 40,
+                                  .glow = kMint};
+const BulletTemplate Bandage{.name = "Bandage",
+                             .takeFromPool = Bullet::TakeFromPool<BandageBullet>,
+                             .radius = 0.42f,
+                             .sprite = "bullet/bandage",
+                             .glow = kCream};
 
 // Rings of pulses that push germs away, and the stents that the absorption sends out.
 const BulletTemplate Shock{.name = "Shock",

@@ -15,8 +15,8 @@ extern const BulletTemplate Syringe, SpecialSyringe;
 extern const BulletTemplate Medicine, SpecialMedicine;
 extern const BulletTemplate Bomb, SpecialBomb;
 extern const BulletTemplate Arrow, SpecialArrow;
-// The satellite cells' shots, and their mother cell's.
-extern const BulletTemplate Antibody, SpecialAntibody;
+// The satellite cells' daughters, and their mother cell's bandages.
+extern const BulletTemplate DaughterCell, Bandage;
 // The wave's pulses, and the stents that the absorption answers with.
 extern const BulletTemplate Shock, Stent;
 

@@ -7,7 +7,7 @@
 namespace pellido {
 namespace {
 
-constexpr float kOrbit = 1.3f;
+constexpr float kOrbit = 2;
 constexpr float kCellScale = 1, kMotherScale = 1.4f;
 constexpr float kBelowMother = 0.15f;
 

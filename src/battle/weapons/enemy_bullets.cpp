@@ -5,7 +5,6 @@
 #include "battle/layers.h"
 #include "battle/units/player_manager.h"
 #include "foundation/data/utilities.h"
-#include "foundation/sound/sound_manager.h"
 
 namespace pellido {
 namespace {
@@ -16,7 +15,6 @@ constexpr size_t kMissileLifeParam = 9, kSpinLifeParam = 8;
 constexpr float kSwingSpeed = 30, kSwingEnd = 190, kCurlShare = 0.5f;
 constexpr float kDivideTime = 0.25f;
 constexpr float kWobble = 0.15f, kDriftShare = 0.5f, kWobbleForward = 0.75f;
-constexpr float kLaserWidth = 0.6f, kLaserRadius = 0.25f;
 
 // Headings are kept from 0 to 360, so a missile bends from there to its aim however far round that is.
 float Wrapped(float degrees) {
@@ -28,8 +26,6 @@ Vec2 PlayerPosition() {
   const PlayerManager* players = PlayerManager::FindInstance();
   return players ? players->GetPlayerPosition() : Vec2{};
 }
-
-SoundManager* Sounds() { return SoundManager::FindInstance(); }
 
 }  // namespace
 
@@ -138,78 +134,13 @@ Routine SelfHealSkill01Bullet::BulletRoutine() {
 
 // --- The enemy's laser.
 
-AcceleratorSkill03Bullet::AcceleratorSkill03Bullet(const BulletTemplate& recipe)
-    : Bullet(recipe),
-      beam_(picture_.AddChild("Beam").Add<Image>("bullet/enemy_laser")),
-      hitParticle_(picture_.AddChild("Hit")) {
-  Node& beam = beam_.node();
-  beam.pivot = Anchor::Bottom;
-  beam.size = {kLaserWidth, 0};
-  beam_.mode = Image::Mode::Stretch;
-  beam_.pictureScale = 1 / kSpriteUnitsPerWorldUnit;
-  hitParticle_.Add<SpriteRenderer>("bullet/enemy_laser_hit");
-  _Rigidbody.radius = kLaserRadius;
-}
-
-void AcceleratorSkill03Bullet::InitializeBullet() {
-  node().position = {};  // at the fire point that holds it
-  _LaserScale = kLength;
-  _StartTimer = _StartValue;
-  _IsAttackAble = false;
-  _AttackTimer = _DotTimeTerm;
-  _DurationTimer = Life();
-  SetSize(0);
-}
-
-// The beam reaches `size`; the part that hurts lies one unit further out, clear of the shooter's own body.
-void AcceleratorSkill03Bullet::SetSize(float size) {
-  _Size = size;
-  beam_.node().size = {kLaserWidth, size};
-  hitParticle_.position = {0, size + 1};
-  _Rigidbody.length = size;
-  _Rigidbody.offset = {0, size * 0.5f + 1};
-  _Rigidbody.enabled = size > 0;
-}
-
-Routine AcceleratorSkill03Bullet::BulletRoutine() {
-  co_await NextFrame();  // the first step runs before the laser is set up
-  while (_StartTimer > 0) {
-    _StartTimer -= Time().delta;
-    SetSize(_LaserScale * std::max(0.f, std::min(1.f, (_StartValue - _StartTimer) / _StartValue)));
-    if (_StartTimer <= 0) {
-      PlayLoopSound(_IsSpecial ? "laser_master_loop" : "laser_loop");
-      if (SoundManager* sound = Sounds()) sound->Play(_IsSpecial ? "laser_start" : "laser_start_lv0");
-    }
-    co_await NextFrame();
+AcceleratorSkill03Bullet::AcceleratorSkill03Bullet(const BulletTemplate& recipe) : LaserBullet(recipe) {
+  // Its flares are the hostile ones, untinted.
+  for (Node* flare : {picture_.Find("Muzzle"), &_HitParticle}) {
+    auto* sprite = flare->Get<SpriteRenderer>();
+    sprite->SetSprite("bullet/enemy_laser_hit");
+    sprite->color = kWhite;
   }
-  while (true) {
-    _DurationTimer -= Time().delta;
-    _AttackTimer -= Time().delta;
-    _IsAttackAble = false;
-    if (_DurationTimer <= 0) break;
-    if (_AttackTimer <= 0) {
-      _IsAttackAble = true;
-      _AttackTimer = _DotTimeTerm;
-    }
-    co_await NextFrame();
-  }
-  if (SoundManager* sound = Sounds()) sound->Play("laser_end");
-  StopLoopSound();
-  constexpr float kEndDelay = 0.05f;
-  CallLater(kEndDelay, [this] { Destroy(); });
-}
-
-void AcceleratorSkill03Bullet::AttackEnter(Collider& other) {
-  if (IsAttackable(other)) Hit(other, false);
-}
-
-void AcceleratorSkill03Bullet::AttackStay(Collider& other) {
-  if (_IsAttackAble && IsAttackable(other)) Hit(other, false);
-}
-
-void AcceleratorSkill03Bullet::Destroy() {
-  StopLoopSound();
-  Bullet::Destroy();
 }
 
 // --- The boss's bomb.
@@ -270,6 +201,7 @@ const BulletTemplate EnemyBomb{.name = "EnemyBomb",
 const BulletTemplate EnemyLaser{.name = "EnemyLaser",
                                 .takeFromPool = Bullet::TakeFromPool<AcceleratorSkill03Bullet>,
                                 .radius = 0.25f,
+                                .sprite = "bullet/enemy_laser",
                                 .glow = kCoral};
 const BulletTemplate EnemySlime{.name = "EnemySlime",
                                 .takeFromPool = Bullet::TakeFromPool<SlowSkill01Bullet>,

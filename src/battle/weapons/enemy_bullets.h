@@ -5,6 +5,7 @@
 #include "battle/weapons/bullet.h"
 #include "battle/weapons/bullet_templates.h"
 #include "battle/weapons/bullets/bomb_bullet.h"
+#include "battle/weapons/bullets/laser_bullet.h"
 
 namespace pellido {
 
@@ -57,33 +58,13 @@ class SelfHealSkill01Bullet : public Bullet {
   Routine BulletRoutine() override;
 };
 
-// The enemy's laser: a beam that grows to 65 units from the fire point in a tenth of a second and turns with it. It
-// hurts the player on touching it and again at every tick of its own clock while they stay in it.
-class AcceleratorSkill03Bullet : public Bullet {
+// The enemy's laser: the shared beam, at 65 units from the fire point and turning with it, in the hostile colours.
+// It hurts the player on touching it and again at every tick of its own clock while they stay in it.
+class AcceleratorSkill03Bullet : public LaserBullet {
  public:
-  static constexpr float kLength = 65;
-  static constexpr float _StartValue = 0.1f;  // seconds of growth
+  static constexpr float kLength = kEnemyScale;
 
   explicit AcceleratorSkill03Bullet(const BulletTemplate& recipe);
-
-  float _Size = 0;
-  float _StartTimer = 0;
-  float _DurationTimer = 0;
-  float _AttackTimer = 0;
-  bool _IsAttackAble = false;  // for the one frame of a tick
-  float _LaserScale = kLength;
-
-  void InitializeBullet() override;
-  Routine BulletRoutine() override;
-  void AttackEnter(Collider& other) override;
-  void AttackStay(Collider& other) override;
-  void Destroy() override;
-
- private:
-  void SetSize(float size);
-
-  Image& beam_;
-  Node& hitParticle_;
 };
 
 // The boss's bomb: the shared bomb, bursting in the hostile colours.
