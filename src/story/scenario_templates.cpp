@@ -4,6 +4,9 @@
 #include "story/prolog/ui_prolog_view.h"
 
 // --- The floor scenes' headers.
+#include "story/floors/floor_1.h"
+#include "story/floors/floor_2.h"
+#include "story/floors/floor_3.h"
 #include "story/floors/floor_4.h"
 #include "story/floors/floor_5.h"
 #include "story/floors/floor_6.h"
@@ -19,6 +22,12 @@ std::vector<ScenarioTemplate> ScenarioTemplates() {
   templates[kPrologueScenario] = [](Node& parent) { AddProlog(parent); };
 
   // --- Indices 1 to 14: the floor scenes, before and after each of floors 1 to 7.
+  templates[1] = BuildFloorScene<UIScenario_Floor_1_Before>;
+  templates[2] = BuildFloorScene<UIScenario_Floor_1_After>;
+  templates[3] = BuildFloorScene<UIScenario_Floor_2_Before>;
+  templates[4] = BuildFloorScene<UIScenario_Floor_2_After>;
+  templates[5] = BuildFloorScene<UIScenario_Floor_3_Before>;
+  templates[6] = BuildFloorScene<UIScenario_Floor_3_After>;
   templates[7] = BuildFloorScene<UIScenario_Floor_4_Before>;
   templates[8] = BuildFloorScene<UIScenario_Floor_4_After>;
   templates[9] = BuildFloorScene<UIScenario_Floor_5_Before>;

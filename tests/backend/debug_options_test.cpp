@@ -15,6 +15,7 @@
 #include "support/fake_services.h"
 #include "support/game.h"
 #include "support/lobby_stage.h"
+#include "support/story_taps.h"
 
 namespace pellido {
 namespace {
@@ -217,7 +218,7 @@ TEST_F(DebugOptionsTest, RunsTheRunsActionsInARun) {
   game.RunFor(1);
   game.Tap("Lobby/StartArea/Start");
   IngameManager& run = IngameManager::getInstance();
-  game.RunUntil([&] { return run._CurrentGameState == eGameState::Ingame; }, 30);
+  WaitForTheRun(game);
 
   options.CurrentGameMin = 1;
   options.CurrentGameSec = 30;

@@ -12,6 +12,7 @@
 #include "support/game.h"
 #include "support/lobby_stage.h"
 #include "support/run_bot.h"
+#include "support/story_taps.h"
 
 namespace pellido {
 namespace {
@@ -38,7 +39,7 @@ void ComeHome(Game& game) {
 void StartTheFloor(Game& game) {
   game.RunFor(1);
   game.Tap("Lobby/StartArea/Start");
-  game.RunUntil([] { return Ingame()._CurrentGameState == eGameState::Ingame; }, 30);
+  WaitForTheRun(game);
 }
 
 TEST(RunGameTest, ADodgingBotWinsFloorOneAndTheSaveKeepsWhatItWon) {

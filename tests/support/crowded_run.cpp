@@ -12,6 +12,7 @@
 #include "story/scenario_manager.h"
 #include "support/lobby_stage.h"
 #include "support/shipped_perks.h"
+#include "support/story_taps.h"
 
 namespace pellido {
 namespace {
@@ -72,7 +73,7 @@ void StartTheFloor(Game& game) {
     game.RunFor(1);
   }
   game.Tap(kStart);
-  game.RunUntil([] { return Ingame()._CurrentGameState == eGameState::Ingame; }, 30);
+  WaitForTheRun(game);
 }
 
 Vec2 SpiralPlace(int index, float spacing) {

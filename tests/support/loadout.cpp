@@ -4,6 +4,7 @@
 #include "foundation/data/data_manager.h"
 #include "foundation/save/equipment.h"
 #include "foundation/save/game_data_manager.h"
+#include "support/story_taps.h"
 
 namespace pellido {
 
@@ -35,7 +36,7 @@ void StartFloor(Driver& driver, int floor) {
   save.SetSelectedFloor(floor);
   driver.RunFor(1);
   driver.Tap("Lobby/StartArea/Start");
-  driver.RunUntil([] { return IngameManager::getInstance()._CurrentGameState == eGameState::Ingame; }, 30);
+  WaitForTheRun(driver);
 }
 
 }  // namespace pellido

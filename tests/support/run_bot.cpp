@@ -11,6 +11,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "services/adverts/local_adverts.h"
 #include "support/fake_services.h"
+#include "support/story_taps.h"
 
 namespace pellido {
 namespace {
@@ -101,6 +102,7 @@ void RunBot::Step() {
   if (isOffered && !wasOffered_) ++reviveOffers;
   wasOffered_ = isOffered;
   if (AnswerPanels()) return;
+  if (WatchStory()) return;
   const bool isPlaying = ingame && ingame->_CurrentGameState == eGameState::Ingame;
   if (steering_ == eSteering::StandStill || !isPlaying) {
     LiftFinger();
@@ -108,6 +110,19 @@ void RunBot::Step() {
     return;
   }
   Steer(Heading());
+}
+
+// The floor's after-scene plays between the boss and the result: the bot taps it through, now and then.
+bool RunBot::WatchStory() {
+  constexpr int kFramesBetweenTaps = 24;
+  if (!IsStoryPlaying()) return false;
+  LiftFinger();
+  if (++storyFrames_ % kFramesBetweenTaps == 0) {
+    driver_.TapAt(kStoryPageMiddle);
+  } else {
+    driver_.Step();
+  }
+  return true;
 }
 
 // An advert covers the game until it has played out; then the bot collects, as a player does. True while one shows.

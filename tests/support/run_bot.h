@@ -32,6 +32,7 @@ class RunBot {
 
  private:
   bool WatchAdvert();
+  bool WatchStory();
   bool AnswerPanels();
   Vec2 Heading() const;
   void Steer(Vec2 heading);
@@ -45,6 +46,7 @@ class RunBot {
   float advertSeconds_ = 0;
   bool wasOffered_ = false;
   Vec2 orbit_{1, 0};
+  int storyFrames_ = 0;
 };
 
 // The run's state in a few numbers, to tell whether two runs went the same way.

@@ -18,7 +18,7 @@ class UIScenarioAction;
 namespace pellido::comic {
 
 // The area the pages fill: above the speech box, below the skip control.
-inline constexpr Rect kPageArea = Rect::Around({0, 236}, {1000, 1120});
+inline constexpr Rect kPageArea = Rect::Around({0, 200}, {1000, 1200});
 inline constexpr float kGutter = 26;
 inline constexpr float kPanelFadeSeconds = 0.3f;
 // Pellido's figure from its feet to the top of its antenna, at scale 1.

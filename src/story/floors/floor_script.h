@@ -15,7 +15,7 @@
 //
 // Steps:  Play, Open, AtOnce(j), PlayAction(j), ResetAction(j), Player(n), Pellido(n[, emotion]), Close, Fade, Banner.
 // Lines side by side share one showing of the speech area: it shows before the first and hides after the last.
-// A line n of floor F is the text key "Dialog/Scene_FF_KK_NN", KK being 01 before the floor and 02 after it.
+// Line n of floor F is the dialogue term Scene_FF_KK_NN, KK being 01 before the floor and 02 after it.
 #pragma once
 
 #include "story/scenario/ui_scenario_floor.h"

@@ -107,7 +107,7 @@ inline constexpr std::string_view kCroak = "story/fx/croak";
 inline constexpr std::string_view kBossGargle = "floor/201";
 
 // --- Floor 3: Gus the postman, and the Fever Flame.
-inline constexpr std::string_view kGusBike = "story/cast/gus_bike";
+inline constexpr std::string_view kGusRain = "story/cast/gus_rain";
 inline constexpr std::string_view kGusSick = "story/cast/gus_sick";
 inline constexpr std::string_view kGusWell = "story/cast/gus_well";
 inline constexpr std::string_view kMailbag = "story/props/mailbag";

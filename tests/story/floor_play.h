@@ -1,0 +1,44 @@
+// Plays the floor story scenes as a player does: the scene is started as the run's scene check starts it, and a tap
+// in the middle of the page moves it on whenever it waits.
+#pragma once
+
+#include "story/floors/floor_script.h"
+#include "story/scenario_manager.h"
+#include "support/story_taps.h"
+
+namespace pellido {
+
+inline ScenarioManager& Stories() { return ScenarioManager::getInstance(); }
+
+// Starts the scene of the index and waits until its object is on the stage.
+inline UIScenario_FloorScript& StartFloorStory(Driver& game, int index) {
+  Stories().StartScenario(index);
+  game.RunUntil([] { return Stories()._IsActiveScene || !Stories()._IsAction; });
+  std::vector<UIScenario_FloorScript*> scenes = Scenes().FindAll<UIScenario_FloorScript>();
+  if (scenes.empty()) throw std::runtime_error("no floor scene on the stage");
+  return *scenes.front();
+}
+
+// The page shown now, or -1.
+inline int ShownPage(const UIScenario_FloorScript& scene) {
+  for (size_t i = 0; i < scene._ActionList.size(); ++i) {
+    if (scene._ActionList[i]._Object->IsShown()) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+// Taps until the scene has finished, waiting `pause` before each tap; `beforeTap` sees each waiting moment.
+inline int TapThroughStory(Driver& game, const std::function<void()>& beforeTap = {}, float pause = 0.45f) {
+  constexpr int kMostTaps = 600;
+  int taps = 0;
+  while (Stories()._IsAction) {
+    game.RunFor(pause);
+    if (!Stories()._IsAction) break;
+    if (beforeTap) beforeTap();
+    game.TapAt(kStoryPageMiddle);
+    if (++taps > kMostTaps) throw std::runtime_error("the story never finished");
+  }
+  return taps;
+}
+
+}  // namespace pellido
