@@ -145,6 +145,11 @@ TEST(PrologTest, ANewPlayerWakesPellidoNamesThemselvesAndGoesOnIntoTheBattleTuto
   EXPECT_FALSE(ScenarioManager::getInstance()._IsAction);
   game.RunUntil([] { return !Scenes().IsLoaded(kStorySceneName); });
   EXPECT_EQ(game.NamesReported(), 1);
+  const auto& events = fakes::FakeServices().gameAnalytics->designEvents;
+  game.RunUntil([&] {
+    return std::ranges::any_of(events,
+                               [](const auto& event) { return event.first == "Scenario:BattleTutorial:Start"; });
+  });
 }
 
 TEST(PrologTest, ARestartAfterTheNameResumesAtItsConfirmation) {
@@ -190,6 +195,29 @@ TEST(PrologTest, SkippingKeepsTheOfferedNameAndStartsTheBattleTutorial) {
   EXPECT_EQ(Save()._SaveData.Nickname, Tr("Dialog/Tut_Default_Username"));
   EXPECT_GE(Save()._TutorialData.PrologLevel, 2);
   EXPECT_EQ(game.NamesReported(), 0);
+}
+
+// The graph the script walks: twelve states, the name entry that only a chosen name leaves, five more and the 2.5 s
+// close. Each played state ends itself, or its step would wait for a tap that it never asks for.
+TEST(PrologTest, TheGraphHasAStateForEachPlayOfTheScript) {
+  const AnimatorData& graph = AnimatorData::Get("prolog");
+  ASSERT_EQ(graph.states.size(), 12u + 1 + 5 + 1);
+  const int entry = graph.StateIndex(UIProlog::kNameEntryState);
+  EXPECT_EQ(entry, 12);
+  EXPECT_EQ(graph.StateIndex(UIProlog::kConfirmState), 13);
+  const Clip& closing = graph.states.back();
+  EXPECT_FLOAT_EQ(closing.duration, UIProlog::kClosingSeconds);
+  for (int state = 0; state < static_cast<int>(graph.states.size()); ++state) {
+    const Clip& clip = graph.states[state];
+    const bool ends =
+        std::ranges::any_of(clip.events, [](const ClipEvent& event) { return event.name == "FinishAction"; });
+    EXPECT_EQ(ends, state != entry && &clip != &closing) << clip.name;
+    for (const AnimatorData::Transition& way : graph.transitions) {
+      if (way.from != std::vector<int>{state}) continue;
+      EXPECT_EQ(way.trigger, state == entry ? "Select" : "Action") << clip.name;
+      EXPECT_EQ(way.to, state + 1) << clip.name;
+    }
+  }
 }
 
 }  // namespace
