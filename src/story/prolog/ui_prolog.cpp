@@ -54,7 +54,7 @@ void UIProlog::SetTextAction(int num) {
 }
 
 void UIProlog::DoSystemTextAction() {
-  const std::string format = Tr(kSystemTextKey), done = Tr(kSystemDoneKey);
+  const std::string format = Terms().Get(kSystemTextKey), done = Tr(kSystemDoneKey);
   countUp_.Kill();
   KillTweens(*_SystemTextAction);
   _SystemTextAction->SetText(Format(format, 0));
@@ -68,7 +68,7 @@ void UIProlog::DoSystemTextAction() {
 void UIProlog::SetSystemTextAction() {
   countUp_.Kill();
   KillTweens(*_SystemTextAction);
-  _SystemTextAction->SetText(Format(Tr(kSystemTextKey), kCountUpEnd) + Tr(kSystemDoneKey));
+  _SystemTextAction->SetText(Format(Terms().Get(kSystemTextKey), kCountUpEnd) + Tr(kSystemDoneKey));
 }
 
 std::string UIProlog::UserNameText() const {
@@ -143,7 +143,7 @@ Routine UIProlog::ScenarioAction() {
     SendEvent(kSceneName, "Restart");
   } else {
     SendEvent(kSceneName, "Start");
-    co_await PlayToTheName();
+    co_await PlayUpToTheName();
   }
 
   co_await Play([this] { DoUserNameConfirm(); });
@@ -162,7 +162,7 @@ Routine UIProlog::ScenarioAction() {
   FinishSequence();
 }
 
-Routine UIProlog::PlayToTheName() {
+Routine UIProlog::PlayUpToTheName() {
   co_await Play([this] { SetTextAction(0); });
   SendEvent(kSceneName, 1);
   co_await Play([this] { SetTextAction(1); });

@@ -63,7 +63,7 @@ class UIProlog : public UIScenario {
   const UIScenarioText* Slot(int num) const;
   // One play of the animator step: the state runs to its end or a tap, then `onComplete`, then the tap that moves on.
   Routine Play(Action onComplete);
-  Routine PlayToTheName();
+  Routine PlayUpToTheName();
   void OnAnimationEvent(const ClipEvent& event);
   std::string UserNameText() const;
 
