@@ -9,6 +9,7 @@
 #include "support/fake_services.h"
 #include "support/game.h"
 #include "support/lobby_stage.h"
+#include "support/story_taps.h"
 
 namespace pellido {
 namespace {
@@ -41,6 +42,7 @@ class GuideGame : public ::testing::Test {
     CloseFirstVisitRewards(game);
     game.RunFor(1);
     game.Tap("Lobby/StartArea/Start");
+    WaitForTheRun(game);
     game.RunFor(3);
     game.Tap("Ingame/Top/Pause");
     game.RunFor(0.5f);
