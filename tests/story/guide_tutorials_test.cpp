@@ -131,6 +131,8 @@ class GuideGame : public ::testing::Test {
     Read("Tut_05_01_02");
     ExpectRefused("EquipmentBox/Content/SpecialBox/OneTime");
     game.RunFor(1);
+    // The shop stopped on the boxes with the basic box's button in sight.
+    EXPECT_TRUE(game.CanTap("EquipmentBox/Content/BasicBox/OneTime"));
     game.Tap("EquipmentBox/Content/BasicBox/OneTime");
     game.RunUntil([] { return IsNow(ePanelId::EquipmentBoxEffect); });
     EXPECT_EQ(Save().GetElement(eItem::NormalEquipmentTicket), tickets);
