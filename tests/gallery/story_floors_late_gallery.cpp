@@ -44,7 +44,8 @@ void SnapPages(GalleryGame& game, UIScenario_FloorScript& scene) {
       if (auto* cut = dynamic_cast<UIScenarioCut*>(step)) cut->_Cut->alpha = 1;
     }
     game.RunFor(0.1f);
-    Snap(game, Format("Story{0}_{1}", scene.EventName(), page < 10 ? "0" + std::to_string(page) : std::to_string(page)));
+    Snap(game,
+         Format("Story{0}_{1}", scene.EventName(), page < 10 ? "0" + std::to_string(page) : std::to_string(page)));
   }
 }
 

@@ -16,8 +16,8 @@ struct LateScene {
 
 const std::vector<LateScene>& LateScenes() {
   static const std::vector<LateScene> scenes{
-      {7, &UIScenario_Floor_4_Before::Table, 2}, {8, &UIScenario_Floor_4_After::Table, 0},
-      {9, &UIScenario_Floor_5_Before::Table, 0}, {10, &UIScenario_Floor_5_After::Table, 5},
+      {7, &UIScenario_Floor_4_Before::Table, 2},  {8, &UIScenario_Floor_4_After::Table, 0},
+      {9, &UIScenario_Floor_5_Before::Table, 0},  {10, &UIScenario_Floor_5_After::Table, 5},
       {11, &UIScenario_Floor_6_Before::Table, 0}, {12, &UIScenario_Floor_6_After::Table, 1},
       {13, &UIScenario_Floor_7_Before::Table, 1}, {14, &UIScenario_Floor_7_After::Table, 3},
   };
@@ -53,7 +53,8 @@ std::vector<Said> Expected(const FloorScript& table) {
   for (const FloorRow& row : table.rows) {
     for (const FloorStep& step : row) {
       if (step.IsLine()) {
-        lines.push_back({step.op == FloorStep::Op::Pellido, UIScenarioTextBoxes::GetDialog(table.LineKey(step.number))});
+        lines.push_back(
+            {step.op == FloorStep::Op::Pellido, UIScenarioTextBoxes::GetDialog(table.LineKey(step.number))});
       }
     }
   }
@@ -89,7 +90,8 @@ TEST_F(FloorLateTest, EveryLateSceneSpeaksItsLinesInOrderAndReportsEachPage) {
     EXPECT_EQ(TapThrough(stage, scene), Expected(table));
 
     std::vector<std::string> expected{"Scenario:" + table.EventName() + ":Start"};
-    const int last = table.EndsOnBanner() ? static_cast<int>(table.rows.size()) - 1 : static_cast<int>(table.rows.size());
+    const int last =
+        table.EndsOnBanner() ? static_cast<int>(table.rows.size()) - 1 : static_cast<int>(table.rows.size());
     for (int page = 1; page <= last; ++page) {
       expected.push_back(Format("Scenario:{0}:Progress:{1}", table.EventName(), page));
     }

@@ -199,9 +199,9 @@ std::vector<Page> UIScenario_Floor_7_After::Pages() {
       // What it remembers: a workbench, and a child who came every day to watch.
       {Layout::One,
        {{kMemory,
-         {Art(kDesk, {0.1f, -0.5f}, 0.36f).Standing().Tinted(kRemembered),
-          Figure(kIdle, {0.14f, -0.14f}, 0.2f), Art(kSparkle, {0.26f, 0.04f}, 0.08f).Pulsing(),
-          Art(kChild, {-0.26f, -0.5f}, 0.46f).Standing(), Art(kJarAglow, {0.36f, -0.14f}, 0.18f).Standing()}}}},
+         {Art(kDesk, {0.1f, -0.5f}, 0.36f).Standing().Tinted(kRemembered), Figure(kIdle, {0.14f, -0.14f}, 0.2f),
+          Art(kSparkle, {0.26f, 0.04f}, 0.08f).Pulsing(), Art(kChild, {-0.26f, -0.5f}, 0.46f).Standing(),
+          Art(kJarAglow, {0.36f, -0.14f}, 0.18f).Standing()}}}},
       // The first patient: a scraped knee, and a name that came out wrong.
       {Layout::One,
        {{kMemory,
