@@ -26,6 +26,7 @@ class ContentCheck {
   void CheckLevels();
   void CheckFloors();
   void CheckDrops();
+  void CheckTutorialFloor();
   static bool IsFielded(const FloorData& wave, int enemy);
   void CheckPerks();
   void CheckPerkIcons();
