@@ -221,7 +221,7 @@ std::vector<Page> UIScenario_Floor_7_After::Pages() {
          .pieces = {Art(kTwins, {-0.36f, -0.5f}, 0.3f).Standing(), Art(kMara, {0.38f, -0.5f}, 0.36f).Standing(),
                     Art(kLio, {0.22f, -0.5f}, 0.34f).Standing(), Art(kHaddieHappy, {-0.2f, -0.5f}, 0.36f).Standing(),
                     Art(kOrielWell, {0.04f, -0.5f}, 0.38f).Standing(), Player({-0.06f, -0.5f}, 0.36f),
-                    Figure(kFlying, {0.1f, -0.1f}, 0.12f), Art(kBirds, {-0.3f, 0.34f}, 0.1f),
+                    Figure(kFlying, {-0.3f, 0.18f}, 0.12f), Art(kBirds, {-0.3f, 0.34f}, 0.1f),
                     Art(kSun, {0.38f, 0.36f}, 0.16f).Moving(Piece::Move::Spin)},
          .banner = kOpenBanner}}},
   };
