@@ -77,14 +77,16 @@ int Hint(int hintX, int hintY, int left, int top) {
       const int chance = Rng().Range(0, 100);
       const int distance = GetLocatedLevelEnemy(x, y, left, top);
       int& level = board[x].HintLevel[y];
-      if (x == hintX && y == hintY) {
+      // The hint cell always shows and counts once, however strong it turns.
+      const bool isHintCell = x == hintX && y == hintY;
+      if (isHintCell) {
         level = 1;
         ++lit;
       }
       if (distance <= 1) {
         if (chance <= 65 && level < 2) {
           level = 2;
-          ++lit;
+          lit += isHintCell ? 0 : 1;
         }
       } else if (chance < 40 * (3 - distance) && level == 0) {
         level = 1;

@@ -80,7 +80,7 @@ std::string UIEventMissionCell::ProgressOf(const EventMissionSaveData& data) {
 }
 
 EventMissionSaveData* UIEventMissionCell::Record() const {
-  if (Save()._SaveData.DailyUpdate != day_) return nullptr;
+  if (index_ == 0 || Save()._SaveData.DailyUpdate != day_) return nullptr;
   return Save()._EventMissions.Find(index_);
 }
 
@@ -89,7 +89,17 @@ void UIEventMissionCell::SetCell(const EventMissionSaveData& data) {
   if (!row) return;
   index_ = data.Index;
   day_ = Save()._SaveData.DailyUpdate;
-  _RewardCell.SetCell(row->Reward_0(), UIRewardCell::eRewardType::None, nullptr);
+  Fill(data, row->Reward_0());
+}
+
+void UIEventMissionCell::SetSampleCell(const EventMissionSaveData& data, const Item& reward) {
+  index_ = 0;
+  day_.clear();
+  Fill(data, reward);
+}
+
+void UIEventMissionCell::Fill(const EventMissionSaveData& data, const Item& reward) {
+  _RewardCell.SetCell(reward, UIRewardCell::eRewardType::None, nullptr);
   _TitleText.Bind([data] { return TitleOf(data); });
   _AchieveText.Bind([data] { return ProgressOf(data); });
   _AchieveSlider.SetValue(data.AchieveCondition > 0 ? float(data.AchieveValue) / float(data.AchieveCondition) : 1.f);

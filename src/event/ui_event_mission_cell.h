@@ -10,6 +10,7 @@
 namespace pellido {
 
 class UIRewardCell;
+struct Item;
 
 class UIEventMissionCell : public UICell {
  public:
@@ -29,6 +30,8 @@ class UIEventMissionCell : public UICell {
   Node& _Complete;
 
   void SetCell(const EventMissionSaveData& data);
+  // A mission that is only shown, as on the help pages: its buttons pay and go nowhere.
+  void SetSampleCell(const EventMissionSaveData& data, const Item& reward);
   // The live record of this row's mission on the day it was drawn, or none once that day is over.
   EventMissionSaveData* Record() const;
 
@@ -37,6 +40,7 @@ class UIEventMissionCell : public UICell {
   static std::string ProgressOf(const EventMissionSaveData& data);
 
  private:
+  void Fill(const EventMissionSaveData& data, const Item& reward);
   void GoTo();
   void Achieve();
   void WatchAdvert();

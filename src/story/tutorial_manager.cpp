@@ -10,6 +10,8 @@
 #include "foundation/ui/kit.h"
 #include "foundation/ui/ui_manager.h"
 #include "story/scenario/scenario_view.h"
+#include "story/tutorial/equipment_tutorial.h"
+#include "story/tutorial/growth_tutorial.h"
 
 namespace pellido {
 namespace {
@@ -180,8 +182,8 @@ Routine TutorialManager::HandBack() {
   _IsTutorial = false;
 }
 
-// The growth and equipment-box lessons come with those screens' tutorials.
-Routine TutorialManager::GrowthTutorialRoutine() { return HandBack(); }
-Routine TutorialManager::EquipmentTutorialRoutine() { return HandBack(); }
+// The growth and equipment-box lessons live in tutorial/.
+Routine TutorialManager::GrowthTutorialRoutine() { return GrowthTutorial::Play(*this); }
+Routine TutorialManager::EquipmentTutorialRoutine() { return EquipmentTutorial::Play(*this); }
 
 }  // namespace pellido

@@ -170,3 +170,68 @@ TEST(EventRulesTest, TheXrayGivesUpQuietlyWhenEveryEnemyIsOut) {
 
 }  // namespace
 }  // namespace pellido
+
+namespace pellido {
+namespace {
+
+TEST(EventRulesTest, AdvertsForMovesHintsAndToolsKeepTheirLimitsAndDelays) {
+  EventGame game(Tables("1001", "1", "1001", ""));
+  EventSaveData& event = game.event();
+  EventSugeryConfig& config = game.tables()._EventSugeryConfigData;
+  config.MovementAdsStageLimit = 2;
+  config.MovementAdsDelayTimer = 5;
+  config.HintAdsDailyLimit = 1;
+  config.HintAdsDelayTimer = 5;
+  config.ItemAdsDailyLimit = 2;
+  config.ItemAdsDelayTimer = 10;
+  game.SetBoard(1001, {"111", "111", "111"}, {EventEnemyPosition(1001, 0, 1, 1, 1, 1)});
+  using Check = Method::eAdsCheck;
+
+  // Moves: refused with a reason while some are left; played when none are; then the delay and the stage's limit.
+  EXPECT_EQ(Method::CheckMovementAds().message, "System/Error_Movement");
+  event.CurrentEventMovement = Method::GetStageMovement();
+  EXPECT_EQ(Method::CheckMovementAds().check, Check::Play);
+  Method::ApplyMovementAds();
+  EXPECT_EQ(Method::GetMovementLeft(), 5);
+  event.CurrentEventMovement = Method::GetStageMovement();
+  EXPECT_EQ(Method::CheckMovementAds().check, Check::Refused);  // within five minutes of the last
+  game.clock().Advance(TimeSpan::FromMinutes(5) + TimeSpan::FromSeconds(1));
+  EXPECT_EQ(Method::CheckMovementAds().check, Check::Play);
+  Method::ApplyMovementAds();
+  event.CurrentEventMovement = Method::GetStageMovement();
+  game.clock().Advance(TimeSpan::FromMinutes(6));
+  // Both adverts used and no move left: the stage is over, and the next one opens by itself.
+  EXPECT_TRUE(Method::IsStageOver());
+  EXPECT_EQ(Method::CheckMovementAds().message, "System/Try_Again_Event");
+  EXPECT_EQ(Method::GetForceNextStage(), 1002);
+
+  // The hint: once per board, and as often a day as the table allows.
+  game.SetBoard(1001, {"111", "111", "111"}, {EventEnemyPosition(1001, 0, 1, 1, 1, 1)});
+  EXPECT_EQ(Method::GetForceNextStage(), std::nullopt);
+  EXPECT_EQ(Method::CheckHintAds().check, Check::Play);
+  Method::ApplyHintAds();
+  Method::HintEnemy();
+  game.clock().Advance(TimeSpan::FromMinutes(6));
+  EXPECT_EQ(Method::CheckHintAds().check, Check::Refused);  // today's one is used
+  event.DailyResetData();
+  EXPECT_EQ(Method::CheckHintAds().message, "System/Error_Once");
+
+  // The scalpel's advert: only while none are in hand, then after its delay, up to its daily limit.
+  event.AddItemAmount(0, 1);
+  EXPECT_FALSE(Method::IsToolAdsOffered());
+  event.AddItemAmount(0, -1);
+  EXPECT_TRUE(Method::IsToolAdsOffered());
+  Method::ApplyToolAds();
+  EXPECT_FALSE(Method::IsToolAdsOffered());
+  EXPECT_EQ(Method::GetToolAdsWait(), 10 * 60);
+  game.clock().Advance(TimeSpan::FromMinutes(10) + TimeSpan::FromSeconds(1));
+  EXPECT_TRUE(Method::IsToolAdsOffered());
+  Method::ApplyToolAds();
+  game.clock().Advance(TimeSpan::FromMinutes(11));
+  EXPECT_FALSE(Method::IsToolAdsOffered());
+  event.DailyResetData();
+  EXPECT_TRUE(Method::IsToolAdsOffered());
+}
+
+}  // namespace
+}  // namespace pellido

@@ -8,9 +8,11 @@ namespace {
 void SnapEveryPage(GalleryGame& game, int index) {
   UIScenario_FloorScript& scene = StartFloorStory(game, index);
   const std::string name = "Story_" + scene.EventName();
+  // The stage's cover fades off first.
+  game.RunFor(ScenarioManager::kCoverFadeSeconds);
   // The last picture of a page before it turns is kept: a black fade or the closing dissolve would hide it.
   TapThroughStory(game, [&] {
-    const bool ending = scene._Background && scene._Background->alpha < 1;
+    const bool ending = scene._FinishEffect && scene._FinishEffect->IsShown();
     if (ending || scene._FadeObject->IsShown()) return;
     if (const int page = ShownPage(scene); page >= 0) Snap(game, Format("{0}_Page{1}", name, page));
   });

@@ -1,5 +1,6 @@
 #include "story/scenario_manager.h"
 
+#include "story/scenario_templates.h"
 #include "story/tutorial_manager.h"
 #include "story/ui_scenario_panel.h"
 #include "support/lobby_stage.h"

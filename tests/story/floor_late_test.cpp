@@ -11,15 +11,14 @@ namespace {
 struct LateScene {
   int index;  // in the stage's list
   const FloorScript& (*table)();
-  int texts;  // text fields written into its pages
 };
 
 const std::vector<LateScene>& LateScenes() {
   static const std::vector<LateScene> scenes{
-      {7, &UIScenario_Floor_4_Before::Table, 2},  {8, &UIScenario_Floor_4_After::Table, 0},
-      {9, &UIScenario_Floor_5_Before::Table, 0},  {10, &UIScenario_Floor_5_After::Table, 5},
-      {11, &UIScenario_Floor_6_Before::Table, 0}, {12, &UIScenario_Floor_6_After::Table, 1},
-      {13, &UIScenario_Floor_7_Before::Table, 1}, {14, &UIScenario_Floor_7_After::Table, 3},
+      {7, &UIScenario_Floor_4_Before::Table},  {8, &UIScenario_Floor_4_After::Table},
+      {9, &UIScenario_Floor_5_Before::Table},  {10, &UIScenario_Floor_5_After::Table},
+      {11, &UIScenario_Floor_6_Before::Table}, {12, &UIScenario_Floor_6_After::Table},
+      {13, &UIScenario_Floor_7_Before::Table}, {14, &UIScenario_Floor_7_After::Table},
   };
   return scenes;
 }
@@ -73,31 +72,14 @@ class FloorLateTest : public testing::Test {
   SceneStage stage{driver};
 };
 
-TEST_F(FloorLateTest, EveryLateSceneSpeaksItsLinesInOrderAndReportsEachPage) {
+// Events, pages and written lines are the table-driven floor test's; here, who says what, in order, on screen.
+TEST_F(FloorLateTest, EveryLateSceneGivesEachLineToItsSpeakerInTheTablesOrder) {
   GameDataManager::getInstance()._SaveData.Nickname = "Juno";
   for (const LateScene& late : LateScenes()) {
     const FloorScript& table = late.table();
     SCOPED_TRACE(table.EventName());
-    const size_t before = stage.StoryEvents().size();
     UIScenario_FloorScript& scene = Start(late.index);
-    EXPECT_EQ(scene.EventName(), table.EventName());
-    EXPECT_EQ(scene._ActionList.size(), table.rows.size());
-    EXPECT_EQ(static_cast<int>(scene.TextFields().size()), late.texts);
-    for (const auto& [line, field] : scene.TextFields()) {
-      EXPECT_EQ((*field)->text(), UIScenarioTextBoxes::GetDialog(table.LineKey(line))) << line;
-    }
-
     EXPECT_EQ(TapThrough(stage, scene), Expected(table));
-
-    std::vector<std::string> expected{"Scenario:" + table.EventName() + ":Start"};
-    const int last =
-        table.EndsOnBanner() ? static_cast<int>(table.rows.size()) - 1 : static_cast<int>(table.rows.size());
-    for (int page = 1; page <= last; ++page) {
-      expected.push_back(Format("Scenario:{0}:Progress:{1}", table.EventName(), page));
-    }
-    expected.push_back("Scenario:" + table.EventName() + ":Finish");
-    const std::vector<std::string> events = stage.StoryEvents();
-    EXPECT_EQ(std::vector(events.begin() + static_cast<long>(before), events.end()), expected);
   }
 }
 

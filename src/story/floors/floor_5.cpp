@@ -34,6 +34,8 @@ constexpr std::string_view kJarOfFive = "story/props/floor5_jar";
 // A shape glimpsed for a moment, and a photograph's warm age.
 constexpr Color kShadowed = Color::Hex(0x6A5A8C);
 constexpr Color kOldPhoto = Color::Hex(0xF6E2C0);
+// Paste on a sleeve, which a worried robot takes for a rash.
+constexpr Color kBlotchy = Color::Hex(0xFFC2C2);
 
 }  // namespace
 
@@ -83,7 +85,7 @@ std::vector<Page> UIScenario_Floor_5_Before::Pages() {
          {Art(kBush, {-0.2f, -0.5f}, 0.74f).Standing(), Art(kMaraItchy, {0.06f, -0.5f}, 0.86f).Standing(),
           Art(kHeart, {-0.06f, 0.3f}, 0.2f).Bobbing(), Art(kQuestion, {0.34f, 0.2f}, 0.26f).Bobbing()}},
         {kCloseUp,
-         {Art(kHandWipe, {-0.16f, -0.14f}, 0.7f), Art(kSmear, {-0.14f, -0.1f}, 0.22f),
+         {Art(kHandPoint, {-0.2f, -0.04f}, 0.6f), Art(kSmear, {-0.06f, -0.02f}, 0.16f).Tinted(kBlotchy),
           Figure(kShocked, {0.3f, -0.5f}, 0.8f), Art(kExclaim, {0.44f, 0.3f}, 0.26f).Bobbing()}}}},
       // One wipe: it comes off.
       {Layout::One,
