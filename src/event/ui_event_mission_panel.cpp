@@ -46,8 +46,14 @@ void UIEventMissionPanel::OnShown() {
 
 bool UIEventMissionPanel::LeaveWithoutSeason() {
   if (Save()._EventSaveData.CurrentEventSeason != 0 && CurrentSeason()) return false;
-  UIManager::getInstance().OpenPanel(ePanelId::Lobby);
+  Start(ReturnToLobby());
   return true;
+}
+
+// A screen switch waits for the opening fade, which refuses it meanwhile.
+Routine UIEventMissionPanel::ReturnToLobby() {
+  co_await Until([this] { return !_IsSequence; });
+  UIManager::getInstance().OpenPanel(ePanelId::Lobby);
 }
 
 void UIEventMissionPanel::Refresh() {

@@ -53,6 +53,7 @@ class UIEventMissionPanel : public UIPanel {
   Routine WaitForFadeTime();
   // With no season the event screens have nothing to stand on: back to the lobby.
   bool LeaveWithoutSeason();
+  Routine ReturnToLobby();
 
   UIScrollView& scroll_;
   std::string listedDay_;  // the daily reset that made the missions on the list

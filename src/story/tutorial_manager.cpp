@@ -9,6 +9,9 @@
 #include "foundation/sound/sound_manager.h"
 #include "foundation/ui/kit.h"
 #include "foundation/ui/ui_manager.h"
+#include "story/scenario/scenario_view.h"
+#include "story/tutorial/equipment_tutorial.h"
+#include "story/tutorial/growth_tutorial.h"
 
 namespace pellido {
 namespace {
@@ -19,7 +22,13 @@ constexpr int kLastBattleStep = 5;
 constexpr int kGrowthNotNeeded = 3;
 // Growth ids are 200000 + place * 1000 + level; place 2 is the common attack.
 constexpr int kCommonAttackFirst = 2000, kCommonAttackLast = 2999;
-const TextStyle kNarration = TextStyles::BodyLight.Sized(44).Aligned(Anchor::Centre);
+const TextStyle kNarration = TextStyles::BodyLight.Sized(40).Aligned(Anchor::Centre);
+// The caption runs along the bottom edge, under the joystick's resting place: the germ, Pellido, the finger and
+// the perk cards all stand above it.
+constexpr float kNarrationY = -850;
+constexpr Vec2 kNarrationTextSize{940, 120}, kNarrationPlateSize{1000, 150};
+constexpr Vec2 kFingerSize{170, 210};
+constexpr Vec2 kFingertip{0.3f, 1};
 
 GameDataManager& Save() { return GameDataManager::getInstance(); }
 
@@ -31,14 +40,21 @@ void PlayBgm(SoundManager::eBgm bgm) {
 }  // namespace
 
 TutorialManager::TutorialManager()
-    : _Unmask(node().AddCanvas("Unmask", CanvasOrder::TutorialHighlight).Add<UIUnmask>()),
+    : _DialogBox(&ScenarioView::AddSpeechArea(node().AddCanvas("Dialog", CanvasOrder::Speech))),
+      _Unmask(node().AddCanvas("Unmask", CanvasOrder::TutorialHighlight).Add<UIUnmask>()),
       _NarrationCanvas(node().AddCanvas("Narration", CanvasOrder::Speech)),
-      _NarrationText(Kit::AddLabel(_NarrationCanvas, "Text", kNarration, {0, 560}, {940, 200})),
-      _TapFinger(node().AddCanvas("TapFinger", CanvasOrder::Speech)) {
-  Kit::AddPlate(_NarrationCanvas, "Plate", Kit::Surface::Shade, {0, 560}, {1000, 240}).node().SetSiblingIndex(0);
+      _NarrationText(Kit::AddLabel(_NarrationCanvas, "Text", kNarration, {0, kNarrationY}, kNarrationTextSize)),
+      _TapFinger(Kit::AddPicture(node().AddCanvas("Finger", CanvasOrder::Speech), "TapFinger",
+                                 "story/tutorial/swipe_finger", {}, kFingerSize)
+                     .node()) {
+  Kit::AddPlate(_NarrationCanvas, "Plate", Kit::Surface::Shade, {0, kNarrationY}, kNarrationPlateSize)
+      .node()
+      .SetSiblingIndex(0);
   _NarrationCanvas.blocksInput = false;
   _NarrationCanvas.Hide();
-  _TapFinger.blocksInput = false;
+  // The fingertip, not the picture's centre, sits on the point it shows.
+  _TapFinger.pivot = kFingertip;
+  _TapFinger.parent()->blocksInput = false;
   _TapFinger.Hide();
   _Unmask.node().Hide();
 }
@@ -86,15 +102,16 @@ void TutorialManager::PrologTutorialStart(int index) {
     camera->Zoom(CameraManager::ZOOM_INGAME_START, true);
     camera->Focus({}, true);
   }
-  if (index >= 4) {
-    if (player) player->ChoosePerformance(kTutorialPerformance, kTutorialPerformanceLevel);
-    if (IngameManager* ingame = IngameManager::FindInstance()) ingame->SetPerformanceLevelTutorial(1);
-  }
+  // Steps 4 and 5 re-grant the first pick themselves once the player has started, since starting resets abilities.
+  StartBattleStep(index, true);
+}
+
+void TutorialManager::StartBattleStep(int index, bool isPlayerStart) {
   switch (index) {
-    case 2: Start(PrologTutorialRoutine02(true)); break;
-    case 3: Start(PrologTutorialRoutine03(true)); break;
-    case 4: Start(PrologTutorialRoutine04(true)); break;
-    default: Start(PrologTutorialRoutine05(true)); break;
+    case 2: Start(PrologTutorialRoutine02(isPlayerStart)); break;
+    case 3: Start(PrologTutorialRoutine03(isPlayerStart)); break;
+    case 4: Start(PrologTutorialRoutine04(isPlayerStart)); break;
+    default: Start(PrologTutorialRoutine05(isPlayerStart)); break;
   }
 }
 
@@ -119,8 +136,9 @@ void TutorialManager::PrologTutorialFinish() {
   for (Node* button : {_PerformancePauseButtonObject, _PerformanceInfoButtonObject}) {
     if (button) button->Show();
   }
+  StopFinger();
   _Unmask.node().Hide();
-  if (_DialogBox) _DialogBox->Hide();
+  _DialogBox->node().Hide();
   SetActiveNarration(false, "");
   _IsTutorial = false;
 }
@@ -164,15 +182,8 @@ Routine TutorialManager::HandBack() {
   _IsTutorial = false;
 }
 
-// The scripted steps of the battle, growth and equipment-box tutorials come with those tutorials.
-Routine TutorialManager::PrologTutorialRoutine02(bool) {
-  co_await NextFrame();
-  PrologTutorialFinish();
-}
-Routine TutorialManager::PrologTutorialRoutine03(bool) { return PrologTutorialRoutine02(true); }
-Routine TutorialManager::PrologTutorialRoutine04(bool) { return PrologTutorialRoutine02(true); }
-Routine TutorialManager::PrologTutorialRoutine05(bool) { return PrologTutorialRoutine02(true); }
-Routine TutorialManager::GrowthTutorialRoutine() { return HandBack(); }
-Routine TutorialManager::EquipmentTutorialRoutine() { return HandBack(); }
+// The growth and equipment-box lessons live in tutorial/.
+Routine TutorialManager::GrowthTutorialRoutine() { return GrowthTutorial::Play(*this); }
+Routine TutorialManager::EquipmentTutorialRoutine() { return EquipmentTutorial::Play(*this); }
 
 }  // namespace pellido

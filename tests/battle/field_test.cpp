@@ -327,6 +327,17 @@ TEST_F(FieldTest, EveryPickupKindHasItsPictureAndAPerkFallsBackToItsOwn) {
   EXPECT_EQ(ObjectManager::GetPerformanceIcon(999999, true), nullptr);
 }
 
+TEST_F(FieldTest, APartBoxShowsTheBoxOfItsDisplayGrade) {
+  auto& grades = DataManager::getInstance()._DicEquipmentLevelData;
+  grades[7] = {.Index = 7, .Status = 1, .GradeLocal = 4};
+  grades[12] = {.Index = 12, .Status = 1, .GradeLocal = 6};
+  for (const eItem box : {eItem::EquipmentHairPart, eItem::EquipmentShoesPart, eItem::EquipmentRandomPart}) {
+    EXPECT_EQ(ObjectManager::GetItemIcon(Item(box, 1, 0, 7)), GetSprite("item/grade_4"));
+    EXPECT_EQ(ObjectManager::GetItemIcon(Item(box, 1, 0, 12)), GetSprite("item/grade_6"));
+    EXPECT_EQ(ObjectManager::GetItemIcon(Item(box, 1, 0, 99)), GetSprite("item/grade_1")) << "a grade without a row";
+  }
+}
+
 TEST_F(FieldTest, CrowdControlMarkersStandSideBySideOverTheUnit) {
   Node& unit = run.player.node();
   Node& stun = ObjectManager::CreateCrowdControlEffect(eCrowdControl::Stun, unit);

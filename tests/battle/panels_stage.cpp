@@ -8,11 +8,17 @@
 #include "foundation/data/data_manager.h"
 #include "foundation/save/game_data_manager.h"
 #include "support/hud_stage.h"
+#include "support/shipped_perks.h"
 
 namespace pellido {
 namespace {
 
 void AddPerkLevel(int index, int level, ePerformanceType type, int special = 0) {
+  if (type == ePerformanceType::Active) {
+    PerformanceInfoData& row = PutShippedWeaponPerk(index, level, "Syringe");
+    row.Special = special;
+    return;
+  }
   PerformanceInfoData& row =
       DataManager::getInstance()._DicPerformanceInfoData[PerformanceInfoData::KeyOf(index, level)];
   row.Index = index;
@@ -23,18 +29,9 @@ void AddPerkLevel(int index, int level, ePerformanceType type, int special = 0) 
   row.LocalKeyTitle = Format("Perk_{0}", index);
   row.LocalKeyExp = Format("Perk_{0}_Exp", index);
   row.Param01 = 5.f * static_cast<float>(level);
-  if (type == ePerformanceType::Active) {
-    row.AbilityType = eAbilityType::AddWeapon;
-    row.AbilityParam = "Syringe";
-    row.ConditionType = eConditionType::CheckTimer;
-    row.ConditionParam = 1;
-    row.ResetType = eResetType::AlwaysReady;
-    row.AttackMultiply = 1;
-  } else {
-    row.AbilityType = eAbilityType::IncreaseStatusPercentage;
-    row.AbilityParam = "BulletPower";
-    row.ConditionType = eConditionType::StartAbility;
-  }
+  row.AbilityType = eAbilityType::IncreaseStatusPercentage;
+  row.AbilityParam = "BulletPower";
+  row.ConditionType = eConditionType::StartAbility;
 }
 
 void FillPanelTables() {

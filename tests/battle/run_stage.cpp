@@ -7,6 +7,7 @@
 #include "story/scenario_manager.h"
 #include "support/fake_services.h"
 #include "support/hud_stage.h"
+#include "support/shipped_perks.h"
 
 namespace pellido {
 namespace {
@@ -18,18 +19,7 @@ void FillRunTables() {
   config.InvincibleLongTime = 3;
   config.LastOpenFloor = 5;
 
-  for (int level = 1; level <= 2; ++level) {
-    PerformanceInfoData& perk = tables._DicPerformanceInfoData[PerformanceInfoData::KeyOf(kWeaponPerk, level)];
-    perk.Index = kWeaponPerk;
-    perk.Level = level;
-    perk.Status = 1;
-    perk.AbilityType = eAbilityType::AddWeapon;
-    perk.AbilityParam = "Syringe";
-    perk.ConditionType = eConditionType::CheckTimer;
-    perk.ConditionParam = 1;
-    perk.ResetType = eResetType::AlwaysReady;
-    perk.AttackMultiply = static_cast<float>(level);
-  }
+  for (int level = 1; level <= 2; ++level) PutShippedWeaponPerk(kWeaponPerk, level, "Syringe");
   tables._DicPerformanceConditionData[kWeaponPerk] = {.Index = kWeaponPerk, .Status = 1};
   PerformanceInfoData& heal = tables._DicPerformanceInfoData[PerformanceInfoData::KeyOf(kHealBonus, 0)];
   heal.Index = kHealBonus;
@@ -55,6 +45,8 @@ RunStage::RunStage()
             [](UIManager& ui) {
               fakes::InstallFakeServices();
               FillRunTables();
+              GameDataManager::getInstance()._TutorialData.PrologLevel =
+                  6;  // past the prologue, whose stage is not here
               ui.AddScreen<TestHud>();
               ui.AddScreen<TestChoice>();
               ui.AddScreen<TestPause>();

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <regex>
 
+#include "battle/field/drop_item.h"
 #include "battle/field/object_manager.h"
 #include "battle/run/background_manager.h"
 #include "engine/anim/skeleton_data.h"
@@ -124,6 +125,36 @@ void ContentCheck::CheckAll() {
   CheckKoreanMarkers();
   CheckSounds();
   CheckStory();
+  CheckPrologue();
+  CheckTutorialFloor();
+}
+
+// The battle tutorial's script spawns by hand and collects only the first germ's pickup: it needs that germ in wave
+// 1 and 2, a boss in wave 3, and one sure experience drop that reaches the first perk level. Any other drop would lie
+// on the arena uncollected, or list loot on the result that a tutorial never credits.
+void ContentCheck::CheckTutorialFloor() {
+  constexpr int kFirstGerm = 10001;
+  for (int wave = 1; wave <= 3; ++wave) {
+    const FloorData* row = store_.GetFloorData(0, wave);
+    if (!row) {
+      Fail("Floor", wave, "Wave", "the battle tutorial needs floor 0 with waves 1 to 3");
+      continue;
+    }
+    if (wave < 3 && (row->EnemyList().empty() || row->EnemyList().front().Index != kFirstGerm))
+      Fail("Floor", row->Index, "EnemyDex", "the tutorial's germs are the first kind");
+    if (wave == 3 && (row->BossList().empty() || row->Type != eFloorType::FinalBoss))
+      Fail("Floor", row->Index, "BossDex", "the tutorial ends on a final boss");
+  }
+  const auto first = store_.GetFloorDropItem(0, 1, kFirstGerm);
+  const PerformanceLevelData* level1 = store_._DicPerformanceLevelData.Find(1);
+  if (first.empty() || !DropItem::IsExperience(first.front()->DropType) || first.front()->Percentage < 100 || !level1 ||
+      static_cast<int>(first.front()->DropParam) <= level1->Exp)
+    Fail("Floor_DropItem", 1001, "DropParam", "the first germ must always drop experience past perk level 1");
+  for (const auto& [key, row] : store_._DicFloorDropItemData) {
+    if (row.Floor == 0 && (row.Wave != 1 || row.EnemyIndex != kFirstGerm))
+      Fail("Floor_DropItem", key, "Floor", "the tutorial drops nothing but its first pickup");
+  }
+  if (!store_._DicFloorInfoData.Find(0)) Fail("Floor_Info", 0, "Floor", "the tutorial's floor needs its row");
 }
 
 bool ContentCheck::IsFielded(const FloorData& wave, int enemy) {
@@ -135,6 +166,7 @@ bool ContentCheck::IsFielded(const FloorData& wave, int enemy) {
 // those of the wave itself and the germs left over since the last boss's entrance cleared the field.
 void ContentCheck::CheckDrops() {
   for (const auto& [key, row] : store_._DicFloorData) {
+    if (row.Floor == 0) continue;  // the battle tutorial's, which CheckTutorialFloor holds to rules of its own
     for (int w = row.Wave; w >= 1; --w) {
       const FloorData* earlier = store_.GetFloorData(row.Floor, w);
       if (!earlier) break;
@@ -880,6 +912,30 @@ void ContentCheck::CheckSounds() {
   for (const auto& [key, where] : NamedSoundKeys()) {
     if (!registered.contains(key))
       problems_.push_back(fmt::format("{} plays \"{}\", which no sound channel lists", where, key));
+  }
+}
+
+// The name the prologue offers must pass its own check in every language, and its two texts with a number or a name
+// must leave a place for it.
+void ContentCheck::CheckPrologue() {
+  const auto& texts = TermTable::All();
+  const auto offered = texts.find("Dialog/Tut_Default_Username");
+  if (offered == texts.end()) return problems_.push_back("the prologue offers no name: Dialog/Tut_Default_Username");
+  for (const char* language : kLanguages) {
+    const auto name = offered->second.find(language);
+    if (name == offered->second.end()) {
+      problems_.push_back(fmt::format("the prologue offers no {} name", language));
+      continue;
+    }
+    CheckNickname(name->second);
+  }
+  for (const char* term : {"Dialog/Prol_03", "Dialog/Prol_Text_17"}) {
+    RequireText("Prolog", 0, "Text", term, 1);
+    const auto entry = texts.find(term);
+    if (entry == texts.end()) continue;
+    for (const auto& [language, text] : entry->second) {
+      if (Placeholders(text).empty()) problems_.push_back(fmt::format("{} ({}) has no {{0}}", term, language));
+    }
   }
 }
 

@@ -26,6 +26,7 @@ class ContentCheck {
   void CheckLevels();
   void CheckFloors();
   void CheckDrops();
+  void CheckTutorialFloor();
   static bool IsFielded(const FloorData& wave, int enemy);
   void CheckPerks();
   void CheckPerkIcons();
@@ -47,6 +48,7 @@ class ContentCheck {
   void CheckCodeTexts();
   void CheckKoreanMarkers();
   void CheckSounds();
+  void CheckPrologue();
   void CheckStory();
 
   const std::vector<std::string>& problems() const { return problems_; }

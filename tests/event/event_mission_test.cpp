@@ -176,6 +176,10 @@ TEST(EventMissionTest, TheSeasonsEndSendsTheScreenToTheLobbyAndTurnsToolsIntoGol
   game.Settle();
   EXPECT_TRUE(game.IsOpen(ePanelId::Lobby));
   EXPECT_EQ(game.save()._EventSaveData.CurrentEventSeason, 0);
+  // Reached some other way without a season, the screen leaves again.
+  game.ui().OpenPanel(ePanelId::EventMission);
+  game.Settle();
+  EXPECT_TRUE(game.IsOpen(ePanelId::Lobby));
 
   // The lobby returns the tools at the next start, once.
   const EventSugeryConfig& config = DataManager::getInstance()._EventSugeryConfigData;

@@ -91,9 +91,13 @@ Node* MailCell(Game& game, std::string_view title) {
   return nullptr;
 }
 
+// The tool stamps its mail with the system's clock; a slow machine plays fewer frames than the seconds that pass, so
+// the game's clock is brought up to the tool's before it reads the mail.
 int SendMail(Game& game, const std::string& to, const std::string& title, const std::string& rewards) {
-  return RunAdmin(game.dataFolder(),
-                  {"mail", "--to", to, "--title", title, "--content", "From the ward office.", "--rewards", rewards});
+  const int status = RunAdmin(game.dataFolder(), {"mail", "--to", to, "--title", title, "--content",
+                                                  "From the ward office.", "--rewards", rewards});
+  if (const DateTime now = SystemClock().Now(); game.clock().Now() < now) game.clock().Set(now);
+  return status;
 }
 
 void ExpectToast(Game& game, std::string_view term) {

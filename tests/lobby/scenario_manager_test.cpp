@@ -1,5 +1,6 @@
 #include "story/scenario_manager.h"
 
+#include "story/scenario_templates.h"
 #include "story/tutorial_manager.h"
 #include "story/ui_scenario_panel.h"
 #include "support/lobby_stage.h"
@@ -77,17 +78,22 @@ TEST(ScenarioManagerTest, AResumedBattleStepLoadsNoStageAndFadesTheCoverFirst) {
   EXPECT_TRUE(stage.save._WatchedFloorScenarios.empty());
 }
 
+// Past the list's end, or at a place that has no scene yet.
 TEST(ScenarioManagerTest, AnIndexPastTheListEndsAtOnceAndIsNotWatched) {
-  Driver driver;
-  LobbyStage stage(
-      driver, [] { SetProgress(1005, 6); }, true);
-  ScenarioManager& story = ScenarioManager::getInstance();
-  driver.RunUntil([&] { return story._IsInitialize; });
-  story.StartScenario(99);
-  EXPECT_TRUE(story._IsAction);
-  driver.RunUntil([&] { return !story._IsAction && !story._InitializeFadeObject.IsShownSelf(); });
-  EXPECT_TRUE(stage.save._WatchedFloorScenarios.empty());
-  driver.RunUntil([] { return !Scenes().IsLoaded(kStorySceneName); });
+  for (const int index : {40, 9}) {
+    Driver driver;
+    LobbyStage stage(
+        driver, [] { SetProgress(1005, 6); }, true);
+    UIScenarioPanel::Templates().resize(kScenarioTemplateCount);
+    UIScenarioPanel::Templates()[9] = nullptr;
+    ScenarioManager& story = ScenarioManager::getInstance();
+    driver.RunUntil([&] { return story._IsInitialize; });
+    story.StartScenario(index);
+    EXPECT_TRUE(story._IsAction);
+    driver.RunUntil([&] { return !story._IsAction && !story._InitializeFadeObject.IsShownSelf(); });
+    EXPECT_TRUE(stage.save._WatchedFloorScenarios.empty());
+    driver.RunUntil([] { return !Scenes().IsLoaded(kStorySceneName); });
+  }
 }
 
 TEST(ScenarioManagerTest, AScenePlayedTwiceIsWatchedOnce) {

@@ -1,4 +1,5 @@
 // The scenes around floors 4 to 7, played from the stage's real list by a player who taps through every page.
+#include "foundation/data/localization.h"
 #include "story/floors/floor_4.h"
 #include "story/floors/floor_5.h"
 #include "story/floors/floor_6.h"
@@ -11,15 +12,14 @@ namespace {
 struct LateScene {
   int index;  // in the stage's list
   const FloorScript& (*table)();
-  int texts;  // text fields written into its pages
 };
 
 const std::vector<LateScene>& LateScenes() {
   static const std::vector<LateScene> scenes{
-      {7, &UIScenario_Floor_4_Before::Table, 2}, {8, &UIScenario_Floor_4_After::Table, 0},
-      {9, &UIScenario_Floor_5_Before::Table, 0}, {10, &UIScenario_Floor_5_After::Table, 5},
-      {11, &UIScenario_Floor_6_Before::Table, 0}, {12, &UIScenario_Floor_6_After::Table, 1},
-      {13, &UIScenario_Floor_7_Before::Table, 1}, {14, &UIScenario_Floor_7_After::Table, 3},
+      {7, &UIScenario_Floor_4_Before::Table},  {8, &UIScenario_Floor_4_After::Table},
+      {9, &UIScenario_Floor_5_Before::Table},  {10, &UIScenario_Floor_5_After::Table},
+      {11, &UIScenario_Floor_6_Before::Table}, {12, &UIScenario_Floor_6_After::Table},
+      {13, &UIScenario_Floor_7_Before::Table}, {14, &UIScenario_Floor_7_After::Table},
   };
   return scenes;
 }
@@ -53,7 +53,8 @@ std::vector<Said> Expected(const FloorScript& table) {
   for (const FloorRow& row : table.rows) {
     for (const FloorStep& step : row) {
       if (step.IsLine()) {
-        lines.push_back({step.op == FloorStep::Op::Pellido, UIScenarioTextBoxes::GetDialog(table.LineKey(step.number))});
+        lines.push_back(
+            {step.op == FloorStep::Op::Pellido, UIScenarioTextBoxes::GetDialog(table.LineKey(step.number))});
       }
     }
   }
@@ -72,30 +73,14 @@ class FloorLateTest : public testing::Test {
   SceneStage stage{driver};
 };
 
-TEST_F(FloorLateTest, EveryLateSceneSpeaksItsLinesInOrderAndReportsEachPage) {
+// Events, pages and written lines are the table-driven floor test's; here, who says what, in order, on screen.
+TEST_F(FloorLateTest, EveryLateSceneGivesEachLineToItsSpeakerInTheTablesOrder) {
   GameDataManager::getInstance()._SaveData.Nickname = "Juno";
   for (const LateScene& late : LateScenes()) {
     const FloorScript& table = late.table();
     SCOPED_TRACE(table.EventName());
-    const size_t before = stage.StoryEvents().size();
     UIScenario_FloorScript& scene = Start(late.index);
-    EXPECT_EQ(scene.EventName(), table.EventName());
-    EXPECT_EQ(scene._ActionList.size(), table.rows.size());
-    EXPECT_EQ(static_cast<int>(scene.TextFields().size()), late.texts);
-    for (const auto& [line, field] : scene.TextFields()) {
-      EXPECT_EQ((*field)->text(), UIScenarioTextBoxes::GetDialog(table.LineKey(line))) << line;
-    }
-
     EXPECT_EQ(TapThrough(stage, scene), Expected(table));
-
-    std::vector<std::string> expected{"Scenario:" + table.EventName() + ":Start"};
-    const int last = table.EndsOnBanner() ? static_cast<int>(table.rows.size()) - 1 : static_cast<int>(table.rows.size());
-    for (int page = 1; page <= last; ++page) {
-      expected.push_back(Format("Scenario:{0}:Progress:{1}", table.EventName(), page));
-    }
-    expected.push_back("Scenario:" + table.EventName() + ":Finish");
-    const std::vector<std::string> events = stage.StoryEvents();
-    EXPECT_EQ(std::vector(events.begin() + static_cast<long>(before), events.end()), expected);
   }
 }
 
@@ -125,6 +110,51 @@ TEST_F(FloorLateTest, TheLastSceneNamesTheDoctorAndEndsOnTheOpenBannerSlidingThr
   EXPECT_GT(banner.position.x, 0);  // on its way out
   driver.RunFor(0.6f);
   EXPECT_FALSE(stage.story._IsAction);
+}
+
+constexpr std::array kLanguages{GameLanguage::English, GameLanguage::Korean, GameLanguage::Japanese,
+                                GameLanguage::ChineseTraditional};
+
+TEST_F(FloorLateTest, EveryLateLineFitsItsSpeechBoxInEachLanguage) {
+  GameDataManager::getInstance()._SaveData.Nickname = "Juno";
+  UIScenarioTextBoxes& boxes = *Start(7)._TextBoxes;
+  boxes.node().Show();
+  UIScenarioTextBox& pellidoBox = *boxes._PellidoTextBox;
+  pellidoBox.node().Show();
+  pellidoBox._MessageText->SetText(std::string(600, 'w'));
+  ASSERT_TRUE(pellidoBox._MessageText->Layout().isCut);  // the check can tell
+
+  for (const std::string_view language : kLanguages) {
+    Localization::SetCurrentLanguage(language);
+    for (const LateScene& late : LateScenes()) {
+      const FloorScript& table = late.table();
+      for (const FloorRow& row : table.rows) {
+        for (const FloorStep& step : row) {
+          if (!step.IsLine()) continue;
+          UIScenarioTextBox& box = step.op == FloorStep::Op::Pellido ? pellidoBox : *boxes._PlayerTextBox;
+          box.node().Show();
+          box._MessageText->SetText(UIScenarioTextBoxes::GetDialog(table.LineKey(step.number)));
+          EXPECT_FALSE(box._MessageText->Layout().isCut) << language << " " << table.LineKey(step.number);
+        }
+      }
+    }
+  }
+}
+
+TEST_F(FloorLateTest, EveryWritingOnALatePageFitsItsPlaceInEachLanguage) {
+  GameDataManager::getInstance()._SaveData.Nickname = "Juno";
+  for (const LateScene& late : LateScenes()) {
+    UIScenario_FloorScript& scene = Start(late.index);
+    for (const std::string_view language : kLanguages) {
+      Localization::SetCurrentLanguage(language);
+      scene.Localization();
+      for (const auto& [line, field] : scene.TextFields()) {
+        EXPECT_FALSE((*field)->Layout().isCut) << language << " " << scene.Script().LineKey(line);
+      }
+    }
+    stage.story.FinishScenario();
+    stage.WaitForTheEnd();
+  }
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "services/analytics/local_sinks.h"
 #include "services/platform.h"
 #include "story/floor_play.h"
+#include "story/floors/floor_scene_builder.h"
 #include "story/scenario_templates.h"
+#include "story/ui_scenario_panel.h"
 #include "support/game.h"
 #include "support/screen_stage.h"
 
@@ -80,8 +82,7 @@ TEST_F(FloorStory, EveryScenePlaysItsTableToTheEndWithItsEventsAndLines) {
   int played = 0;
   for (const SceneCase& expected : kScenes) {
     SCOPED_TRACE(expected.eventName);
-    // A later floor's scenes join the list as they are written.
-    if (!templates.at(expected.index)) continue;
+    ASSERT_TRUE(templates.at(expected.index));
     TakeEvents();
     UIScenario_FloorScript& scene = StartFloorStory(game, expected.index);
     const FloorScript& table = scene.Script();
@@ -114,7 +115,7 @@ TEST_F(FloorStory, EveryScenePlaysItsTableToTheEndWithItsEventsAndLines) {
     game.RunUntil([] { return Scenes().FindAll<UIScenario_FloorScript>().empty(); });
     ++played;
   }
-  EXPECT_GE(played, 6);
+  EXPECT_EQ(played, static_cast<int>(kScenes.size()));
 }
 
 TEST_F(FloorStory, ASkipMidSceneFinishesAtOnceAndSendsNothingMore) {
@@ -193,6 +194,41 @@ TEST_F(FloorStory, ATapCutsABlackFadeShortAndItsPageIsHiddenAllTheSame) {
   EXPECT_FALSE(page.IsShownSelf());
   game.RunFor(0.2f);
   EXPECT_TRUE(scene._ActionList[6]._Object->IsShown());
+}
+
+// A scene that ends on the sliding banner, as the last scene of the story does.
+class BannerScene : public UIScenario_FloorScript {
+ public:
+  BannerScene() : UIScenario_FloorScript(Table()) {}
+  static const FloorScript& Table() {
+    using namespace floor_steps;
+    static const FloorScript script{
+        .floor = 7, .kind = eFloorSceneKind::After, .rows = {{Play, Close}, {Open, AtOnce(0), Banner}}};
+    return script;
+  }
+  static std::vector<comic::Page> Pages() {
+    return {{comic::Layout::One, {{"story/backdrops/town_day"}}},
+            {comic::Layout::One, {{.backdrop = "story/backdrops/clinic_front", .banner = "Item/Skin_Pellido_T"}}}};
+  }
+};
+
+TEST_F(FloorStory, ABannerEndingSlidesInRestsSlidesOutAndFinishesWithoutAnEndingRow) {
+  constexpr int kLastIndex = 14;
+  UIScenarioPanel::Templates()[kLastIndex] = BuildFloorScene<BannerScene>;
+  UIScenario_FloorScript& scene = StartFloorStory(game, kLastIndex);
+  game.RunFor(0.45f);
+  game.TapAt(kStoryPageMiddle);  // the first page closes, and the banner's row begins
+  Node& banner = scene._ActionList[1]._Action[0]->node().Child(0);
+  ASSERT_EQ(banner.name, "Banner");
+  game.RunFor(0.1f);
+  EXPECT_LT(banner.position.x, 0);
+  game.RunFor(1.2f);
+  EXPECT_FLOAT_EQ(banner.position.x, 0);
+  EXPECT_TRUE(Stories()._IsAction);
+  game.RunFor(1.3f);
+  EXPECT_FALSE(Stories()._IsAction);
+  EXPECT_FLOAT_EQ(banner.position.x, UIScenario_FloorScript::kBannerTravel);
+  EXPECT_THAT(TakeEvents(), testing::ElementsAre("Floor7After:Start", "Floor7After:Progress:1", "Floor7After:Finish"));
 }
 
 }  // namespace

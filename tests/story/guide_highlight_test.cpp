@@ -121,5 +121,29 @@ TEST_F(HighlightTest, TheIdleFingerComesAfterFiveSecondsWithoutATapAndGoesAtTheN
   EXPECT_FALSE(FingerShown());
 }
 
+// A point of the arena goes through the camera into the overlay's coordinates; the hole then lies over it whatever
+// the window's shape, since the canvas and the world are letterboxed alike.
+TEST_F(HighlightTest, AHoleOverAnArenaPointStaysOnItInWindowsOfAnyShape) {
+  Node& world = Scenes().PersistentRoot().AddChild("World");
+  Camera& camera = world.AddChild("Camera", {2, -1}).Add<Camera>();
+  camera.zoom = 3.5f;
+  camera.background = kBlack;
+  world.AddChild("Germ", {3, 0}).Add<SpriteRenderer>(Shapes::Square, kWhite).node().scale = {3, 3};
+  const Vec2 germ = camera.WorldToCanvas({3, 0});
+  unmask.SetUnmask(germ, 0.5f, 1, false);
+  driver.RunFor(1.2f);
+  const auto brightness = [](const Bitmap& picture, Vec2 pixel) {
+    const Pixel& p = picture.At(RoundToInt(pixel.x), RoundToInt(pixel.y));
+    return p.r + p.g + p.b;
+  };
+  for (const auto& [width, height] : {std::pair{540, 960}, {1000, 960}, {540, 1400}}) {
+    const Bitmap picture = driver.Picture(width, height);
+    const Affine toPixels = Renderer::CanvasToPixels(width, height);
+    EXPECT_GT(brightness(picture, toPixels.Point(germ)), 3 * 240) << width << "x" << height;
+    // The rest of the germ lies under the dim.
+    EXPECT_LT(brightness(picture, toPixels.Point(germ + Vec2{200, 0})), 3 * 140) << width << "x" << height;
+  }
+}
+
 }  // namespace
 }  // namespace pellido

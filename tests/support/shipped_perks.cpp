@@ -4,6 +4,7 @@
 
 #include "battle/units/ability_types.h"
 #include "engine/core/assets.h"
+#include "foundation/data/data_manager.h"
 #include "foundation/data/table_reader.h"
 
 namespace pellido {
@@ -28,13 +29,30 @@ std::vector<AbilityPtr> ShippedLevels(int index) {
   return levels;
 }
 
-AbilityPtr ShippedWeaponPerk(std::string_view kind, int level) {
+namespace {
+
+const PerformanceInfoData& ShippedWeaponRow(std::string_view kind, int level) {
   for (const PerformanceInfoData& row : ShippedPerkRows()) {
-    if (row.AbilityType == eAbilityType::AddWeapon && row.AbilityParam == kind && row.Level == level)
-      return std::make_shared<Ability>(row);
+    if (row.AbilityType == eAbilityType::AddWeapon && row.AbilityParam == kind && row.Level == level) return row;
   }
   throw std::runtime_error("No shipped perk brings the weapon " + std::string(kind) + " at level " +
                            std::to_string(level));
+}
+
+}  // namespace
+
+AbilityPtr ShippedWeaponPerk(std::string_view kind, int level) {
+  return std::make_shared<Ability>(ShippedWeaponRow(kind, level));
+}
+
+PerformanceInfoData& PutShippedWeaponPerk(int index, int level, std::string_view kind) {
+  PerformanceInfoData& row =
+      DataManager::getInstance()._DicPerformanceInfoData[PerformanceInfoData::KeyOf(index, level)];
+  row = ShippedWeaponRow(kind, level);
+  row.Index = index;
+  row.LocalKeyTitle = Format("Perk_{0}", index);
+  row.LocalKeyExp = Format("Perk_{0}_Exp", index);
+  return row;
 }
 
 }  // namespace pellido

@@ -16,5 +16,8 @@ const std::vector<PerformanceInfoData>& ShippedPerkRows();
 std::vector<AbilityPtr> ShippedLevels(int index);
 // The ability of the weapon perk that brings `kind`, at `level`. Throws when there is none.
 AbilityPtr ShippedWeaponPerk(std::string_view kind, int level);
+// Writes the shipped row of that weapon perk at that level into the game's tables as level `level` of the perk
+// `index`, with that perk's texts: the weapon perk of a test stage's small tables.
+PerformanceInfoData& PutShippedWeaponPerk(int index, int level, std::string_view kind);
 
 }  // namespace pellido

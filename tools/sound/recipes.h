@@ -15,6 +15,8 @@ struct Recipe {
 
 // Interface sounds, the lobby, the story and the event board.
 std::vector<Recipe> LobbyEffects();
+// The prologue: the basement, the torch, the reboot, the registration.
+std::vector<Recipe> PrologEffects();
 // Weapons, hits, pickups and the rest of a run.
 std::vector<Recipe> BattleEffects();
 // The germs' attacks.

@@ -71,9 +71,9 @@ void AddConfigTables(Tables& tables) {
   });
 
   // Case-sensitive substrings; each language's usual suspects.
-  const char* words[] = {"admin",  "Admin",  "ADMIN",  "moderator", "Moderator", "fuck", "Fuck", "shit",
-                         "Shit",   "운영자", "관리자", "개발자",    "시발",      "씨발", "병신", "運営",
-                         "管理者", "開発者", "管理員", "客服",      "幹你",      "操你"};
+  const char* words[] = {"admin",  "Admin",  "ADMIN",  "moderator", "Moderator", "fuck", "Fuck", "shit",   "Shit",
+                         "운영자", "관리자", "개발자", "시발",      "씨발",      "병신", "運営", "管理者", "開発者",
+                         "管理員", "客服",   "幹你",   "操你",      "死ね",      "クソ", "白痴", "去死"};
   Json forbid = Json::array();
   int index = 1;
   for (const char* word : words) forbid.push_back({{"Index", index++}, {"Forbid", word}});

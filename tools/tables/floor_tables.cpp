@@ -188,8 +188,19 @@ void AddBossDrops(Json& drops, int at, int floor, int wave, int boss, bool final
   drops.push_back(equipment);
 }
 
+// The battle tutorial's first germ always leaves enough experience for the first perk level, which the script waits
+// for the player to pick up. Nothing else drops: the script collects pickups only then, so later ones would lie on
+// the arena into the lobby, and a tutorial run credits no loot.
+void AddTutorialDrops(Json& drops, int wave) {
+  if (wave == 1) drops.push_back(DropRow(wave * 1000 + 1, 0, wave, kFirstEnemy, "PerformanceExp_Medium", 6, 100));
+}
+
 // One set of rows for every enemy that can die in the wave, so that no kill goes unpaid, and the boss's own.
 void AddDrops(Json& drops, int floor, int wave) {
+  if (floor == 0) {
+    AddTutorialDrops(drops, wave);
+    return;
+  }
   const int base = floor * 100000 + wave * 1000;
   int slot = 0;
   for (const int kind : DyingInWave(floor, wave)) AddGermDrops(drops, base + (slot++) * 10, floor, wave, kind);

@@ -41,16 +41,12 @@ std::string IconKey(const Item& item) {
       if (DataManager::getInstance()._DicEquipmentData.Contains(item.Index))
         return Format("equipment/item_{0}", item.Index);
       return {};
-    case eItem::EquipmentHairPart:
-    case eItem::EquipmentWeaponPart:
-    case eItem::EquipmentAccessoryPart:
-    case eItem::EquipmentTopPart:
-    case eItem::EquipmentPantsPart:
-    case eItem::EquipmentShoesPart:
-    case eItem::EquipmentRandomPart: return "lobby/chest_base";  // a box: the corner mark names the part
     default: return "item/" + SnakeCase(NameOf(item.Type));
   }
 }
+
+// The boxes of equipment pieces: one kind per part, and one of any part.
+bool IsPartBox(eItem type) { return type >= eItem::EquipmentHairPart && type <= eItem::EquipmentRandomPart; }
 
 // Where a weapon perk has no picture of its own, its weapon's stands in: "MedicalScissor" is "weapon/medical_scissor".
 const Sprite* WeaponPictureOf(int perkIndex) {
@@ -82,7 +78,11 @@ UIIngamePanel* Hud() {
 
 const Sprite* ObjectManager::GetItemIcon(eItem type) { return GetItemIcon(Item(type, 0, 0, 1)); }
 
-const Sprite* ObjectManager::GetItemIcon(const Item& item) { return FindSprite(IconKey(item)); }
+const Sprite* ObjectManager::GetItemIcon(const Item& item) {
+  // A part box is drawn as a box of its grade; the corner mark names the part.
+  if (IsPartBox(item.Type)) return GetEquipmentGradeIcon(item.Grade);
+  return FindSprite(IconKey(item));
+}
 
 const Sprite* ObjectManager::GetEquipmentIcon(int index) { return GetItemIcon(Item(eItem::Equipment, 0, index, 1)); }
 

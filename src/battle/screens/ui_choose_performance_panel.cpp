@@ -95,7 +95,7 @@ void UIChoosePerformanceScreen::Initialize() {
   _PauseButton.SetListener([this] { PauseButton(); });
   // The battle tutorial points at these while it explains the choice.
   if (TutorialManager* tutorial = TutorialManager::FindInstance()) {
-    tutorial->_PerformanceCanvas = &node();
+    tutorial->_PerformanceCanvas = &_PerformanceCellParent;  // not the panel, whose fade unlocks it
     tutorial->_PerformancePauseButtonObject = &_PauseButton.node();
     tutorial->_PerformanceInfoButtonObject = &_InfoButton.node();
   }

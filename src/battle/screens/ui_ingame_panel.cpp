@@ -14,6 +14,7 @@
 #include "foundation/data/utilities.h"
 #include "foundation/save/game_data_manager.h"
 #include "foundation/sound/sound_manager.h"
+#include "story/tutorial_manager.h"
 
 namespace pellido {
 namespace {
@@ -64,6 +65,13 @@ void UIIngamePanel::Initialize() {
     if (IsDeviceBackAble()) IngameManager::getInstance().GamePause(true);
   });
   ResetFloor();
+  // The battle tutorial hides these until it has taught the run, and points at the level row.
+  if (TutorialManager* tutorial = TutorialManager::FindInstance()) {
+    tutorial->_PauseButtonObject = &_PauseButton.node();
+    tutorial->_FloorTimerObject = &view_.clock;
+    tutorial->_FloorProgressObject = &view_.progress;
+    tutorial->_CountObject = &view_.counts;
+  }
 }
 
 bool UIIngamePanel::DeviceBack() {

@@ -19,6 +19,9 @@ constexpr Vec2 kMiniBarSize{600, 24};
 constexpr float kMiniBarY = kBarY - 50;
 constexpr float kBadgeX = -404;
 constexpr Vec2 kBadgeSize{136, 136};
+// The level row from the badge's left edge to the bar's right end, centred between them.
+constexpr float kProgressX = (kBadgeX - kBadgeSize.x / 2 + kBarX + kBarSize.x / 2) / 2;
+constexpr Vec2 kProgressSize{kBarX + kBarSize.x / 2 - (kBadgeX - kBadgeSize.x / 2), kBadgeSize.y};
 constexpr float kBossFigureScale = 0.8f;
 constexpr Vec2 kBossDiscSize{104, 104};
 constexpr float kAlarmY = 420;
@@ -85,10 +88,12 @@ UIIngamePanelView BuildIngamePanelView(Node& root) {
   alarm.Hide();
 
   Node& top = root.AddChild("Top").Fill();
+  // The counters and the level row each form one group, which the battle tutorial hides and points at as a whole.
+  Node& counts = top.AddChild("Counts").Fill();
   Node* killIcon;
   Node* lootIcon;
-  Text& killText = AddCounter(top, "KillCount", "icon/skull", kKillX, killIcon);
-  Text& goldText = AddCounter(top, "DropItemCount", "item/gold", kGoldX, lootIcon);
+  Text& killText = AddCounter(counts, "KillCount", "icon/skull", kKillX, killIcon);
+  Text& goldText = AddCounter(counts, "DropItemCount", "item/gold", kGoldX, lootIcon);
   UIKillCountResource& killCount = killText.node().Add<UIKillCountResource>(killText);
   UIDropItemResource& goldCount = goldText.node().Add<UIDropItemResource>(goldText);
 
@@ -97,15 +102,18 @@ UIIngamePanelView BuildIngamePanelView(Node& root) {
 
   ThemedButton& pause = Kit::AddIconButton(top, "Pause", Tone::Sky, "icon/pause", {kPauseX, kTopRowY});
 
-  Slider& bar = Kit::AddBar(top, "FloorProgress", Tone::Mint, {kBarX, kBarY}, kBarSize);
+  Node& progress = top.AddChild("Progress", {kProgressX, kBarY}, kProgressSize);
+  Slider& bar = Kit::AddBar(progress, "FloorProgress", Tone::Mint, {kBarX - kProgressX, 0}, kBarSize);
   Node& fillNode = *bar.node().Find("Fill");
   Image& fill = *fillNode.Get<Image>();
   fill.SetSprite("battle/hud_bar_fill");
   Text& share = Kit::AddLabel(bar.node(), "Share", kShare, {30, 2}, {300, kBarSize.y});
-  Slider& miniBar = Kit::AddBar(top, "FloorProgressMini", Tone::Violet, {kBarX + 40, kMiniBarY}, kMiniBarSize);
+  Slider& miniBar = Kit::AddBar(progress, "FloorProgressMini", Tone::Violet,
+                                {kBarX + 40 - kProgressX, kMiniBarY - kBarY}, kMiniBarSize);
   miniBar.node().Hide();
 
-  Image& badge = Kit::AddPicture(top, "FloorProgressIcon", "battle/hud_badge", {kBadgeX, kBarY}, kBadgeSize);
+  Image& badge =
+      Kit::AddPicture(progress, "FloorProgressIcon", "battle/hud_badge", {kBadgeX - kProgressX, 0}, kBadgeSize);
   Text& level = Kit::AddLabel(badge.node(), "Level", kLevel, {0, 4}, {110, 90});
   // The red portrait sits on a light disc of its own, which the boss colour of the badge would swallow.
   Node& bossHolder = badge.node().AddChild("BossFigure", {}, kBossDiscSize);
@@ -120,7 +128,10 @@ UIIngamePanelView BuildIngamePanelView(Node& root) {
   Node& collectLayer = root.AddChild("Collect").Fill();
   collectLayer.blocksInput = false;
 
-  return {.clockText = clockText,
+  return {.counts = counts,
+          .clock = clock,
+          .progress = progress,
+          .clockText = clockText,
           .barIcon = badge,
           .bar = bar,
           .barFill = fill,

@@ -12,6 +12,9 @@ class UIIngameBubble;
 class UIKillCountResource;
 
 struct UIIngamePanelView {
+  Node& counts;
+  Node& clock;
+  Node& progress;
   Text& clockText;
   Image& barIcon;
   Slider& bar;

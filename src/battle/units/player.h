@@ -91,6 +91,8 @@ class Player : public Unit, private ContactListener, private AbilityHolder {
   Joystick& GetJoystick() const { return _Joystick; }
   void PlayBubble(const std::string& text, bool isOverride);
   void IdleStart();
+  // Places and fills the hit-point bar; the battle tutorial calls it while it moves the player by hand.
+  void HpUpdate();
 
   // --- Debug switches.
   void InvincibleMode();
@@ -105,7 +107,6 @@ class Player : public Unit, private ContactListener, private AbilityHolder {
   void Invincible();
   void Move(bool isMoveBlock);
   void KeepInsideArena();
-  void HpUpdate();
   void AnimationUpdate();
 
   bool Dodges() const;

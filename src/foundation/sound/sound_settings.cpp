@@ -12,6 +12,18 @@ const std::vector<std::string> kSystemClips = {
     "boss_stage_alter1", "pellido_victory", "pellido_defeat",
 };
 
+// The prologue's: the basement, the reboot and the registration. They share the interface sounds' channel.
+const std::vector<std::string> kPrologClips = {
+    "prolog_door", "prolog_torch", "prolog_sheet", "prolog_switch", "prolog_boot",    "prolog_boot_done", "prolog_wake",
+    "prolog_scan", "prolog_card",  "prolog_stamp", "prolog_glitch", "prolog_console", "prolog_dive",
+};
+
+std::vector<std::string> SystemClips() {
+  std::vector<std::string> clips = kSystemClips;
+  clips.insert(clips.end(), kPrologClips.begin(), kPrologClips.end());
+  return clips;
+}
+
 // The sounds of a run: weapons, hits, pickups. The scissor keys are the fire sounds of the throwing weapons.
 const std::vector<std::string> kIngameClips = {
     "normal_bullet_lv1",
@@ -111,7 +123,7 @@ std::vector<Audio> KeySettings() {
 SoundSettings GameSoundSettings() {
   return {
       .mixers = {{eAudioMixer::Sfx, "Sfx"}, {eAudioMixer::Bgm, "Bgm"}},
-      .channels = {{eAudioChannel::System, kSystemClips, kSystemVoices, eAudioMixer::Sfx},
+      .channels = {{eAudioChannel::System, SystemClips(), kSystemVoices, eAudioMixer::Sfx},
                    {eAudioChannel::Ingame, kIngameClips, kIngameVoices, eAudioMixer::Sfx},
                    {eAudioChannel::Bgm, kBgmClips, kBgmVoices, eAudioMixer::Bgm}},
       .segment = {.AudioElements = KeySettings()},

@@ -165,9 +165,10 @@ Routine UILobbyPanel::WaitForRewardList() {
 Routine UILobbyPanel::CollectDueDateRewards() {
   if (isCollectedDueDateReward) co_return;
   co_await Until(IsPrologueDone);
-  // A tutorial resumed at start-up owns the screen; a reward list over it could not be closed.
-  co_await Until([] { return !IsTutorial(); });
   co_await Seconds(kCollectionDelay);
+  // A tutorial resumed at start-up owns the screen; a reward list over it could not be closed. It may begin during
+  // the delay, since the start-up resumes it right after the lobby opens.
+  co_await Until([] { return !IsTutorial(); });
 
   const DateTime now = Quenda::Backend::BackendManager::DateTimeNow();
   std::vector<Item> rewards;

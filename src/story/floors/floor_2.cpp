@@ -83,8 +83,10 @@ std::vector<Page> UIScenario_Floor_2_Before::Pages() {
           Art(kCroak, {0.3f, 0.3f}, 0.2f).Pulsing()}}}},
       // Pellido to the console; the beam.
       {Layout::TwoWide,
-       {{kClinicInside, {Art(kHandPoint, {0.1f, 0.1f}, 0.26f), Art(kConsole, {-0.2f, -0.5f}, 0.8f).Standing()}},
-        {kClinicInside, {Art(kConsole, {0.0f, -0.5f}, 0.8f).Standing(), Figure(kProud, {-0.02f, 0.3f}, 0.24f)}},
+       {{kClinicInside, {Art(kConsole, {-0.14f, -0.5f}, 0.7f).Standing(), Art(kHandPoint, {0.26f, 0.02f}, 0.2f)}},
+        {kClinicInside,
+         {Art(kConsole, {0.0f, -0.5f}, 0.6f).Standing(), Figure(kProud, {-0.02f, -0.06f}, 0.3f),
+          Art(kSparkle, {0.26f, 0.3f}, 0.1f).Pulsing()}},
         {kClinicInside,
          {Art(kConsole, {-0.3f, -0.5f}, 0.82f).Standing(), Art(kScopeBeam, {0.06f, 0.0f}, 0.3f),
           Person(kTobinSore, {0.32f, -0.5f}, 0.78f), Art(kShrinkBeam, {-0.3f, 0.3f}, 0.4f)}}}},

@@ -77,8 +77,8 @@ std::vector<Page> UIScenario_Floor_3_Before::Pages() {
          {Art(kBed, {0.0f, -0.5f}, 0.5f).Standing(), Person(kGusSick, {-0.06f, -0.3f}, 0.56f).Turned(70),
           Art(kSteam, {-0.24f, 0.1f}, 0.26f).Bobbing()}},
         {kCloseUp,
-         {Art(kMailbag, {0.0f, -0.5f}, 0.9f).Standing(), Art(kNote, {0.0f, 0.14f}, 0.42f).Turned(4),
-          Writing(28, {0.0f, 0.12f}, {0.5f, 0.28f})}}}},
+         {Art(kMailbag, {0.0f, -0.5f}, 0.9f).Standing(), Art(kNote, {0.0f, 0.12f}, 0.5f).Turned(4),
+          Writing(28, {0.0f, 0.1f}, {0.3f, 0.24f})}}}},
       // The thermometer.
       {Layout::One,
        {{kCloseUp,
@@ -95,10 +95,11 @@ std::vector<Page> UIScenario_Floor_3_Before::Pages() {
           Art(kSparkle, {0.36f, 0.14f}, 0.08f).Pulsing()}}}},
       // Pellido into the beam.
       {Layout::Two,
-       {{kClinicInside, {Art(kConsole, {-0.1f, -0.5f}, 0.8f).Standing(), Figure(kProud, {-0.12f, 0.3f}, 0.24f)}},
+       {{kClinicInside, {Art(kConsole, {-0.1f, -0.5f}, 0.6f).Standing(), Figure(kProud, {-0.1f, -0.06f}, 0.3f)}},
         {kClinicInside,
          {Art(kConsole, {-0.3f, -0.5f}, 0.82f).Standing(), Art(kShrinkBeam, {-0.3f, 0.3f}, 0.4f),
-          Art(kBed, {0.26f, -0.5f}, 0.4f).Standing(), Art(kScopeBeam, {0.0f, 0.0f}, 0.3f)}}}},
+          Art(kBed, {0.26f, -0.5f}, 0.4f).Standing(), Person(kGusSick, {0.22f, -0.32f}, 0.46f).Turned(70),
+          Art(kScopeBeam, {0.0f, 0.0f}, 0.3f)}}}},
       // Inside: hot.
       {Layout::One,
        {{kInsideBody,
@@ -120,7 +121,7 @@ std::vector<Page> UIScenario_Floor_3_Before::Pages() {
       {Layout::One,
        {{kInsideBody,
          {Art(kBossFever, {0.0f, 0.04f}, 0.5f).Pulsing(), Art(kHeatWaves, {-0.32f, -0.2f}, 0.3f),
-          Art(kHeatWaves, {0.32f, -0.2f}, 0.3f), Art(kScreenRim, {0.0f, 0.0f}, 1.0f).Tinted(kFeverish)},
+          Art(kHeatWaves, {0.32f, -0.2f}, 0.3f), Art(kBurst, {-0.3f, 0.34f}, 0.12f).Pulsing()},
          Color::Hex(0xFF9460)}}},
       // The heat rises; hands on the stick.
       {Layout::One,

@@ -162,8 +162,8 @@ std::vector<Page> UIScenario_Floor_4_After::Pages() {
       // Two quiet tummies, and a proud scope pilot.
       {Layout::One,
        {{kClinicInside,
-         {Art(kConsole, {-0.32f, -0.5f}, 0.56f).Standing(), Art(kTwinsHappy, {0.22f, -0.5f}, 0.6f).Standing(),
-          Figure(kProud, {-0.06f, -0.34f}, 0.3f), Art(kSparkle, {0.04f, 0.16f}, 0.1f).Pulsing(),
+         {Art(kConsole, {-0.34f, -0.5f}, 0.5f).Standing(), Art(kTwinsHappy, {0.26f, -0.5f}, 0.52f).Standing(),
+          Figure(kProud, {-0.08f, -0.5f}, 0.3f), Art(kSparkle, {0.02f, -0.02f}, 0.1f).Pulsing(),
           Art(kHeart, {0.3f, 0.3f}, 0.12f).Bobbing()}}}},
       // Found under the bench: a sticker in wobbly letters.
       {Layout::Two,

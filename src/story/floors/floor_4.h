@@ -1,4 +1,5 @@
-// The story around floor 4, the Pip twins' tummy ache after the festival's cake contest: the scene before its run and the scene after its final boss.
+// The story around floor 4, the Pip twins' tummy ache after the festival's cake contest:
+// the scene before its run and the scene after its final boss.
 #pragma once
 
 #include "story/floors/comic_page.h"

@@ -34,6 +34,8 @@ constexpr std::string_view kJarOfFive = "story/props/floor5_jar";
 // A shape glimpsed for a moment, and a photograph's warm age.
 constexpr Color kShadowed = Color::Hex(0x6A5A8C);
 constexpr Color kOldPhoto = Color::Hex(0xF6E2C0);
+// Paste on a sleeve, which a worried robot takes for a rash.
+constexpr Color kBlotchy = Color::Hex(0xFFC2C2);
 
 }  // namespace
 
@@ -83,7 +85,7 @@ std::vector<Page> UIScenario_Floor_5_Before::Pages() {
          {Art(kBush, {-0.2f, -0.5f}, 0.74f).Standing(), Art(kMaraItchy, {0.06f, -0.5f}, 0.86f).Standing(),
           Art(kHeart, {-0.06f, 0.3f}, 0.2f).Bobbing(), Art(kQuestion, {0.34f, 0.2f}, 0.26f).Bobbing()}},
         {kCloseUp,
-         {Art(kHandWipe, {-0.16f, -0.14f}, 0.7f), Art(kSmear, {-0.14f, -0.1f}, 0.22f),
+         {Art(kHandPoint, {-0.2f, -0.04f}, 0.6f), Art(kSmear, {-0.06f, -0.02f}, 0.16f).Tinted(kBlotchy),
           Figure(kShocked, {0.3f, -0.5f}, 0.8f), Art(kExclaim, {0.44f, 0.3f}, 0.26f).Bobbing()}}}},
       // One wipe: it comes off.
       {Layout::One,
@@ -116,8 +118,7 @@ std::vector<Page> UIScenario_Floor_5_Before::Pages() {
        {{kClinicInside,
          {Art(kStool, {0.2f, -0.5f}, 0.26f).Standing(), Art(kMaraItchy, {0.2f, -0.56f}, 0.82f).Standing(),
           Art(kScopeBeam, {-0.06f, 0.04f}, 0.26f), Figure(kIdle, {-0.3f, -0.1f}, 0.26f)}},
-        {kSkin,
-         {Art(kThorns, {0.0f, -0.12f}, 0.3f).Bobbing(), Art(kScreenRim, {0.0f, 0.0f}, 1.0f)}}}},
+        {kSkin, {Art(kThorns, {0.0f, -0.12f}, 0.3f).Bobbing(), Art(kScreenRim, {0.0f, 0.0f}, 1.0f)}}}},
       // The scope console warms up.
       {Layout::One,
        {{kClinicInside,
@@ -136,8 +137,7 @@ std::vector<Page> UIScenario_Floor_5_Before::Pages() {
           Figure(kShocked, {-0.26f, -0.36f}, 0.44f)}}}},
       // A crowned shadow watching, there and gone.
       {Layout::Two,
-       {{kSkin,
-         {Figure(kFlying, {0.0f, -0.3f}, 0.36f), Art(kSpeedLines, {-0.2f, -0.1f}, 0.3f)}},
+       {{kSkin, {Figure(kFlying, {0.0f, -0.3f}, 0.36f), Art(kSpeedLines, {-0.2f, -0.1f}, 0.3f)}},
         {kSkin,
          {Art(kQueen, {0.2f, -0.5f}, 0.96f).Standing().Tinted(kShadowed), Figure(kThink, {-0.3f, -0.4f}, 0.34f)}},
         {kSkin,
@@ -148,8 +148,7 @@ std::vector<Page> UIScenario_Floor_5_Before::Pages() {
       // The little ones march; their queen arrives; Pellido squares up.
       {Layout::Three,
        {{kSkin, {Art(kThorns, {0.1f, -0.1f}, 0.46f).Bobbing(), Art(kMotionLines, {-0.34f, -0.1f}, 0.3f)}},
-        {kSkin,
-         {Art(kQueen, {0.14f, -0.56f}, 1.1f).Standing().Pulsing(), Art(kBurst, {-0.3f, 0.2f}, 0.34f).Pulsing()}},
+        {kSkin, {Art(kQueen, {0.14f, -0.56f}, 1.1f).Standing().Pulsing(), Art(kBurst, {-0.3f, 0.2f}, 0.34f).Pulsing()}},
         {kSkin,
          {Art(kQueen, {0.3f, -0.5f}, 0.7f).Standing(), Figure(kFlying, {-0.22f, -0.3f}, 0.4f),
           Art(kSparkle, {0.0f, 0.2f}, 0.16f).Pulsing(), Art(kSpeedLines, {-0.4f, 0.0f}, 0.24f)}}}},
@@ -215,8 +214,7 @@ std::vector<Page> UIScenario_Floor_5_After::Pages() {
        {{kGarden,
          {Art(kShedFront, {0.18f, -0.5f}, 0.96f).Standing(), Player({-0.3f, -0.5f}, 0.96f),
           Art(kMotionLines, {-0.08f, -0.1f}, 0.24f)}},
-        {kShed,
-         {Art(kDustCloud, {0.0f, -0.04f}, 0.8f).Bobbing(), Art(kBurst, {0.32f, 0.22f}, 0.34f).Pulsing()}},
+        {kShed, {Art(kDustCloud, {0.0f, -0.04f}, 0.8f).Bobbing(), Art(kBurst, {0.32f, 0.22f}, 0.34f).Pulsing()}},
         {kShed,
          {Figure(kThink, {-0.1f, -0.5f}, 0.6f), Art(kDustCloud, {0.22f, -0.1f}, 0.5f).Bobbing(),
           Art(kSweat, {0.04f, 0.24f}, 0.16f).Bobbing(), Art(kCobweb, {0.42f, 0.32f}, 0.3f).Flipped()}}}},

@@ -1,4 +1,5 @@
-// The story around floor 5, Mara's itchy rash, and the old photograph in her garden shed: the scene before its run and the scene after its final boss.
+// The story around floor 5, Mara's itchy rash, and the old photograph in her garden shed:
+// the scene before its run and the scene after its final boss.
 #pragma once
 
 #include "story/floors/comic_page.h"

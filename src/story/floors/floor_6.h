@@ -1,4 +1,5 @@
-// The story around floor 6, Lio's pink eye, and the name tag pinned to an old painting: the scene before its run and the scene after its final boss.
+// The story around floor 6, Lio's pink eye, and the name tag pinned to an old painting:
+// the scene before its run and the scene after its final boss.
 #pragma once
 
 #include "story/floors/comic_page.h"

@@ -1,4 +1,5 @@
-// The story around floor 7, Dr. Oriel's toothache, and what Pellido remembers once he is cured: the scene before its run and the scene after its final boss.
+// The story around floor 7, Dr. Oriel's toothache, and what Pellido remembers once he is cured:
+// the scene before its run and the scene after its final boss.
 #pragma once
 
 #include "story/floors/comic_page.h"

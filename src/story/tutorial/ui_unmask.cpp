@@ -8,6 +8,8 @@ namespace {
 
 const Color kDim = Palette::Ink.WithAlpha(0.74f);
 
+// Beyond these the idle finger would leave the screen on its usual side.
+constexpr float kHintTurnX = 300, kHintTurnY = -560;
 // How closely an image must cover a target to stand for its shape.
 constexpr float kCoverTolerance = 2;
 
@@ -46,6 +48,7 @@ UIUnmask::UIUnmask()
   _FitFade.blocksInput = false;
   _FitFade.scale = {0, 0};
   _TapHint.node().Hide();
+  SetTicking(true);
 }
 
 Touchable& UIUnmask::DimBlocker() const { return *_ScreenImage.node().Get<Touchable>(); }
@@ -61,6 +64,7 @@ void UIUnmask::ShowHole(Node& hole) {
 
 void UIUnmask::SetUnmask(Vec2 position, float scale, float unitMultiplier, bool isInteractable) {
   ShowHole(_FitRect);
+  fit_ = {};
   _FitRect.SetWorldPosition(position);
   _FitRect.size = kFixedHoleSize;
   _FitRect.scale = {scale, scale};
@@ -73,6 +77,7 @@ void UIUnmask::SetUnmask(Vec2 position, float scale, float unitMultiplier, bool 
 
 void UIUnmask::SetUnmask(Vec2 position, float width, float height, float unitMultiplier, bool isInteractable) {
   ShowHole(_FitRect);
+  fit_ = {};
   _FitRect.SetWorldPosition(position);
   _FitRect.size = {width, height};
   _FitRect.scale = {1, 1};
@@ -82,13 +87,28 @@ void UIUnmask::SetUnmask(Vec2 position, float width, float height, float unitMul
   FadeUnmask(position, kRingSeconds, isInteractable);
 }
 
-void UIUnmask::SetUnmaskCustom(const Node& fit, bool isInteractable) {
-  ShowHole(_FitCustomRect);
-  const Rect world = fit.WorldRect();
+void UIUnmask::FitTo(const Node& fit) {
   _FitCustomRect.pivot = fit.pivot;
-  _FitCustomRect.size = world.Size();
+  _FitCustomRect.size = fit.WorldRect().Size();
   _FitCustomRect.scale = {1, 1};
   _FitCustomRect.SetWorldPosition(fit.WorldPosition());
+}
+
+void UIUnmask::OnTick() {
+  const Node* fit = fit_.Get();
+  if (!fit || !_FitCustomRect.IsShownSelf() || !fit->IsShown()) return;
+  const Rect before = _FitCustomRect.WorldRect();
+  FitTo(*fit);
+  const Rect after = _FitCustomRect.WorldRect();
+  if (after == before) return;
+  _FitFade.SetWorldPosition(after.Centre());
+  PlaceHint(false);
+}
+
+void UIUnmask::SetUnmaskCustom(Node& fit, bool isInteractable) {
+  ShowHole(_FitCustomRect);
+  fit_ = fit;
+  FitTo(fit);
   const Image* shape = ShapeOf(fit);
   _FitCustomImage.sprite = shape ? shape->sprite : GetSprite(Shapes::Rounded);
   _FitCustomImage.pictureScale = shape ? shape->pictureScale : 1;
@@ -117,6 +137,7 @@ void UIUnmask::SetUnmaskStatic() {
   _FitRect.Hide();
   _FitCustomRect.Hide();
   _ScreenImage.hole = {};
+  fit_ = {};
   _TapHint.node().Hide();
 }
 
@@ -138,7 +159,10 @@ void UIUnmask::PlaceHint(bool isNewTarget) {
   Node& hint = _TapHint.node();
   if (!hole || isNewTarget) hint.Hide();
   if (!hole) return;
-  hint.SetWorldPosition(hole->WorldRect().Centre());
+  const Vec2 centre = hole->WorldRect().Centre();
+  hint.SetWorldPosition(centre);
+  // The finger hangs below and to the right of what it points at, turned over wherever that would leave the screen.
+  hint.scale = {centre.x > kHintTurnX ? -1.f : 1.f, centre.y < kHintTurnY ? -1.f : 1.f};
   hint.Show();
 }
 

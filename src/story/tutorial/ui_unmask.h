@@ -31,8 +31,9 @@ class UIUnmask : public Component {
   // CameraManager::WorldToScreenPoint first.
   void SetUnmask(Vec2 position, float scale, float unitMultiplier, bool isInteractable);
   void SetUnmask(Vec2 position, float width, float height, float unitMultiplier, bool isInteractable);
-  // The hole takes the target's pivot, place, size and picture.
-  void SetUnmaskCustom(const Node& fit, bool isInteractable);
+  // The hole takes the target's pivot, place, size and picture, and keeps to the target while it moves or grows,
+  // as a popup does while it springs open.
+  void SetUnmaskCustom(Node& fit, bool isInteractable);
   void SetUnmaskPosition(Vec2 position);
   void SetUnmaskCustomPosition(Vec2 position);
   // A full dim without a hole, taking every touch.
@@ -45,11 +46,14 @@ class UIUnmask : public Component {
   bool IsRingRunning() const { return ring_.IsActive(); }
 
  private:
+  void OnTick() override;
   void ShowHole(Node& hole);
+  void FitTo(const Node& fit);
   void PlaceHint(bool isNewTarget);
   Touchable& DimBlocker() const;
 
   Tween ring_;
+  Handle<Node> fit_;
 };
 
 // The picture whose shape a hole over `target` should take: the target's own image, or else one that covers the

@@ -1,0 +1,153 @@
+#include "story/tutorial/equipment_tutorial.h"
+
+#include "backend/attribution_manager.h"
+#include "foundation/ui/ui_manager.h"
+#include "lobby/equipment/ui_equipment_select_panel.h"
+#include "lobby/shop/ui_shop_panel.h"
+#include "story/tutorial/lobby_tutorial_steps.h"
+#include "story/tutorial/ui_unmask.h"
+#include "story/tutorial_manager.h"
+
+namespace pellido {
+namespace {
+
+using Steps = LobbyTutorialSteps;
+using enum ePellidoEmotion;
+
+UIShopPanel* Shop() { return UIManager::getInstance().GetUIPanel<UIShopPanel>(ePanelId::Shop); }
+UIEquipmentSelectPanel* EquipmentList() {
+  return UIManager::getInstance().GetUIPanel<UIEquipmentSelectPanel>(ePanelId::EquipmentSelect);
+}
+
+void SetScrolling(const Handle<ScrollView>& view, bool isOn) {
+  if (ScrollView* scroll = view.Get()) scroll->interactable = isOn;
+}
+void SetInteractable(const Handle<Node>& group, bool isOn) {
+  if (Node* node = group.Get()) node->interactable = isOn;
+}
+void SetShown(const Handle<Node>& object, bool isShown) {
+  if (Node* node = object.Get()) node->SetShown(isShown);
+}
+
+// The piece the lesson has the player wear: the first of the list, as it stood when the lesson pointed at it.
+struct FirstPiece {
+  Handle<Node> cell;
+  std::string key;
+  eEquipmentPart part = eEquipmentPart::None;
+};
+
+std::optional<FirstPiece> FindFirstPiece() {
+  const UIEquipmentSelectPanel* list = EquipmentList();
+  if (!list || list->GetEquipmentCellParent().ChildCount() == 0) return std::nullopt;
+  Node& first = list->GetEquipmentCellParent().Child(0);
+  const auto* cell = first.Get<UIEquipmentSelectCell>();
+  if (!cell) return std::nullopt;
+  return FirstPiece{first, cell->_Equipment().Key, cell->_Equipment().Part};
+}
+
+bool IsWorn(const FirstPiece& piece) {
+  return GameDataManager::getInstance().GetEquipmentSelect(piece.part) == piece.key;
+}
+
+}  // namespace
+
+Routine EquipmentTutorial::Play(TutorialManager& tutorial) {
+  const Steps steps(tutorial);
+  const LobbyTutorialTargets& targets = steps.targets;
+  GameDataManager& save = GameDataManager::getInstance();
+  steps.Begin("Scenario:EquipmentTutorial:Start", AttributionManager::TUTO_EQUIP_START,
+              eTutorialType::EquipmentTutorial, kBegun);
+  co_await NextFrame();
+
+  // Begun from the equipment list, the player first goes to the shop.
+  if (!Steps::IsCurrent(ePanelId::Shop)) {
+    steps.Highlight(targets._ShopLobbyBarObject);
+    co_await Steps::OneFade();
+    co_await NextFrame();
+    co_await Steps::UntilCurrent(ePanelId::Shop);
+    steps.HideHighlight();
+  }
+  co_await Steps::OneFade();
+
+  if (UIShopPanel* shop = Shop()) shop->GoToContent(UIShopPanel::eShopType::EquipmentBox);
+  steps.Highlight(targets._NormalBoxObject);
+  SetInteractable(targets._NormalBoxCanvas, false);
+  // The list glides to the boxes; the hole rides along with the box.
+  for (float timer = kBoxLookSeconds; timer > 0;) {
+    co_await NextFrame();
+    SetScrolling(targets._ShopScrollRect, false);
+    timer -= Time().delta;
+    if (const Node* box = targets._NormalBoxObject.Get()) steps.Unmask().SetUnmaskCustomPosition(box->WorldPosition());
+  }
+  steps.HideHighlight();
+  steps.ShowSpeech();
+  co_await steps.PellidoSays("Tut_05_01_00", Idle);
+
+  steps.HideSpeech();
+  Steps::GiveAndShow({Item(eItem::NormalEquipmentTicket, 1, 0, 1)});
+  save.SetTutorial(eTutorialType::EquipmentTutorial, kRewarded);
+  Steps::Report("Scenario:EquipmentTutorial:GetTicket");
+
+  co_await Steps::UntilNoLongerCurrent(ePanelId::Reward);
+  steps.ShowSpeech();
+  co_await steps.PellidoSays("Tut_05_01_01", Idle);
+  co_await steps.PellidoSays("Tut_05_01_02", Idle);
+
+  steps.HideSpeech();
+  SetInteractable(targets._NormalBoxCanvas, true);
+  steps.Highlight(targets._NormalBoxButtonObject);
+  // The first opening plays in full.
+  SetShown(targets._EquipmentEffeectSkipObject, false);
+
+  co_await Steps::UntilCurrent(ePanelId::EquipmentBoxEffect);
+  Steps::Report("Scenario:EquipmentTutorial:UseTicket", AttributionManager::TUTO_EQUIP_DRAW);
+  steps.HideHighlight();
+  SetScrolling(targets._ShopScrollRect, true);
+
+  co_await Steps::UntilNoLongerCurrent(ePanelId::EquipmentBoxEffect);
+  co_await Steps::UntilNoLongerCurrent(ePanelId::Reward);
+  steps.Highlight(targets._EquipmentLobbyBarObject);
+  SetShown(targets._EquipmentEffeectSkipObject, true);
+
+  co_await Steps::UntilCurrent(ePanelId::EquipmentSelect);
+  steps.HideHighlight();
+  co_await Steps::OneFade();
+  steps.ShowSpeech();
+  co_await steps.PellidoSays("Tut_05_01_03", Idle);
+
+  steps.HideSpeech();
+  Steps::Report("Scenario:EquipmentTutorial:Select", AttributionManager::TUTO_EQUIP_SELECT);
+  const std::optional<FirstPiece> piece = FindFirstPiece();
+  if (!piece) {
+    // Nothing to wear: the ticket is paid and the lesson gives the screen back rather than wait for ever.
+    tutorial._IsTutorial = false;
+    co_return;
+  }
+  steps.Highlight(piece->cell);
+  while (!Steps::IsCurrent(ePanelId::EquipmentInfo)) {
+    SetScrolling(targets._EquipmentSelectScrollRect, false);
+    if (const Node* cell = piece->cell.Get()) steps.Unmask().SetUnmaskCustomPosition(cell->WorldPosition());
+    co_await NextFrame();
+  }
+  steps.Highlight(targets._EquipmentSelectObject);
+  SetScrolling(targets._EquipmentSelectScrollRect, true);
+
+  // Wearing another piece does not end the lesson: it waits for the one it pointed at.
+  co_await Until([&piece] { return IsWorn(*piece); });
+  const int slotIndex = static_cast<int>(piece->part) - 1;
+  const Handle<Node> slot = slotIndex >= 0 && slotIndex < LobbyTutorialTargets::kEquipmentParts
+                                ? targets._EquipmentSelectCellCanvas[slotIndex]
+                                : Handle<Node>();
+  steps.Highlight(slot);
+  SetInteractable(slot, false);
+  co_await Seconds(kWornLookSeconds);
+
+  steps.HideHighlight();
+  SetInteractable(slot, true);
+  steps.ShowSpeech();
+  co_await steps.PellidoSays("Tut_05_01_04", Proud);
+
+  steps.Finish("Scenario:EquipmentTutorial:Finish", AttributionManager::TUTO_EQUIP_FINISH);
+}
+
+}  // namespace pellido
