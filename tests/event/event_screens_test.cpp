@@ -387,6 +387,42 @@ TEST(EventScreensTest, HelpPagesTurnWithBackUntilReadAndTheirSamplesPayNothing) 
   EXPECT_TRUE(game.IsOpen(ePanelId::EventMission));
 }
 
+TEST(EventScreensTest, TheEmptyScalpelButtonPlaysItsAdvertThenCountsDownItsDelay) {
+  BoardGame game;
+  game.OpenBoard();
+  EventSaveData& event = game.event();
+  const EventSugeryConfig& config = DataManager::getInstance()._EventSugeryConfigData;
+  event.AddItemAmount(0, -event.GetItemAmount(0));
+  game.tiles().RefreshButtons();
+  UIEventItemButton& scalpel = *game.tiles()._ItemButtons[0]._Button;
+  game.Step();
+  EXPECT_EQ(scalpel._AmountText.text(), Format("{0}/{0}", config.ItemAdsDailyLimit));
+  EXPECT_TRUE(scalpel._AdsObject.IsShownSelf());
+
+  game.SelectTool(0);
+  game.WatchAdvert();
+  ASSERT_TRUE(game.IsOpen(ePanelId::Reward));
+  game.Tap("Reward/Confirm");
+  game.Settle();
+  EXPECT_EQ(event.GetItemAmount(0), config.ItemAdsAddCount);
+  EXPECT_EQ(event.GetItemAdsCount(0), 1);
+  EXPECT_EQ(scalpel._AdsAmountText.text(), Format("+{0}", config.ItemAdsAddCount));
+
+  // Spent again within the delay: a tap selects it, plays nothing, and the button counts down.
+  event.AddItemAmount(0, -event.GetItemAmount(0));
+  game.SelectTool(1);
+  game.SelectTool(0);
+  game.Step();
+  EXPECT_EQ(game.tiles()._ItemButtonSelect, 0);
+  EXPECT_FALSE(game.IsShown("Advert/Close"));
+  EXPECT_TRUE(scalpel.IsEffectActive());
+  const std::string countdown = scalpel._AmountText.text();  // "mm:ss"
+  ASSERT_EQ(countdown.size(), 5u);
+  EXPECT_EQ(countdown[2], ':');
+  EXPECT_LE(std::stoi(countdown.substr(0, 2)), config.ItemAdsDelayTimer);
+  EXPECT_GE(std::stoi(countdown.substr(0, 2)), config.ItemAdsDelayTimer - 1);
+}
+
 // The season check at midnight finds no season: the board has nothing left to stand on.
 TEST(EventScreensTest, ASeasonThatEndsWhileTheBoardIsOpenSendsItToTheLobby) {
   BoardGame game;
