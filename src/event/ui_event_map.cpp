@@ -59,6 +59,7 @@ void UIEventMapCell::SetCell(int index, const Sprite* gradient, const Sprite* pl
   _PlateImage.node().SetShown(plate != nullptr);
   _IconImage.sprite = icon;
   _IconImage.node().SetShown(icon != nullptr);
+  if (icon) _IconImage.SetNativeSize();
   _IconEffect = index < current;
   _IconImage.grey = _IconEffect;
   _IndexText.SetLiteral(Format("{0}-{1}", unlockDay + 1, level));

@@ -3,6 +3,7 @@
 #include "event/ui_event_map.h"
 #include "event/ui_event_mission_cell.h"
 #include "event/ui_event_mission_panel.h"
+#include "event/ui_event_reward_box_info_panel.h"
 #include "event/ui_event_surgery_panel.h"
 #include "event/ui_event_tooltip.h"
 #include "event/ui_event_tutorial.h"
@@ -385,6 +386,88 @@ TEST(EventScreensTest, HelpPagesTurnWithBackUntilReadAndTheirSamplesPayNothing) 
   game.Back();
   game.Settle();
   EXPECT_TRUE(game.IsOpen(ePanelId::EventMission));
+}
+
+TEST(EventScreensTest, TheEmptyScalpelButtonPlaysItsAdvertThenCountsDownItsDelay) {
+  BoardGame game;
+  game.OpenBoard();
+  EventSaveData& event = game.event();
+  const EventSugeryConfig& config = DataManager::getInstance()._EventSugeryConfigData;
+  event.AddItemAmount(0, -event.GetItemAmount(0));
+  game.tiles().RefreshButtons();
+  UIEventItemButton& scalpel = *game.tiles()._ItemButtons[0]._Button;
+  game.Step();
+  EXPECT_EQ(scalpel._AmountText.text(), Format("{0}/{0}", config.ItemAdsDailyLimit));
+  EXPECT_TRUE(scalpel._AdsObject.IsShownSelf());
+
+  game.SelectTool(0);
+  game.WatchAdvert();
+  ASSERT_TRUE(game.IsOpen(ePanelId::Reward));
+  game.Tap("Reward/Confirm");
+  game.Settle();
+  EXPECT_EQ(event.GetItemAmount(0), config.ItemAdsAddCount);
+  EXPECT_EQ(event.GetItemAdsCount(0), 1);
+  EXPECT_EQ(scalpel._AdsAmountText.text(), Format("+{0}", config.ItemAdsAddCount));
+
+  // Spent again within the delay: a tap selects it, plays nothing, and the button counts down.
+  event.AddItemAmount(0, -event.GetItemAmount(0));
+  game.SelectTool(1);
+  game.SelectTool(0);
+  game.Step();
+  EXPECT_EQ(game.tiles()._ItemButtonSelect, 0);
+  EXPECT_FALSE(game.IsShown("Advert/Close"));
+  EXPECT_TRUE(scalpel.IsEffectActive());
+  const std::string countdown = scalpel._AmountText.text();  // "mm:ss"
+  ASSERT_EQ(countdown.size(), 5u);
+  EXPECT_EQ(countdown[2], ':');
+  EXPECT_LE(std::stoi(countdown.substr(0, 2)), config.ItemAdsDelayTimer);
+  EXPECT_GE(std::stoi(countdown.substr(0, 2)), config.ItemAdsDelayTimer - 1);
+}
+
+TEST(EventScreensTest, ThePrizeListCountsWhatIsLeftAndTheStageTooltipDrawsTheBoardSize) {
+  BoardGame game;
+  game.OpenBoard();
+  const std::vector<const EventSurgeryRewardData*> pool = UIEventRewardBoxInfoPanel::StagePool();
+  ASSERT_GE(pool.size(), 2u);
+  const EventSurgeryRewardData& spent = *pool[0];
+  const EventSurgeryRewardData& drawn = *pool[1];
+  ASSERT_GE(drawn.Limit, 2);
+  game.event().AddCollectedRewardCount(spent.Index, spent.Limit);
+  game.event().AddCollectedRewardCount(drawn.Index, drawn.Limit - 1);
+  game.Tap("EventSurgery/RewardInfo");
+  game.Settle();
+  ASSERT_TRUE(game.IsOpen(ePanelId::EventRewardBoxInfo));
+  std::vector<UIEventRewardBoxInfoCell*> cells;
+  for (UIEventRewardBoxInfoCell* cell : Scenes().FindAll<UIEventRewardBoxInfoCell>()) {
+    if (cell->node().IsShown()) cells.push_back(cell);
+  }
+  ASSERT_EQ(cells.size(), pool.size());
+  EXPECT_TRUE(cells[0]->_RewardCollected.IsShownSelf());
+  EXPECT_FALSE(cells[0]->_RewardAmountText.node().IsShownSelf());
+  EXPECT_FALSE(cells[1]->_RewardCollected.IsShownSelf());
+  EXPECT_EQ(cells[1]->_RewardAmountText.text(), Format("({0}/{1})", drawn.Limit - 1, drawn.Limit));
+  game.Tap("EventRewardBoxInfo/Window/Close");
+  game.Settle();
+
+  // A smaller board after a larger one: the cells left over stay hidden.
+  auto& tooltip = *game.ui().GetUIPanel<UIEventTooltip>(ePanelId::EventTooltip);
+  const auto shownCells = [&] {
+    int shown = 0;
+    for (int child = 1; child < tooltip._TileParent.ChildCount(); ++child)
+      shown += tooltip._TileParent.Child(child).IsShownSelf() ? 1 : 0;
+    return shown;
+  };
+  tooltip.OpenPanel(7, 6, game.board()._Map._Map.begin()->second->node());
+  game.Settle();
+  EXPECT_EQ(tooltip._Text.text(), "7×6");
+  EXPECT_EQ(shownCells(), 42);
+  EXPECT_EQ(tooltip._TileGrid.lineLength, 7);
+  EXPECT_FLOAT_EQ(tooltip._TileGrid.cellSize.x, (251.f - 35) / 7);
+  game.Back();
+  game.Settle(UIManager::kBackKeyRest);
+  tooltip.OpenPanel(4, 4, game.board()._Map._Map.begin()->second->node());
+  game.Settle();
+  EXPECT_EQ(shownCells(), 16);
 }
 
 // The season check at midnight finds no season: the board has nothing left to stand on.
