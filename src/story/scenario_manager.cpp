@@ -5,7 +5,6 @@
 #include "foundation/ui/ui_manager.h"
 #include "lobby/shop/ui_shop_fetch.h"
 #include "story/tutorial_manager.h"
-#include "story/ui_scenario_panel.h"
 
 namespace pellido {
 namespace {
@@ -59,9 +58,7 @@ void ScenarioManager::CheckTutorial() {
   GameDataManager& save = GameDataManager::getInstance();
   TutorialManager& tutorial = TutorialManager::getInstance();
   const int prologLevel = save._TutorialData.PrologLevel;
-  // Until the prologue is part of the stage, a new player starts in the lobby.
-  const bool isPrologueThere = UIScenarioPanel::HasTemplate(kPrologueScene);
-  if (save._SaveData.ClearedWave <= 0 && prologLevel <= 1 && isPrologueThere) {
+  if (save._SaveData.ClearedWave <= 0 && prologLevel <= 1) {
     tutorial.PrologTutorialStart(0);
     StartScenario(kPrologueScene);
   } else if (save._SaveData.ClearedWave <= 0 && prologLevel >= kFirstBattleStep && prologLevel <= kLastBattleStep) {

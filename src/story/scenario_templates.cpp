@@ -1,6 +1,7 @@
 #include "story/scenario_templates.h"
 
 // --- The prologue's header.
+#include "story/prolog/ui_prolog_view.h"
 
 // --- The floor scenes' headers.
 #include "story/floors/floor_1.h"
@@ -18,6 +19,7 @@ std::vector<ScenarioTemplate> ScenarioTemplates() {
   std::vector<ScenarioTemplate> templates(kScenarioTemplateCount);
 
   // --- Index 0: the prologue.
+  templates[kPrologueScenario] = [](Node& parent) { AddProlog(parent); };
 
   // --- Indices 1 to 14: the floor scenes, before and after each of floors 1 to 7.
   templates[1] = BuildFloorScene<UIScenario_Floor_1_Before>;

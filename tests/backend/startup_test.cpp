@@ -19,6 +19,7 @@
 #include "services/settings.h"
 #include "support/fake_services.h"
 #include "support/game.h"
+#include "support/screen_stage.h"
 
 namespace pellido {
 namespace {
@@ -268,6 +269,7 @@ namespace {
 struct Link : Startup {
   Link() {
     ChooseGuest();
+    SkipTheFirstStory(*this);
     RunUntil(InMainScene);
     fakes.identity->chosenUser = "ana";
   }
@@ -395,6 +397,7 @@ TEST(LanguageTest, TheFirstStartFollowsTheDeviceAndLaterStartsKeepThePlayersChoi
 TEST(LoadingTest, TheBarEndsAtEightTenthsAndTheTimesAreReported) {
   Startup game;
   game.ChooseGuest();
+  SkipTheFirstStory(game);
   game.RunUntil([] { return LoadingManager::_State() == LoadingManager::eLoadingType::Complete; });
   EXPECT_TRUE(game.IsShown("LoadingManager/Bar"));
   game.RunFor(0.5f);
@@ -422,6 +425,7 @@ namespace {
 TEST(ServiceEventTest, AMaintenanceInTheLobbyKeepsTheDevicesProgressAndQuitsAfterOneDialog) {
   Startup game;
   game.ChooseGuest();
+  SkipTheFirstStory(game);
   game.CollectLobbyRewards();
   GameDataManager::getInstance()._SaveData.Gold = 777;
   game.backend.RaiseServiceEvent(services::ServiceEvent::Maintenance);

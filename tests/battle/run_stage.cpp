@@ -45,6 +45,8 @@ RunStage::RunStage()
             [](UIManager& ui) {
               fakes::InstallFakeServices();
               FillRunTables();
+              GameDataManager::getInstance()._TutorialData.PrologLevel =
+                  6;  // past the prologue, whose stage is not here
               ui.AddScreen<TestHud>();
               ui.AddScreen<TestChoice>();
               ui.AddScreen<TestPause>();

@@ -125,6 +125,7 @@ void ContentCheck::CheckAll() {
   CheckKoreanMarkers();
   CheckSounds();
   CheckStory();
+  CheckPrologue();
   CheckTutorialFloor();
 }
 
@@ -911,6 +912,30 @@ void ContentCheck::CheckSounds() {
   for (const auto& [key, where] : NamedSoundKeys()) {
     if (!registered.contains(key))
       problems_.push_back(fmt::format("{} plays \"{}\", which no sound channel lists", where, key));
+  }
+}
+
+// The name the prologue offers must pass its own check in every language, and its two texts with a number or a name
+// must leave a place for it.
+void ContentCheck::CheckPrologue() {
+  const auto& texts = TermTable::All();
+  const auto offered = texts.find("Dialog/Tut_Default_Username");
+  if (offered == texts.end()) return problems_.push_back("the prologue offers no name: Dialog/Tut_Default_Username");
+  for (const char* language : kLanguages) {
+    const auto name = offered->second.find(language);
+    if (name == offered->second.end()) {
+      problems_.push_back(fmt::format("the prologue offers no {} name", language));
+      continue;
+    }
+    CheckNickname(name->second);
+  }
+  for (const char* term : {"Dialog/Prol_03", "Dialog/Prol_Text_17"}) {
+    RequireText("Prolog", 0, "Text", term, 1);
+    const auto entry = texts.find(term);
+    if (entry == texts.end()) continue;
+    for (const auto& [language, text] : entry->second) {
+      if (Placeholders(text).empty()) problems_.push_back(fmt::format("{} ({}) has no {{0}}", term, language));
+    }
   }
 }
 

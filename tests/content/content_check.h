@@ -48,6 +48,7 @@ class ContentCheck {
   void CheckCodeTexts();
   void CheckKoreanMarkers();
   void CheckSounds();
+  void CheckPrologue();
   void CheckStory();
 
   const std::vector<std::string>& problems() const { return problems_; }

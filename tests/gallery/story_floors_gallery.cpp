@@ -1,6 +1,7 @@
-// The story scenes of floors 1 to 3, a picture of each page as it stands before it is turned.
+// The floor story scenes, a picture of each page as it stands before it is turned: Story_Floor1Before_Page0.png on.
 #include "gallery/gallery.h"
 #include "story/floor_play.h"
+#include "story/scenario_templates.h"
 
 namespace pellido {
 namespace {
@@ -18,24 +19,25 @@ void SnapEveryPage(GalleryGame& game, int index) {
   });
 }
 
+// Both scenes of the floor: before its run, at index 2 × floor − 1, and after it.
+void SnapFloor(int floor) {
+  const std::vector<ScenarioTemplate> templates = ScenarioTemplates();
+  const int before = floor * 2 - 1, after = floor * 2;
+  if (!templates.at(before) && !templates.at(after)) GTEST_SKIP() << "floor " << floor << " has no story yet";
+  GalleryGame game;
+  for (const int index : {before, after}) {
+    if (templates.at(index)) SnapEveryPage(game, index);
+  }
+}
+
 }  // namespace
 
-TEST(Gallery, StoryFloor1) {
-  GalleryGame game;
-  SnapEveryPage(game, 1);
-  SnapEveryPage(game, 2);
-}
-
-TEST(Gallery, StoryFloor2) {
-  GalleryGame game;
-  SnapEveryPage(game, 3);
-  SnapEveryPage(game, 4);
-}
-
-TEST(Gallery, StoryFloor3) {
-  GalleryGame game;
-  SnapEveryPage(game, 5);
-  SnapEveryPage(game, 6);
-}
+TEST(Gallery, StoryFloor1) { SnapFloor(1); }
+TEST(Gallery, StoryFloor2) { SnapFloor(2); }
+TEST(Gallery, StoryFloor3) { SnapFloor(3); }
+TEST(Gallery, StoryFloor4) { SnapFloor(4); }
+TEST(Gallery, StoryFloor5) { SnapFloor(5); }
+TEST(Gallery, StoryFloor6) { SnapFloor(6); }
+TEST(Gallery, StoryFloor7) { SnapFloor(7); }
 
 }  // namespace pellido

@@ -91,9 +91,13 @@ Node* MailCell(Game& game, std::string_view title) {
   return nullptr;
 }
 
+// The tool stamps its mail with the system's clock; a slow machine plays fewer frames than the seconds that pass, so
+// the game's clock is brought up to the tool's before it reads the mail.
 int SendMail(Game& game, const std::string& to, const std::string& title, const std::string& rewards) {
-  return RunAdmin(game.dataFolder(),
-                  {"mail", "--to", to, "--title", title, "--content", "From the ward office.", "--rewards", rewards});
+  const int status = RunAdmin(game.dataFolder(), {"mail", "--to", to, "--title", title, "--content",
+                                                  "From the ward office.", "--rewards", rewards});
+  if (const DateTime now = SystemClock().Now(); game.clock().Now() < now) game.clock().Set(now);
+  return status;
 }
 
 void ExpectToast(Game& game, std::string_view term) {
@@ -292,6 +296,9 @@ TEST(NoticeTest, CardsUnfoldToTheirTextAndFoldBackFromWhereTheyAre) {
 
   UINoticeCell& long_ = card("Long");
   ASSERT_GT(long_.ExpandHeight(), 600);
+  // Folded, the card previews two lines and ends them in an ellipsis.
+  EXPECT_EQ(long_._DescriptionText.Layout().lineCount, 2);
+  EXPECT_TRUE(long_._DescriptionText.Layout().isCut);
   game.Tap(long_._ExpandButton.node());
   game.RunFor(0.6f);
   EXPECT_FLOAT_EQ(long_.node().size.y, long_.ExpandHeight());
@@ -311,6 +318,7 @@ TEST(NoticeTest, CardsUnfoldToTheirTextAndFoldBackFromWhereTheyAre) {
   game.RunFor(0.6f);
   EXPECT_FLOAT_EQ(long_.node().size.y, UINoticeCell::FoldedHeight);
   EXPECT_FLOAT_EQ(long_._DescriptionText.node().size.y, UINoticeCell::FoldedTextHeight);
+  EXPECT_EQ(long_._DescriptionText.Layout().lineCount, 2);
   EXPECT_FALSE(long_._UrlButton.node().IsShown());
 }
 

@@ -7,6 +7,7 @@
 #include "story/tutorial_manager.h"
 #include "support/battle_tutorial_play.h"
 #include "support/fake_services.h"
+#include "support/story_taps.h"
 
 namespace pellido {
 namespace {
@@ -96,6 +97,32 @@ TEST(BattleTutorialTest, ANewPlayerPlaysTheBattleTutorialToTheLobby) {
     EXPECT_EQ(sent(milestone), 1) << milestone.name;
   }
   EXPECT_EQ(social->tutorials, 1);
+}
+
+// From an empty data folder: sign-in, the prologue with the name entry, then the battle tutorial into the lobby.
+TEST(BattleTutorialTest, AFirstStartLeadsThroughThePrologueIntoTheBattleTutorial) {
+  Game game;
+  SignInAsGuest(game);
+  bool isNamed = false;
+  for (float waited = 0; Tutorial()._IsTutorial && SavedStep() < 2; waited += kPhysicsStep) {
+    if (waited > 120) throw std::runtime_error("The prologue did not hand over");
+    if (!isNamed && game.CanTap("Prolog/Set/Card/Input")) {
+      // The field offers a name of its own: the player clears it and types theirs.
+      game.Tap("Prolog/Set/Card/Input");
+      game.Find("Prolog/Set/Card/Input").Get<TextField>()->SetText("");
+      game.Type("Mira");
+      game.Tap("Prolog/Set/Card/Register");
+      isNamed = true;
+    } else if (IsStoryPlaying()) {
+      TapStory(game);
+    } else {
+      game.Step();
+    }
+  }
+  EXPECT_TRUE(isNamed);
+  game.RunUntil([] { return !IsStoryPlaying(); }, 10);
+  EXPECT_EQ(GameDataManager::getInstance()._SaveData.Nickname, "Mira");
+  PlayFrom(game, 2);
 }
 
 // A restart repeats the saved step from its beginning, with what the earlier steps gave back, and plays on.

@@ -1,4 +1,5 @@
 // The scenes around floors 4 to 7, played from the stage's real list by a player who taps through every page.
+#include "foundation/data/localization.h"
 #include "story/floors/floor_4.h"
 #include "story/floors/floor_5.h"
 #include "story/floors/floor_6.h"
@@ -109,6 +110,51 @@ TEST_F(FloorLateTest, TheLastSceneNamesTheDoctorAndEndsOnTheOpenBannerSlidingThr
   EXPECT_GT(banner.position.x, 0);  // on its way out
   driver.RunFor(0.6f);
   EXPECT_FALSE(stage.story._IsAction);
+}
+
+constexpr std::array kLanguages{GameLanguage::English, GameLanguage::Korean, GameLanguage::Japanese,
+                                GameLanguage::ChineseTraditional};
+
+TEST_F(FloorLateTest, EveryLateLineFitsItsSpeechBoxInEachLanguage) {
+  GameDataManager::getInstance()._SaveData.Nickname = "Juno";
+  UIScenarioTextBoxes& boxes = *Start(7)._TextBoxes;
+  boxes.node().Show();
+  UIScenarioTextBox& pellidoBox = *boxes._PellidoTextBox;
+  pellidoBox.node().Show();
+  pellidoBox._MessageText->SetText(std::string(600, 'w'));
+  ASSERT_TRUE(pellidoBox._MessageText->Layout().isCut);  // the check can tell
+
+  for (const std::string_view language : kLanguages) {
+    Localization::SetCurrentLanguage(language);
+    for (const LateScene& late : LateScenes()) {
+      const FloorScript& table = late.table();
+      for (const FloorRow& row : table.rows) {
+        for (const FloorStep& step : row) {
+          if (!step.IsLine()) continue;
+          UIScenarioTextBox& box = step.op == FloorStep::Op::Pellido ? pellidoBox : *boxes._PlayerTextBox;
+          box.node().Show();
+          box._MessageText->SetText(UIScenarioTextBoxes::GetDialog(table.LineKey(step.number)));
+          EXPECT_FALSE(box._MessageText->Layout().isCut) << language << " " << table.LineKey(step.number);
+        }
+      }
+    }
+  }
+}
+
+TEST_F(FloorLateTest, EveryWritingOnALatePageFitsItsPlaceInEachLanguage) {
+  GameDataManager::getInstance()._SaveData.Nickname = "Juno";
+  for (const LateScene& late : LateScenes()) {
+    UIScenario_FloorScript& scene = Start(late.index);
+    for (const std::string_view language : kLanguages) {
+      Localization::SetCurrentLanguage(language);
+      scene.Localization();
+      for (const auto& [line, field] : scene.TextFields()) {
+        EXPECT_FALSE((*field)->Layout().isCut) << language << " " << scene.Script().LineKey(line);
+      }
+    }
+    stage.story.FinishScenario();
+    stage.WaitForTheEnd();
+  }
 }
 
 }  // namespace

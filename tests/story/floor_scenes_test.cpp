@@ -82,8 +82,7 @@ TEST_F(FloorStory, EveryScenePlaysItsTableToTheEndWithItsEventsAndLines) {
   int played = 0;
   for (const SceneCase& expected : kScenes) {
     SCOPED_TRACE(expected.eventName);
-    // A later floor's scenes join the list as they are written.
-    if (!templates.at(expected.index)) continue;
+    ASSERT_TRUE(templates.at(expected.index));
     TakeEvents();
     UIScenario_FloorScript& scene = StartFloorStory(game, expected.index);
     const FloorScript& table = scene.Script();
@@ -116,7 +115,7 @@ TEST_F(FloorStory, EveryScenePlaysItsTableToTheEndWithItsEventsAndLines) {
     game.RunUntil([] { return Scenes().FindAll<UIScenario_FloorScript>().empty(); });
     ++played;
   }
-  EXPECT_GE(played, 6);
+  EXPECT_EQ(played, static_cast<int>(kScenes.size()));
 }
 
 TEST_F(FloorStory, ASkipMidSceneFinishesAtOnceAndSendsNothingMore) {

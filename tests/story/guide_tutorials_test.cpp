@@ -9,6 +9,7 @@
 #include "support/fake_services.h"
 #include "support/game.h"
 #include "support/lobby_stage.h"
+#include "support/story_taps.h"
 
 namespace pellido {
 namespace {
@@ -41,6 +42,7 @@ class GuideGame : public ::testing::Test {
     CloseFirstVisitRewards(game);
     game.RunFor(1);
     game.Tap("Lobby/StartArea/Start");
+    WaitForTheRun(game);
     game.RunFor(3);
     game.Tap("Ingame/Top/Pause");
     game.RunFor(0.5f);
@@ -129,6 +131,8 @@ class GuideGame : public ::testing::Test {
     Read("Tut_05_01_02");
     ExpectRefused("EquipmentBox/Content/SpecialBox/OneTime");
     game.RunFor(1);
+    // The shop stopped on the boxes with the basic box's button in sight.
+    EXPECT_TRUE(game.CanTap("EquipmentBox/Content/BasicBox/OneTime"));
     game.Tap("EquipmentBox/Content/BasicBox/OneTime");
     game.RunUntil([] { return IsNow(ePanelId::EquipmentBoxEffect); });
     EXPECT_EQ(Save().GetElement(eItem::NormalEquipmentTicket), tickets);

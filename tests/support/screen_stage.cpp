@@ -6,6 +6,7 @@
 #include "foundation/scene_ids.h"
 #include "foundation/sound/sound_manager.h"
 #include "foundation/ui/kit.h"
+#include "story/scenario_manager.h"
 
 namespace pellido {
 namespace {
@@ -85,7 +86,9 @@ void SkipTheFirstStory(Driver& game) {
   constexpr int kBattleTutorialDone = 6;
   // A new guest's sign-in wipes the device, so the mark goes on the loaded state, which the routing reads later.
   game.RunUntil([] { return GameDataManager::_IsPulled(); });
-  if (Scenes().IsLoaded(kMainSceneName)) throw std::logic_error("The start-up has routed the player already");
+  const ScenarioManager* story = ScenarioManager::FindInstance();
+  if (story && (story->_IsAction || story->_IsInitialize))
+    throw std::logic_error("The start-up has routed the player already");
   GameDataManager::getInstance()._TutorialData.PrologLevel = kBattleTutorialDone;
 }
 

@@ -8,6 +8,9 @@ using namespace floor_steps;
 using namespace comic;
 using namespace story_art;
 
+// The bell's panel glows with the news.
+constexpr Color kBellGlow = Color::Hex(0xFFE39A);
+
 // --- Before floor 1: the player opens the clinic alone, and the first patient sneezes her way in. Pellido is still
 // charging after its calibration run, so it says nothing until the scene after.
 
@@ -102,7 +105,7 @@ std::vector<Page> UIScenario_Floor_1_Before::Pages() {
           Art(kCobweb, {0.42f, 0.34f}, 0.3f).Flipped()}},
         {kCloseUp,
          {Art(kDoorBell, {0.0f, 0.08f}, 0.62f).Moving(Piece::Move::Sway), Art(kDing, {0.0f, 0.06f}, 0.9f).Pulsing()},
-         Palette::Sun,
+         kBellGlow,
          1}}},
       // A flour cloud, and out of it the baker.
       {Layout::Two,

@@ -85,7 +85,7 @@ std::vector<Page> UIScenario_Floor_2_Before::Pages() {
       {Layout::TwoWide,
        {{kClinicInside, {Art(kConsole, {-0.14f, -0.5f}, 0.7f).Standing(), Art(kHandPoint, {0.26f, 0.02f}, 0.2f)}},
         {kClinicInside,
-         {Art(kConsole, {0.0f, -0.5f}, 0.6f).Standing(), Figure(kProud, {-0.02f, 0.08f}, 0.3f),
+         {Art(kConsole, {0.0f, -0.5f}, 0.6f).Standing(), Figure(kProud, {-0.02f, -0.06f}, 0.3f),
           Art(kSparkle, {0.26f, 0.3f}, 0.1f).Pulsing()}},
         {kClinicInside,
          {Art(kConsole, {-0.3f, -0.5f}, 0.82f).Standing(), Art(kScopeBeam, {0.06f, 0.0f}, 0.3f),

@@ -78,7 +78,7 @@ std::vector<Page> UIScenario_Floor_3_Before::Pages() {
           Art(kSteam, {-0.24f, 0.1f}, 0.26f).Bobbing()}},
         {kCloseUp,
          {Art(kMailbag, {0.0f, -0.5f}, 0.9f).Standing(), Art(kNote, {0.0f, 0.12f}, 0.5f).Turned(4),
-          Writing(28, {0.0f, 0.1f}, {0.46f, 0.3f})}}}},
+          Writing(28, {0.0f, 0.1f}, {0.3f, 0.24f})}}}},
       // The thermometer.
       {Layout::One,
        {{kCloseUp,
@@ -95,10 +95,11 @@ std::vector<Page> UIScenario_Floor_3_Before::Pages() {
           Art(kSparkle, {0.36f, 0.14f}, 0.08f).Pulsing()}}}},
       // Pellido into the beam.
       {Layout::Two,
-       {{kClinicInside, {Art(kConsole, {-0.1f, -0.5f}, 0.6f).Standing(), Figure(kProud, {-0.12f, 0.08f}, 0.3f)}},
+       {{kClinicInside, {Art(kConsole, {-0.1f, -0.5f}, 0.6f).Standing(), Figure(kProud, {-0.1f, -0.06f}, 0.3f)}},
         {kClinicInside,
          {Art(kConsole, {-0.3f, -0.5f}, 0.82f).Standing(), Art(kShrinkBeam, {-0.3f, 0.3f}, 0.4f),
-          Art(kBed, {0.26f, -0.5f}, 0.4f).Standing(), Art(kScopeBeam, {0.0f, 0.0f}, 0.3f)}}}},
+          Art(kBed, {0.26f, -0.5f}, 0.4f).Standing(), Person(kGusSick, {0.22f, -0.32f}, 0.46f).Turned(70),
+          Art(kScopeBeam, {0.0f, 0.0f}, 0.3f)}}}},
       // Inside: hot.
       {Layout::One,
        {{kInsideBody,

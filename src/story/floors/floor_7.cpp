@@ -15,6 +15,7 @@ constexpr std::string_view kMemory = "story/backdrops/floor7_memory";
 constexpr std::string_view kOrielSwollen = "story/cast/floor7_oriel_swollen";
 constexpr std::string_view kOrielHatOff = "story/cast/floor7_oriel_hatoff";
 constexpr std::string_view kOrielWell = "story/cast/floor7_oriel_well";
+constexpr std::string_view kOrielYoung = "story/cast/floor7_oriel_young";
 constexpr std::string_view kChild = "story/cast/floor7_child_back";
 constexpr std::string_view kToffeeJar = "story/props/floor7_toffee_jar";
 constexpr std::string_view kTooth = "story/props/floor7_tooth";
@@ -196,12 +197,13 @@ std::vector<Page> UIScenario_Floor_7_After::Pages() {
        {{kMemory,
          {Art(kFragments, {0.0f, -0.06f}, 0.66f).Moving(Piece::Move::Spin),
           Writing(4, {0.0f, 0.38f}, {0.8f, 0.14f}, true)}}}},
-      // What it remembers: a workbench, and a child who came every day to watch.
+      // What it remembers: a young Dr. Oriel at his workbench, and a child who came every day to watch.
       {Layout::One,
        {{kMemory,
-         {Art(kDesk, {0.1f, -0.5f}, 0.36f).Standing().Tinted(kRemembered), Figure(kIdle, {0.14f, -0.14f}, 0.2f),
-          Art(kSparkle, {0.26f, 0.04f}, 0.08f).Pulsing(), Art(kChild, {-0.26f, -0.5f}, 0.46f).Standing(),
-          Art(kJarAglow, {0.36f, -0.14f}, 0.18f).Standing()}}}},
+         {Art(kOrielYoung, {0.28f, -0.5f}, 0.62f).Standing().Tinted(kRemembered),
+          Art(kDesk, {0.04f, -0.5f}, 0.36f).Standing().Tinted(kRemembered), Figure(kIdle, {0.04f, -0.14f}, 0.2f),
+          Art(kSparkle, {0.16f, 0.04f}, 0.08f).Pulsing(), Art(kChild, {-0.34f, -0.5f}, 0.46f).Standing(),
+          Art(kQuestion, {-0.3f, 0.0f}, 0.1f).Bobbing()}}}},
       // The first patient: a scraped knee, and a name that came out wrong.
       {Layout::One,
        {{kMemory,
@@ -219,7 +221,7 @@ std::vector<Page> UIScenario_Floor_7_After::Pages() {
          .pieces = {Art(kTwins, {-0.36f, -0.5f}, 0.3f).Standing(), Art(kMara, {0.38f, -0.5f}, 0.36f).Standing(),
                     Art(kLio, {0.22f, -0.5f}, 0.34f).Standing(), Art(kHaddieHappy, {-0.2f, -0.5f}, 0.36f).Standing(),
                     Art(kOrielWell, {0.04f, -0.5f}, 0.38f).Standing(), Player({-0.06f, -0.5f}, 0.36f),
-                    Figure(kFlying, {0.1f, -0.1f}, 0.12f), Art(kBirds, {-0.3f, 0.34f}, 0.1f),
+                    Figure(kFlying, {-0.3f, 0.18f}, 0.12f), Art(kBirds, {-0.3f, 0.34f}, 0.1f),
                     Art(kSun, {0.38f, 0.36f}, 0.16f).Moving(Piece::Move::Spin)},
          .banner = kOpenBanner}}},
   };
