@@ -125,9 +125,9 @@ void KillWhileSaving(uint64_t seed, int kills, Tally& tally) {
   Random random(seed);
   Tally steps;
   const auto inChild = [&](const std::string& step, const std::function<void(Tally&)>& work) {
-    if (!RunCase(step, seed, work, steps, 300)) throw Finding(step + " failed");
+    if (!RunCase("kills", seed, work, steps, 300)) throw Finding("the " + step + " failed");
   };
-  inChild("kills-setup", [&](Tally&) {
+  inChild("setup", [&](Tally&) {
     FolderGame game(seed, folder.path());
     EnterLobbyAsGuest(game);
     MakeRich();
@@ -145,8 +145,7 @@ void KillWhileSaving(uint64_t seed, int kills, Tally& tally) {
     const std::vector<int> candidates =
         finished == 0 ? std::vector{onDevice, first} : std::vector{finished, finished + 1};
     // Every fifth restart plays on into the lobby, through the sign-in on the killed game service.
-    inChild("kills-restart",
-            [&](Tally& restart) { CheckRestart(seed, folder.path(), candidates, kill % 5 == 0, restart); });
+    inChild("restart", [&](Tally& restart) { CheckRestart(seed, folder.path(), candidates, kill % 5 == 0, restart); });
     onDevice = std::stoi(ReadLines(OnDeviceFile(folder.path())).at(0));
     for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
       if (entry.path().filename().string().starts_with("soak-expected-") &&
