@@ -63,8 +63,10 @@ class RandomPlayer {
 
   // From wherever the player is: back to the lobby and into a new run, as a player would find the way.
   void FindTheWayToARun() {
+    // The player's device is mended first: the network back, and its clock set right, as the game asks.
     Service()->SetReachable(true);
     Service()->SetReplyDelay(0);
+    Service()->SetServerClockOffset({});
     const int64_t start = game_.Frames();
     const auto timeLeft = [&] { return float(game_.Frames() - start) * kPhysicsStep < kWayBackSeconds; };
     while (timeLeft()) {
