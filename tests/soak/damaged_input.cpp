@@ -148,7 +148,7 @@ void DamageSavedBlocks(uint64_t seed, int inputs, Tally& tally) {
   EnterLobbyAsGuest(game);
   MakeRich();
   Random random(seed);
-  const std::vector<std::string> good = AccountBlocks();
+  std::vector<std::string> good = AccountBlocks();
   std::vector<std::string> keys(GameDataManager::RemoteGameDataColumns.begin(),
                                 GameDataManager::RemoteGameDataColumns.end());
   for (const char* key : GameDataManager::LocalGameDataColumns) keys.push_back(key);
@@ -163,7 +163,10 @@ void DamageSavedBlocks(uint64_t seed, int inputs, Tally& tally) {
     PlayerPrefs().SetString(key, original);  // the next damage is to one block of a good save
     if (isUnreadable && index < good.size() && i % kStartUpsEvery == 0) {
       const std::string emptyBlock = AccountBlocks()[index];
+      GameDataManager::_IsPulled() = false;  // the good save in memory again, or the quit would save the damage
+      GameDataManager::getInstance().GetGameDataAll();
       StartWithDamagedBlock(game, index, damaged, emptyBlock, good);
+      good = AccountBlocks();  // as the start-up has moved it on
     }
   }
   CheckLog(game);

@@ -12,7 +12,7 @@ struct Budget {
   int64_t framesPerPlay;
   int killsPerCase, inputsPerCase;
 };
-constexpr Budget kShort{12'000, 6, 400}, kLong{60'000, 10, 1'000};
+constexpr Budget kShort{12'000, 6, 400}, kLong{60'000, 25, 2'500};
 
 struct Part {
   std::string name;
@@ -59,22 +59,24 @@ int main(int argc, char** argv) {
   const Budget& budget = seconds > 0 || seed ? kLong : kShort;
   uint64_t nextSeed = seconds > 0 ? std::random_device()() : 1;
   Tally total;
-  bool passed = true;
+  std::vector<std::string> failures;
+  // A failure ends nothing: the soak goes on with the next seed and lists every one that failed at the end.
   do {
     for (const Part& part : Parts()) {
       if (!only.empty() && part.name != only) continue;
       const uint64_t caseSeed = seed.value_or(nextSeed++);
       fmt::print(stderr, "soak: {} seed {}\n", part.name, caseSeed);
-      passed = RunCase(
-                   part.name, caseSeed, [&](Tally& tally) { part.run(caseSeed, budget, tally); }, total,
-                   part.timeoutSeconds) &&
-               passed;
+      const auto play = [&](Tally& tally) { part.run(caseSeed, budget, tally); };
+      if (!RunCase(part.name, caseSeed, play, total, part.timeoutSeconds))
+        failures.push_back(fmt::format("--part {} --seed {}", part.name, caseSeed));
       if (seconds > 0 && timeUsed() > std::chrono::seconds(seconds)) break;
     }
-  } while (passed && !seed && seconds > 0 && timeUsed() < std::chrono::seconds(seconds));
+  } while (!seed && seconds > 0 && timeUsed() < std::chrono::seconds(seconds));
+  const bool passed = failures.empty();
 
   fmt::print("soak: {} cases, {} frames, {} kills, {} damaged inputs, {} dead-end checks, {} s: {}\n", total.cases,
              total.frames, total.kills, total.damaged, total.deadEndChecks,
              std::chrono::duration_cast<std::chrono::seconds>(timeUsed()).count(), passed ? "ok" : "FAILED");
+  for (const std::string& failure : failures) fmt::print("soak: repeat with scripts/soak {}\n", failure);
   return passed ? 0 : 1;
 }

@@ -45,7 +45,9 @@ class RandomPlayer {
   RandomPlayer(FolderGame& game, uint64_t seed) : game_(game), random_(seed) {}
 
   void Act() {
-    switch (Roll(random_, 0, 99)) {
+    const int roll = Roll(random_, 0, 99);
+    if (isTracing_) fmt::print(stderr, "soak: frame {} action {} on {}\n", game_.Frames(), roll, TopScreen());
+    switch (roll) {
       case 0 ... 39: return TapSomething();
       case 40 ... 47: return game_.TapAt(AnyPoint());
       case 48 ... 55: return game_.Drag(AnyPoint(), AnyPoint(), RollFloat(random_, 0.05f, 1.5f));
@@ -61,8 +63,10 @@ class RandomPlayer {
 
   // From wherever the player is: back to the lobby and into a new run, as a player would find the way.
   void FindTheWayToARun() {
+    // The player's device is mended first: the network back, and its clock set right, as the game asks.
     Service()->SetReachable(true);
     Service()->SetReplyDelay(0);
+    Service()->SetServerClockOffset({});
     const int64_t start = game_.Frames();
     const auto timeLeft = [&] { return float(game_.Frames() - start) * kPhysicsStep < kWayBackSeconds; };
     while (timeLeft()) {
@@ -100,7 +104,9 @@ class RandomPlayer {
   void TapSomething() {
     const std::vector<Node*> controls = TappableControls();
     if (controls.empty()) return game_.Step();
-    game_.TapAt(controls[size_t(Roll(random_, 0, int(controls.size()) - 1))]->WorldRect().Centre());
+    const Node& control = *controls[size_t(Roll(random_, 0, int(controls.size()) - 1))];
+    if (isTracing_) fmt::print(stderr, "soak: tap {}\n", control.Path());
+    game_.TapAt(control.WorldRect().Centre());
   }
 
   void LeaveAndReturn() {
@@ -178,6 +184,7 @@ class RandomPlayer {
 
   FolderGame& game_;
   Random random_;
+  bool isTracing_ = std::getenv("PELLIDO_SOAK_TRACE") != nullptr;  // each action, to follow a failure up
 
  public:
   int64_t damagedReplies = 0;

@@ -73,24 +73,17 @@ bool IsLoaded() { return GameDataManager::FindInstance() && GameDataManager::_Is
 
 // Starts the saving process, kills it after a random time, and returns the last save it said had finished, or 0.
 int KillASaver(uint64_t seed, const std::filesystem::path& folder, int first, Random& random) {
-  int ends[2];
-  if (pipe(ends) != 0) throw std::runtime_error("no pipe");
-  std::fflush(nullptr);
-  const pid_t saver = fork();
-  if (saver == 0) {
-    close(ends[0]);
-    SaveForever(seed, folder, first, ends[1]);
-  }
-  close(ends[1]);
+  const ChildProcess saver = StartChild([&](int report) -> int { SaveForever(seed, folder, first, report); });
   int finished = 0, generation = 0;
+  const auto heard = [&] { return read(saver.output, &generation, sizeof generation) == sizeof generation; };
   // Half the kills land in the start-up, before the first save is through.
-  if (Chance(random, 0.5) && read(ends[0], &generation, sizeof generation) == sizeof generation) finished = generation;
+  if (Chance(random, 0.5) && heard()) finished = generation;
   usleep(useconds_t(Roll(random, 0, kLongestLifeMs) * 1000));
-  kill(saver, SIGKILL);
-  while (read(ends[0], &generation, sizeof generation) == sizeof generation) finished = generation;
-  close(ends[0]);
+  kill(saver.pid, SIGKILL);
+  while (heard()) finished = generation;
+  close(saver.output);
   int status = 0;
-  waitpid(saver, &status, 0);
+  waitpid(saver.pid, &status, 0);
   if (!WIFSIGNALED(status)) throw Finding(fmt::format("the saving process ended by itself, status {}", status));
   return finished;
 }
@@ -125,9 +118,9 @@ void KillWhileSaving(uint64_t seed, int kills, Tally& tally) {
   Random random(seed);
   Tally steps;
   const auto inChild = [&](const std::string& step, const std::function<void(Tally&)>& work) {
-    if (!RunCase(step, seed, work, steps, 300)) throw Finding(step + " failed");
+    if (!RunCase("kills", seed, work, steps, 300)) throw Finding("the " + step + " failed");
   };
-  inChild("kills-setup", [&](Tally&) {
+  inChild("setup", [&](Tally&) {
     FolderGame game(seed, folder.path());
     EnterLobbyAsGuest(game);
     MakeRich();
@@ -145,8 +138,7 @@ void KillWhileSaving(uint64_t seed, int kills, Tally& tally) {
     const std::vector<int> candidates =
         finished == 0 ? std::vector{onDevice, first} : std::vector{finished, finished + 1};
     // Every fifth restart plays on into the lobby, through the sign-in on the killed game service.
-    inChild("kills-restart",
-            [&](Tally& restart) { CheckRestart(seed, folder.path(), candidates, kill % 5 == 0, restart); });
+    inChild("restart", [&](Tally& restart) { CheckRestart(seed, folder.path(), candidates, kill % 5 == 0, restart); });
     onDevice = std::stoi(ReadLines(OnDeviceFile(folder.path())).at(0));
     for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
       if (entry.path().filename().string().starts_with("soak-expected-") &&

@@ -36,22 +36,16 @@ std::string Quoted(const std::filesystem::path& path) {
 void StartSecondCopy() {
   if (!std::filesystem::exists(GameProgram())) throw Finding("the game program is not built beside the soak");
   TempFolder folder;
-  int ready[2];
-  if (pipe(ready) != 0) throw std::runtime_error("no pipe");
-  std::fflush(nullptr);
   // The first copy holds the folder as the game does, from its start to its end.
-  const pid_t first = fork();
-  if (first == 0) {
-    close(ready[0]);
+  const ChildProcess first = StartChild([&](int ready) {
     const DataFolder held(folder.path());
-    [[maybe_unused]] const ssize_t said = write(ready[1], "1", 1);
+    [[maybe_unused]] const ssize_t said = write(ready, "1", 1);
     pause();
-    _exit(0);
-  }
-  close(ready[1]);
+    return 0;
+  });
   char sign = 0;
-  if (read(ready[0], &sign, 1) != 1) throw Finding("the first copy could not hold the data folder");
-  close(ready[0]);
+  if (read(first.output, &sign, 1) != 1) throw Finding("the first copy could not hold the data folder");
+  close(first.output);
   const auto before = std::distance(std::filesystem::directory_iterator(folder.path()), {});
 
   int status = 0;
@@ -59,8 +53,8 @@ void StartSecondCopy() {
   const std::string said = RunAndListen(
       fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY {} --data-dir {}", Quoted(GameProgram()), Quoted(folder.path())),
       status);
-  kill(first, SIGTERM);
-  waitpid(first, nullptr, 0);
+  kill(first.pid, SIGTERM);
+  waitpid(first.pid, nullptr, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 1 || said.find("already running") == said.npos)
     throw Finding(fmt::format("a second copy on a held data folder said \"{}\" and ended with {}", said, status));
   if (std::distance(std::filesystem::directory_iterator(folder.path()), {}) != before)

@@ -95,14 +95,26 @@ Tally ReadTally(int pipe) {
 
 }  // namespace
 
-bool RunCase(const std::string& part, uint64_t seed, const std::function<void(Tally&)>& play, Tally& total,
-             int timeoutSeconds) {
+ChildProcess StartChild(const std::function<int(int output)>& child) {
   int ends[2];
   if (pipe(ends) != 0) throw std::runtime_error("no pipe");
   std::fflush(nullptr);
-  const pid_t child = fork();
-  if (child == 0) {
+  const pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("no fork");
+  if (pid == 0) {
     close(ends[0]);
+    const int status = child(ends[1]);
+    close(ends[1]);
+    std::fflush(nullptr);
+    std::exit(status);
+  }
+  close(ends[1]);
+  return {pid, ends[0]};
+}
+
+bool RunCase(const std::string& part, uint64_t seed, const std::function<void(Tally&)>& play, Tally& total,
+             int timeoutSeconds) {
+  const ChildProcess child = StartChild([&](int output) {
     alarm(unsigned(timeoutSeconds));  // a hang ends the child, and the parent names the seed
     Tally tally;
     int status = 0;
@@ -113,16 +125,13 @@ bool RunCase(const std::string& part, uint64_t seed, const std::function<void(Ta
       status = 1;
     }
     tally.cases = 1;
-    [[maybe_unused]] const ssize_t written = write(ends[1], &tally, sizeof tally);
-    close(ends[1]);
-    std::fflush(nullptr);
-    std::exit(status);
-  }
-  close(ends[1]);
-  const Tally tally = ReadTally(ends[0]);
-  close(ends[0]);
+    [[maybe_unused]] const ssize_t written = write(output, &tally, sizeof tally);
+    return status;
+  });
+  const Tally tally = ReadTally(child.output);
+  close(child.output);
   int status = 0;
-  waitpid(child, &status, 0);
+  waitpid(child.pid, &status, 0);
   total += tally;
   if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
   const std::string how =

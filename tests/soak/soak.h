@@ -64,6 +64,14 @@ std::string DamagedJson(Random& random);
 // The failures a logged line may tell of that are faults whatever the soak did.
 void CheckLog(const Driver& game);
 
+// A forked process of the soak's own, which speaks to its parent through a pipe.
+struct ChildProcess {
+  int pid;
+  int output;  // the read end, for the parent
+};
+// Forks a process that runs `child` with the write end of the pipe and exits with the status that it returns.
+ChildProcess StartChild(const std::function<int(int output)>& child);
+
 // Runs `play` in a child process and adds its tally. False, with the seed and the reason printed, if it failed.
 bool RunCase(const std::string& part, uint64_t seed, const std::function<void(Tally&)>& play, Tally& total,
              int timeoutSeconds);
