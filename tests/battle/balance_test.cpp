@@ -8,7 +8,6 @@
 #include "battle/units/player_manager.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/save/game_data_manager.h"
-#include "story/scenario_manager.h"
 #include "support/game.h"
 #include "support/loadout.h"
 #include "support/lobby_stage.h"
@@ -18,17 +17,6 @@ namespace pellido {
 namespace {
 
 IngameManager& Ingame() { return IngameManager::getInstance(); }
-
-void ComeHome(Game& game) {
-  SignInAsNewGuest(game);
-  game.RunUntil(
-      [] {
-        const ScenarioManager* story = ScenarioManager::FindInstance();
-        return story && story->_IsInitialize;
-      },
-      60);
-  CloseFirstVisitRewards(game);
-}
 
 struct Outcome {
   bool isVictory = false, isTimedOut = false;
