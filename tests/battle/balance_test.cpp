@@ -7,10 +7,10 @@
 #include "battle/run/ingame_manager.h"
 #include "battle/units/player_manager.h"
 #include "foundation/data/data_manager.h"
-#include "foundation/save/game_data_manager.h"
+#include "support/crowded_run.h"
+#include "support/floor_run.h"
 #include "support/game.h"
 #include "support/loadout.h"
-#include "support/lobby_stage.h"
 #include "support/run_bot.h"
 
 namespace pellido {
@@ -18,52 +18,25 @@ namespace {
 
 IngameManager& Ingame() { return IngameManager::getInstance(); }
 
-struct Outcome {
-  bool isVictory = false, isTimedOut = false;
-  float seconds = 0;
-  int kills = 0, wave = 0;
-};
-
-Outcome PlayFloor(uint64_t seed, int floor, const Loadout& loadout) {
-  Game game(seed);
-  ComeHome(game);
-  Wear(loadout);
-  StartFloor(game, floor);
-  RunBot bot(game);
-  // A run that outlasts a quarter of an hour of play, the bot dodging a boss it cannot hurt, counts as lost.
-  constexpr float kLongestRun = 15 * 60;
-  try {
-    bot.PlayToResult(kLongestRun);
-  } catch (const std::exception&) {
-    return {false, true, kLongestRun, Ingame()._CurrentKillEnemyCount, Ingame()._CurrentWaveIndex};
-  }
-  return {Ingame()._CurrentIsVictory, false, bot.secondsPlayed, Ingame()._CurrentKillEnemyCount,
-          Ingame()._CurrentWaveIndex};
-}
-
-std::vector<Outcome> Play(std::initializer_list<uint64_t> seeds, int floor, const Loadout& loadout) {
-  std::vector<Outcome> outcomes;
+std::vector<FloorOutcome> Play(std::initializer_list<uint64_t> seeds, int floor, const Loadout& loadout) {
+  std::vector<FloorOutcome> outcomes;
   for (const uint64_t seed : seeds) {
-    const Outcome outcome = PlayFloor(seed, floor, loadout);
+    const FloorOutcome outcome = PlayFloor(seed, floor, loadout);
     if (std::getenv("PELLIDO_BALANCE_LOG"))
-      std::printf("floor %d loadout %d/%d/%d seed %llu: %s in %.0f s at wave %d, %d kills\n", floor, loadout.grade,
-                  loadout.level, loadout.growthStep, static_cast<unsigned long long>(seed),
-                  outcome.isVictory    ? "won"
-                  : outcome.isTimedOut ? "timed out"
-                                       : "lost",
-                  outcome.seconds, outcome.wave, outcome.kills);
+      std::printf("floor %d loadout %d/%d/%d seed %llu: %s\n", floor, loadout.grade, loadout.level, loadout.growthStep,
+                  static_cast<unsigned long long>(seed), Describe(outcome).c_str());
     outcomes.push_back(outcome);
   }
   return outcomes;
 }
 
 int Wins(std::initializer_list<uint64_t> seeds, int floor, const Loadout& loadout) {
-  return static_cast<int>(std::ranges::count_if(Play(seeds, floor, loadout), &Outcome::isVictory));
+  return static_cast<int>(std::ranges::count_if(Play(seeds, floor, loadout), &FloorOutcome::isVictory));
 }
 
 // A new player is worn down on floor 10, never left dodging a boss they cannot hurt for as long as they like.
 TEST(BalanceTest, FloorTenIsLostOnANewSaveAndWonWithUpgrades) {
-  for (const Outcome& outcome : Play({11, 12, 13}, 10, kNewSave)) {
+  for (const FloorOutcome& outcome : Play({11, 12, 13}, 10, kNewSave)) {
     EXPECT_FALSE(outcome.isVictory);
     EXPECT_FALSE(outcome.isTimedOut);
   }

@@ -296,6 +296,9 @@ TEST(NoticeTest, CardsUnfoldToTheirTextAndFoldBackFromWhereTheyAre) {
 
   UINoticeCell& long_ = card("Long");
   ASSERT_GT(long_.ExpandHeight(), 600);
+  // Folded, the card previews two lines and ends them in an ellipsis.
+  EXPECT_EQ(long_._DescriptionText.Layout().lineCount, 2);
+  EXPECT_TRUE(long_._DescriptionText.Layout().isCut);
   game.Tap(long_._ExpandButton.node());
   game.RunFor(0.6f);
   EXPECT_FLOAT_EQ(long_.node().size.y, long_.ExpandHeight());
@@ -315,6 +318,7 @@ TEST(NoticeTest, CardsUnfoldToTheirTextAndFoldBackFromWhereTheyAre) {
   game.RunFor(0.6f);
   EXPECT_FLOAT_EQ(long_.node().size.y, UINoticeCell::FoldedHeight);
   EXPECT_FLOAT_EQ(long_._DescriptionText.node().size.y, UINoticeCell::FoldedTextHeight);
+  EXPECT_EQ(long_._DescriptionText.Layout().lineCount, 2);
   EXPECT_FALSE(long_._UrlButton.node().IsShown());
 }
 

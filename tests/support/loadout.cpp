@@ -17,8 +17,9 @@ void Wear(const Loadout& loadout) {
       // weapon kind, as a new save has it.
       const bool isSpecial = part != kWeaponPart && loadout.grade >= kFirstSpecialGrade;
       const int index = 10000 + part * 100 + (isSpecial ? 4 : 1);
-      Equipment piece(DataManager::getInstance()._DicEquipmentData.At(index), loadout.grade);
-      piece.LevelSet(loadout.level);
+      const DataManager& tables = DataManager::getInstance();
+      Equipment piece(tables._DicEquipmentData.At(index), loadout.grade);
+      piece.LevelSet(std::min(loadout.level, tables._DicEquipmentLevelData.At(loadout.grade).MaxLevel));
       save.AddEquipment(piece);
       save.SetEquipmentSelect(static_cast<eEquipmentPart>(part), piece.Key);
     }

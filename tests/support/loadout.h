@@ -5,7 +5,8 @@
 
 namespace pellido {
 
-// One piece of equipment on every part at a grade and level, and every growth line at a step (0: none).
+// One piece of equipment on every part at a grade and level (at most the grade's cap), and every growth line at a step
+// (0: none).
 struct Loadout {
   int grade = 0, level = 0, growthStep = 0;
 };

@@ -2,6 +2,7 @@
 // scenes, the floor select rows and the reward chests; and the enemy kinds they name.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include <vector>
@@ -37,10 +38,13 @@ double EnemyHp(int floor, int wave) { return 20 * FloorCurve(floor, 1.22, 1.03) 
 double EnemyPower(int floor, int wave) { return 4 * FloorCurve(floor, 1.2, 1.035) * (1 + 0.05 * (wave - 1)); }
 constexpr double kMidBossHp = 45, kFinalBossHp = 80, kBossPower = 3, kFirstFloorBossPower = 2;
 // A boss's hit points as so many germs of its wave. A new player on floor 1 has one weapon and few perks: its bosses
-// fall in well under a minute, so that the floor lasts about five.
+// fall in well under a minute, so that the floor lasts about five. From there they climb evenly to the full factors
+// by floor 10, as the kit does; a jump straight to them leaves a modest kit chipping at a final boss for ten minutes.
 double BossHpFactor(int floor, bool isFinal) {
-  if (floor == 1) return isFinal ? 9 : 7;
-  return isFinal ? kFinalBossHp : kMidBossHp;
+  constexpr int kFullFromFloor = 10;
+  const double first = isFinal ? 9 : 7, full = isFinal ? kFinalBossHp : kMidBossHp;
+  const double climbed = double(std::clamp(floor, 1, kFullFromFloor) - 1) / (kFullFromFloor - 1);
+  return first * std::pow(full / first, climbed);
 }
 
 int MidBossOf(int floor) { return kFirstEnemy + (floor * 2) % kEnemyKinds; }

@@ -10,8 +10,9 @@ using Quenda::Backend::BackendManager;
 
 constexpr Vec2 kWindow{980, 1560};
 constexpr float kCardWidth = 880;
-// The box of a card's texts: the title sits above it, the arrow and the link below.
-constexpr Edges kTextBox{44, 104, 44, 81};
+// The box of a card's texts: the title and the arrow sit above it, the link below. Folded, it holds the body's
+// two lines.
+constexpr Edges kTextBox{44, 100, 44, 60};
 constexpr Vec2 kUrlButton{300, 96};
 constexpr float kUrlGap = 10;
 constexpr float kArrowPunch = 0.5f;
