@@ -101,6 +101,7 @@ void UIEventSurgeryPanel::OnShown() {
 // so that the next visit finds a board that takes taps and a Back key that works.
 void UIEventSurgeryPanel::OnHidden() {
   if (isSequenceTileMapCover_) {
+    KillTweens(_TileMapTransform);
     isSequenceTileMapCover_ = false;
     isCreateTileMap_ = false;  // the grid may be half made: the next showing builds it at once
   }

@@ -231,8 +231,12 @@ TEST(MetaTest, MissionsSortClaimOnceAndGoWhereTheyAdvance) {
   MissionSaveData& boxes = *save._Achievements.Find(eAchievement::ButLoyalEuipmentBox);
   boxes.AchieveValue = 5;
   game.OpenMissions();
+  const Rect timer = game.ui().GetUIPanel<UIPanel>(ePanelId::Mission)->node().Find("Window/Body/Timer")->WorldRect();
   game.Tap("Mission/Window/Body/AchievementTab");
   game.Settle();
+  // Achievements have no daily reset: their list rises into the band of its timer.
+  const Node& achievements = *game.ui().GetUIPanel<UIPanel>(ePanelId::Mission)->node().Find("Window/Body/List");
+  EXPECT_GT(achievements.WorldRect().max.y, timer.min.y);
   const int step = boxes.Index;
   game.Tap(game.Row(eMissionType::Achievement, 10)._AchieveButton.node());
   game.CloseRewards();

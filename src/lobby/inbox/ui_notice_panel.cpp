@@ -19,9 +19,9 @@ constexpr float kArrowPunch = 0.5f;
 constexpr float kArrowPunchSeconds = 0.2f;
 
 const TextStyle kNoticeTitle = TextStyles::Heading.Sized(42).Aligned(Anchor::Left);
-// Folded, the body ends in an ellipsis instead of shrinking.
+// Folded, the body ends in an ellipsis instead of shrinking; two of its lines fill the folded height.
 const TextStyle kNoticeBody = [] {
-  TextStyle style = TextStyles::Caption.Sized(34).Aligned(Anchor::TopLeft);
+  TextStyle style = TextStyles::Caption.Sized(26).Aligned(Anchor::TopLeft);
   style.shrinksTo = 1;
   return style;
 }();
