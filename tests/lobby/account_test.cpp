@@ -37,7 +37,7 @@ int Gold() { return Wallet().GetElement(eItem::Gold); }
 services::LocalBackend& Service() { return static_cast<services::LocalBackend&>(*services::Platform().backend); }
 std::string Path(std::string_view root, std::string_view rest) { return std::string(root) + "/" + std::string(rest); }
 
-bool InMainScene() {
+bool IsMainSceneReady() {
   const UIManager* ui = UIManager::FindInstance();
   return Scenes().Active().name == kMainSceneName && ui && ui->_IsPulled();
 }
@@ -411,7 +411,7 @@ TEST(SettingsTest, AfterLinkingToAnotherAccountTheInboxListsOnlyThatAccountsMail
   game.Type("Dr Bo");
   game.Tap("IdentityPicker/Card/Add");
   SkipTheFirstStory(game);
-  game.RunUntil(InMainScene, 60);
+  game.RunUntil(IsMainSceneReady, 60);
   const std::string bo = UserManager::Instance()->MemberID;
   ASSERT_EQ(SendMail(game, bo, "For Bo", R"([{"Type": "Gem", "Amount": 5}])"), 0);
   CloseFirstVisitRewards(game);
@@ -459,7 +459,7 @@ TEST(SettingsTest, ASignOutOrDeletionTheServiceRefusesChangesNothing) {
   game.Type("Dr Cy");
   game.Tap("IdentityPicker/Card/Add");
   SkipTheFirstStory(game);
-  game.RunUntil(InMainScene, 60);
+  game.RunUntil(IsMainSceneReady, 60);
   CloseFirstVisitRewards(game);
   const std::string me = UserManager::Instance()->MemberID;
   Wallet()._SaveData.Gold = 2468;

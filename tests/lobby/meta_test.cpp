@@ -10,7 +10,6 @@
 #include "lobby/missions/ui_mission_cell.h"
 #include "lobby/missions/ui_mission_panel.h"
 #include "services/preferences/preference_store.h"
-#include "story/scenario_manager.h"
 #include "support/fake_services.h"
 #include "support/game.h"
 #include "support/lobby_stage.h"
@@ -21,14 +20,7 @@ namespace {
 // A new guest in the lobby of the real game, past the first visit's gifts and attendance.
 struct MetaGame : Game {
   explicit MetaGame(DateTime now = kTestStart) : Game(1, now) {
-    SignInAsNewGuest(*this);
-    RunUntil(
-        [] {
-          const ScenarioManager* story = ScenarioManager::FindInstance();
-          return story && story->_IsInitialize;
-        },
-        60);
-    CloseFirstVisitRewards(*this);
+    ComeHome(*this);
     RunFor(1);
   }
 
