@@ -177,11 +177,6 @@ void TutorialManager::SetActiveNarration(bool isActive, const std::string& narra
   narrationFade_ = FadeTo(_NarrationCanvas, 0, kNarrationFadeSeconds).OnComplete([this] { _NarrationCanvas.Hide(); });
 }
 
-Routine TutorialManager::HandBack() {
-  co_await NextFrame();
-  _IsTutorial = false;
-}
-
 // The growth and equipment-box lessons live in tutorial/.
 Routine TutorialManager::GrowthTutorialRoutine() { return GrowthTutorial::Play(*this); }
 Routine TutorialManager::EquipmentTutorialRoutine() { return EquipmentTutorial::Play(*this); }
