@@ -82,6 +82,8 @@ void TutorialManager::PrologTutorialStart(int index) {
     return;
   }
 
+  // The battle's lessons are drags and looks; a finger that taps would mislead.
+  _Unmask.AllowTapHint(false);
   if (IngameManager* ingame = IngameManager::FindInstance()) ingame->GameReset();
   UIManager& ui = UIManager::getInstance();
   ui.ActiveLobbyBar(false);
@@ -137,6 +139,7 @@ void TutorialManager::PrologTutorialFinish() {
     if (button) button->Show();
   }
   StopFinger();
+  _Unmask.AllowTapHint(true);
   _Unmask.node().Hide();
   _DialogBox->node().Hide();
   SetActiveNarration(false, "");
