@@ -82,6 +82,8 @@ void TutorialManager::PrologTutorialStart(int index) {
     return;
   }
 
+  // The battle's lessons are drags and looks; a finger that taps would mislead.
+  _Unmask.AllowTapHint(false);
   if (IngameManager* ingame = IngameManager::FindInstance()) ingame->GameReset();
   UIManager& ui = UIManager::getInstance();
   ui.ActiveLobbyBar(false);
@@ -137,6 +139,7 @@ void TutorialManager::PrologTutorialFinish() {
     if (button) button->Show();
   }
   StopFinger();
+  _Unmask.AllowTapHint(true);
   _Unmask.node().Hide();
   _DialogBox->node().Hide();
   SetActiveNarration(false, "");
@@ -175,11 +178,6 @@ void TutorialManager::SetActiveNarration(bool isActive, const std::string& narra
   }
   _NarrationCanvas.alpha = 1;
   narrationFade_ = FadeTo(_NarrationCanvas, 0, kNarrationFadeSeconds).OnComplete([this] { _NarrationCanvas.Hide(); });
-}
-
-Routine TutorialManager::HandBack() {
-  co_await NextFrame();
-  _IsTutorial = false;
 }
 
 // The growth and equipment-box lessons live in tutorial/.

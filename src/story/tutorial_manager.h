@@ -58,8 +58,6 @@ class TutorialManager : public Singleton<TutorialManager> {
   std::array<Node*, 5> RunObjects() const;
   void SetRunObjectsShown(bool shown);
   void StartBattleStep(int index, bool isPlayerStart);
-  // A scripted step that this build does not have yet gives the screen back at once.
-  Routine HandBack();
 
   // --- The battle tutorial's pieces.
   Routine StartPlayer();

@@ -4,6 +4,7 @@
 #include "battle/units/player_manager.h"
 #include "foundation/save/game_data_manager.h"
 #include "foundation/ui/ui_manager.h"
+#include "story/tutorial/ui_tap_finger.h"
 #include "story/tutorial_manager.h"
 #include "support/battle_tutorial_play.h"
 #include "support/fake_services.h"
@@ -97,6 +98,14 @@ TEST(BattleTutorialTest, ANewPlayerPlaysTheBattleTutorialToTheLobby) {
     EXPECT_EQ(sent(milestone), 1) << milestone.name;
   }
   EXPECT_EQ(social->tutorials, 1);
+
+  // The lobby's lessons teach taps: their highlight has its idle finger back.
+  UIUnmask& highlight = Tutorial()._Unmask;
+  highlight.node().Show();
+  highlight.SetUnmaskCustom(game.Find("LobbyBar/Tabs/Tab1"), false);
+  game.RunFor(UITapFinger::kReadySeconds + 0.2f);
+  EXPECT_TRUE(highlight._TapHint._TapFinger.IsShown());
+  highlight.node().Hide();
 }
 
 // From an empty data folder: sign-in, the prologue with the name entry, then the battle tutorial into the lobby.
@@ -215,6 +224,8 @@ TEST(BattleTutorialTest, TheSteeringLessonWaitsForTheFirstMove) {
   EXPECT_TRUE(Tutorial()._TapFinger.IsShown());
   game.RunFor(5);
   EXPECT_FALSE(Tutorial()._TapFinger.IsShown());
+  // The idle finger, which teaches a tap, stays away from a lesson in dragging.
+  EXPECT_FALSE(Tutorial()._Unmask._TapHint._TapFinger.IsShown());
   game.RunFor(20);
   EXPECT_TRUE(IsHighlighting());
   EXPECT_EQ(EnemyCount(), 1);

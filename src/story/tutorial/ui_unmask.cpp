@@ -153,12 +153,17 @@ void UIUnmask::FadeUnmask(Vec2 position, float duration, bool isInteractable) {
 
 void UIUnmask::SetInteractable(bool isInteractable) { DimBlocker().enabled = !isInteractable; }
 
+void UIUnmask::AllowTapHint(bool isAllowed) {
+  isTapHintAllowed_ = isAllowed;
+  if (!isAllowed) _TapHint.node().Hide();
+}
+
 // The idle finger points at the hole's centre, and starts its wait again with each new target.
 void UIUnmask::PlaceHint(bool isNewTarget) {
   const Node* hole = _FitRect.IsShownSelf() ? &_FitRect : _FitCustomRect.IsShownSelf() ? &_FitCustomRect : nullptr;
   Node& hint = _TapHint.node();
-  if (!hole || isNewTarget) hint.Hide();
-  if (!hole) return;
+  if (!hole || isNewTarget || !isTapHintAllowed_) hint.Hide();
+  if (!hole || !isTapHintAllowed_) return;
   const Vec2 centre = hole->WorldRect().Centre();
   hint.SetWorldPosition(centre);
   // The finger hangs below and to the right of what it points at, turned over wherever that would leave the screen.

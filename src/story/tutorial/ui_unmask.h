@@ -41,6 +41,8 @@ class UIUnmask : public Component {
   void FadeUnmask(Vec2 position, float duration, bool isInteractable);
   // True lets touches through the dimmed area; false keeps them from it.
   void SetInteractable(bool isInteractable);
+  // The idle finger teaches a tap; lessons that teach a drag keep it away.
+  void AllowTapHint(bool isAllowed);
 
   bool IsDimTakingTouches() const;
   bool IsRingRunning() const { return ring_.IsActive(); }
@@ -54,6 +56,7 @@ class UIUnmask : public Component {
 
   Tween ring_;
   Handle<Node> fit_;
+  bool isTapHintAllowed_ = true;
 };
 
 // The picture whose shape a hole over `target` should take: the target's own image, or else one that covers the
