@@ -188,7 +188,7 @@ class RandomPlayer {
   bool TapAWayOut() {
     for (const std::string_view way :
          {"Speech", "Reward/Confirm", "Confirm/Window/Confirm", "Confirm/Yes", "Confirm/Ok", "GiveUp", "Pause", "Close",
-          "Result/Lobby", "Lobby", "Home", "Ok", "Confirm"}) {
+          "LobbyBar/Tabs/Tab2", "Result/Lobby", "Lobby", "Home", "Ok", "Confirm"}) {
       if (!game_.CanTap(way)) continue;
       game_.Tap(way);
       game_.RunFor(0.3f);
