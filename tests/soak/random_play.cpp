@@ -199,7 +199,14 @@ class RandomPlayer {
 
   std::string TopScreen() const {
     const UIManager* ui = UIManager::FindInstance();
-    return ui ? fmt::format("panel {}", int(ui->GetNowPanelId())) : "none (no screen manager)";
+    if (!ui) return "none (no screen manager)";
+    const UIPanel* now = ui->GetUIPanel<UIPanel>(ui->GetNowPanelId());
+    const UIPanel* lobby = ui->GetUIPanel<UIPanel>(ePanelId::Lobby);
+    const auto state = [](const UIPanel* panel) {
+      return panel ? fmt::format("active {}, fading {}", panel->_IsActive, panel->_IsSequence) : "none";
+    };
+    return fmt::format("panel {} ({}; the lobby: {}; screens taken: {})", int(ui->GetNowPanelId()), state(now),
+                       state(lobby), ui->_IsPulled());
   }
 
   FolderGame& game_;
