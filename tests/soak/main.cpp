@@ -74,8 +74,8 @@ int main(int argc, char** argv) {
   } while (!seed && seconds > 0 && timeUsed() < std::chrono::seconds(seconds));
   const bool passed = failures.empty();
 
-  fmt::print("soak: {} cases, {} frames, {} kills, {} damaged inputs, {} dead-end checks, {} s: {}\n", total.cases,
-             total.frames, total.kills, total.damaged, total.deadEndChecks,
+  fmt::print("soak: {} cases, {} frames, {} kills, {} damaged inputs, {} dead-end checks, {} restarts, {} s: {}\n",
+             total.cases, total.frames, total.kills, total.damaged, total.deadEndChecks, total.restarts,
              std::chrono::duration_cast<std::chrono::seconds>(timeUsed()).count(), passed ? "ok" : "FAILED");
   for (const std::string& failure : failures) fmt::print("soak: repeat with scripts/soak {}\n", failure);
   return passed ? 0 : 1;

@@ -19,6 +19,7 @@ constexpr Vec2 kCanvasHalf{540, 960};
 constexpr int kActionsBetweenChecks = 400;
 // Long enough to close every popup, leave a run and sit through a story, but not to wait for a fix that never comes.
 constexpr float kWayBackSeconds = 240;
+constexpr int kBotFramesOnTheWay = 180;
 
 services::LocalBackend* Service() { return dynamic_cast<services::LocalBackend*>(services::Platform().backend.get()); }
 
@@ -71,8 +72,14 @@ class RandomPlayer {
     const auto timeLeft = [&] { return float(game_.Frames() - start) * kPhysicsStep < kWayBackSeconds; };
     while (timeLeft()) {
       if (InRun()) return;
+      StartAgainIfClosed();
       if (IsStoryPlaying()) {
         TapStory(game_);
+      } else if (IngameManager::FindInstance() && game_.CanTap("Joystick")) {
+        // A lesson that waits for Pellido to move: a thumb on the joystick, then the bot's play.
+        const Vec2 from{RollFloat(random_, -200, 200), RollFloat(random_, -400, 0)};
+        game_.Drag(from, from + Vec2{RollFloat(random_, -300, 300), RollFloat(random_, -300, 300)}, 0.8f);
+        PlayTheRun(kBotFramesOnTheWay, false);
       } else if (LobbyShows() && game_.CanTap("Lobby/StartArea/Start")) {
         game_.Tap("Lobby/StartArea/Start");
         game_.RunFor(1);
@@ -161,14 +168,27 @@ class RandomPlayer {
   // A run is played with the bot for a while, so that waves, perks, deaths and results come up too.
   void PlayTheRun() {
     if (!InRun()) return game_.Step();
+    PlayTheRun(Roll(random_, 60, 1200));
+  }
+  void PlayTheRun(int frames, bool whileInRun = true) {
     RunBot bot(game_);
-    for (int frames = Roll(random_, 60, 1200); frames > 0 && InRun(); --frames) bot.Step();
+    for (; frames > 0 && (InRun() || !whileInRun); --frames) bot.Step();
   }
 
+ public:
+  // A game that has closed itself, as it does after some errors or the player's farewell, is started again, as a
+  // player would.
+  void StartAgainIfClosed() {
+    if (!game_.app().IsQuitRequested()) return;
+    game_.Relaunch();
+    ++restarts;
+  }
+
+ private:
   bool TapAWayOut() {
     for (const std::string_view way :
          {"Speech", "Reward/Confirm", "Confirm/Window/Confirm", "Confirm/Yes", "Confirm/Ok", "GiveUp", "Pause", "Close",
-          "Result/Lobby", "Lobby", "Home", "Ok", "Confirm"}) {
+          "LobbyBar/Tabs/Tab2", "Result/Lobby", "Lobby", "Home", "Ok", "Confirm"}) {
       if (!game_.CanTap(way)) continue;
       game_.Tap(way);
       game_.RunFor(0.3f);
@@ -179,7 +199,14 @@ class RandomPlayer {
 
   std::string TopScreen() const {
     const UIManager* ui = UIManager::FindInstance();
-    return ui ? fmt::format("panel {}", int(ui->GetNowPanelId())) : "none (no screen manager)";
+    if (!ui) return "none (no screen manager)";
+    const UIPanel* now = ui->GetUIPanel<UIPanel>(ui->GetNowPanelId());
+    const UIPanel* lobby = ui->GetUIPanel<UIPanel>(ePanelId::Lobby);
+    const auto state = [](const UIPanel* panel) {
+      return panel ? fmt::format("active {}, fading {}", panel->_IsActive, panel->_IsSequence) : "none";
+    };
+    return fmt::format("panel {} ({}; the lobby: {}; screens taken: {})", int(ui->GetNowPanelId()), state(now),
+                       state(lobby), ui->_IsPulled());
   }
 
   FolderGame& game_;
@@ -187,7 +214,7 @@ class RandomPlayer {
   bool isTracing_ = std::getenv("PELLIDO_SOAK_TRACE") != nullptr;  // each action, to follow a failure up
 
  public:
-  int64_t damagedReplies = 0;
+  int64_t damagedReplies = 0, restarts = 0;
 };
 
 }  // namespace
@@ -207,6 +234,7 @@ void PlayRandomly(uint64_t seed, bool fromRichSave, int64_t frames, Tally& tally
   };
   for (int action = 1; game.Frames() < frames; ++action) {
     player.Act();
+    player.StartAgainIfClosed();
     CheckLog(game);
     if (action % kActionsBetweenChecks == 0) checkWay();
   }
@@ -214,6 +242,7 @@ void PlayRandomly(uint64_t seed, bool fromRichSave, int64_t frames, Tally& tally
   CheckLog(game);
   tally.frames += game.Frames();
   tally.damaged += player.damagedReplies;
+  tally.restarts += player.restarts;
 }
 
 }  // namespace pellido::soak

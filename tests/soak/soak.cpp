@@ -19,6 +19,7 @@ Tally& Tally::operator+=(const Tally& other) {
   damaged += other.damaged;
   deadEndChecks += other.deadEndChecks;
   cases += other.cases;
+  restarts += other.restarts;
   return *this;
 }
 

@@ -16,6 +16,7 @@ namespace pellido::soak {
 // What a case has put the game through, added up over the whole soak.
 struct Tally {
   int64_t frames = 0, kills = 0, damaged = 0, deadEndChecks = 0, cases = 0;
+  int64_t restarts = 0;  // the game closed itself during random play and was started again
   Tally& operator+=(const Tally& other);
 };
 
