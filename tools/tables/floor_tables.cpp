@@ -89,9 +89,9 @@ Json WaveRow(int floor, int wave) {
                      : midBoss                                                ? "MidBoss"
                      : shape.midBossWave > 0 && wave == shape.midBossWave + 1 ? "MidOver"
                                                                               : "Basic";
-  // A boss calls its crowd in, so that a player who cannot hurt it is worn down rather than dodging for ever. Floor
-  // 1's bosses, a new player's first, come with a thinner crowd.
-  const bool boss = midBoss || finalBoss, calmBoss = boss && floor <= 1;
+  // A boss calls its crowd in, so that a player who cannot hurt it is worn down rather than dodging for ever. The
+  // bosses of floors 1 and 2, which a new player meets with the kit they started with, come with a thinner crowd.
+  const bool boss = midBoss || finalBoss, calmBoss = boss && floor <= 2;
   std::vector<std::string> dex, speed, movement, weight, percentage;
   const std::vector<int> kinds = WaveKinds(floor, wave);
   for (size_t i = 0; i < kinds.size(); ++i) {
