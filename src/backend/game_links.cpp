@@ -69,6 +69,8 @@ void OverrideLocalSaveData(const Param& remoteData, const std::function<void(boo
   SavedState().OverrideLocalSaveData(remoteData, onComplete);
 }
 
+void RestoreUnreadableBlocks(const Param& remoteData) { SavedState().RestoreUnreadableBlocks(remoteData); }
+
 bool IsPrevUser() { return SavedState().IsPrevUser(); }
 void ResetSavedState() { SavedState().ResetGameDataAll(); }
 void ClearLocalSaveData() { SavedState().ClearLocalSaveData(); }

@@ -38,6 +38,8 @@ std::optional<Progress> ParseProgress(const std::string& saveDataJson);
 std::optional<Param> RemoteParam();
 const std::vector<std::string>& RemoteColumns();
 void OverrideLocalSaveData(const Param& remoteData, const std::function<void(bool)>& onComplete);
+// The blocks that the device could not read, taken from the row.
+void RestoreUnreadableBlocks(const Param& remoteData);
 // A saved state from before play time was counted.
 bool IsPrevUser();
 // The next start-up reads the blocks again.

@@ -70,6 +70,8 @@ void SaveLoadHelper::Resolve(const std::optional<TablePayload>& remotePayload,
   const auto remote = Game::ParseProgress(*saveData);
   if (remote && (takeRow || IsAhead(*remote, Game::LocalProgress())))
     return Game::OverrideLocalSaveData(columns, onComplete);
+  // A block that the device lost is still whole in the row, and uploading its defaults would lose it there too.
+  Game::RestoreUnreadableBlocks(columns);
   Upload(onComplete);
 }
 

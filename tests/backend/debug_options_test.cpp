@@ -11,7 +11,6 @@
 #include "lobby/home/ui_lobby_panel.h"
 #include "lobby/missions/ui_mission_cell.h"
 #include "services/settings.h"
-#include "story/scenario_manager.h"
 #include "support/fake_services.h"
 #include "support/game.h"
 #include "support/lobby_stage.h"
@@ -19,16 +18,6 @@
 
 namespace pellido {
 namespace {
-
-bool IsRouted() {
-  const ScenarioManager* story = ScenarioManager::FindInstance();
-  return story && story->_IsInitialize;
-}
-
-bool IsAtHome() {
-  const UIManager* ui = UIManager::FindInstance();
-  return IsRouted() && ui && ui->GetNowPanelId() == ePanelId::Lobby;
-}
 
 GameDataManager& Save() { return GameDataManager::getInstance(); }
 DebugOptions& Options() { return *Scenes().FindFirst<DebugOptions>(); }
@@ -40,9 +29,7 @@ class DebugOptionsTest : public testing::Test {
  protected:
   explicit DebugOptionsTest(std::string flavour = "Test") {
     services::GetSettings().flavour = std::move(flavour);
-    SignInAsNewGuest(game);
-    game.RunUntil(IsRouted, 60);
-    CloseFirstVisitRewards(game);
+    ComeHome(game);
     game.RunUntil(IsAtHome);
   }
 

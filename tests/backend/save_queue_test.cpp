@@ -3,6 +3,7 @@
 #include "backend/save_load_helper.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/save/game_data_manager.h"
+#include "services/preferences/preference_store.h"
 #include "support/driver.h"
 #include "support/fake_services.h"
 
@@ -214,6 +215,26 @@ TEST(ResolveTest, ARowAheadInAnyMeasureReplacesTheLocalBlocks) {
     local.Level = 4, local.Exp = 10, local.PlayTime = 100, local.ClearedWave = 2005;
     EXPECT_EQ(resolve.Replaces(each.remote), each.replaces) << each.remote.dump();
   }
+}
+
+TEST(ResolveTest, ABlockTheDeviceCouldNotReadComesBackFromTheRowRatherThanGoingUpEmpty) {
+  Resolve resolve;
+  GameDataManager& save = GameDataManager::getInstance();
+  save._Growth = {201005, 202010};
+  const Param row = *Game::RemoteParam();
+  services::PlayerPrefs().SetString("SaveGrowth", "{\"broken");
+  resolve.ExpectError("SaveGrowth cannot be read");
+  GameDataManager::_IsPulled() = false;
+  save.GetGameDataAll();
+  ASSERT_TRUE(save._Growth.empty());
+
+  std::optional<bool> answer;
+  SaveLoadHelper::Resolve(TablePayload{kTable, "row", row, "2030-05-15T12:00:00.000Z"},
+                          [&](bool isSuccess) { answer = isSuccess; });
+  EXPECT_EQ(answer, true);
+  EXPECT_THAT(save._Growth, testing::ElementsAre(201005, 202010));
+  ASSERT_FALSE(resolve.backend.SignedIn()->rows.empty()) << "the device is not behind, so its blocks go up";
+  EXPECT_EQ(resolve.backend.SignedIn()->rows.back().At("SaveGrowth"), *row.Find("SaveGrowth"));
 }
 
 TEST(ResolveTest, AColumnThatIsNoObjectKeepsTheLocalBlocks) {

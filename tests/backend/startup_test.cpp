@@ -28,8 +28,6 @@ using Quenda::Auth::UserManager;
 using Quenda::Backend::BackendManager;
 using services::Reply;
 
-bool InMainScene() { return Scenes().Active().name == kMainSceneName; }
-
 TEST(StartupTest, AFirstGuestIsWarnedThenSignedInWithANicknameAndAnUploadedRow) {
   Game game;
   fakes::Services& fakes = fakes::InstallFakeServices();

@@ -327,6 +327,11 @@ TEST_F(FieldTest, EveryPickupKindHasItsPictureAndAPerkFallsBackToItsOwn) {
   EXPECT_EQ(ObjectManager::GetPerformanceIcon(999999, true), nullptr);
 }
 
+TEST_F(FieldTest, BoughtGemsShowTheGemsPicture) {
+  EXPECT_NE(ObjectManager::GetItemIcon(eItem::Gem), nullptr);
+  EXPECT_EQ(ObjectManager::GetItemIcon(Item(eItem::PaidGem, 5, 0, 1)), ObjectManager::GetItemIcon(eItem::Gem));
+}
+
 TEST_F(FieldTest, APartBoxShowsTheBoxOfItsDisplayGrade) {
   auto& grades = DataManager::getInstance()._DicEquipmentLevelData;
   grades[7] = {.Index = 7, .Status = 1, .GradeLocal = 4};

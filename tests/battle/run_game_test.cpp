@@ -6,41 +6,15 @@
 #include "battle/units/player_manager.h"
 #include "foundation/save/game_data_manager.h"
 #include "foundation/scene_ids.h"
-#include "foundation/ui/ui_manager.h"
-#include "story/scenario_manager.h"
 #include "support/fake_services.h"
 #include "support/game.h"
 #include "support/lobby_stage.h"
 #include "support/run_bot.h"
-#include "support/story_taps.h"
 
 namespace pellido {
 namespace {
 
-bool IsRouted() {
-  const ScenarioManager* story = ScenarioManager::FindInstance();
-  return story && story->_IsInitialize;
-}
-
-bool IsAtHome() {
-  const UIManager* ui = UIManager::FindInstance();
-  return IsRouted() && ui && ui->GetNowPanelId() == ePanelId::Lobby;
-}
-
 IngameManager& Ingame() { return IngameManager::getInstance(); }
-
-// A new guest in the lobby, with the first-visit gifts collected.
-void ComeHome(Game& game) {
-  SignInAsNewGuest(game);
-  game.RunUntil(IsRouted, 60);
-  CloseFirstVisitRewards(game);
-}
-
-void StartTheFloor(Game& game) {
-  game.RunFor(1);
-  game.Tap("Lobby/StartArea/Start");
-  WaitForTheRun(game);
-}
 
 TEST(RunGameTest, ADodgingBotWinsFloorOneAndTheSaveKeepsWhatItWon) {
   Game game;

@@ -4,6 +4,7 @@
 // column.
 #pragma once
 
+#include <array>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -73,6 +74,12 @@ class ContentCheck {
   const DataManager& store_;
   std::vector<std::string> problems_;
 };
+
+inline constexpr std::array kLanguages{"en", "ko", "ja", "zh"};
+
+// The numbers in a text's {n} placeholders.
+std::set<int> Placeholders(const std::string& text);
+inline bool IsEquipmentKind(eItem type) { return type >= eItem::EquipmentHairPart && type <= eItem::Equipment; }
 
 // The bracketed pairs after a Hangul syllable that are none of the particle markers the game resolves.
 std::vector<std::string> UnknownKoreanMarkers(const std::string& text);

@@ -8,8 +8,6 @@
 namespace pellido {
 namespace {
 
-bool InMainScene() { return Scenes().Active().name == kMainSceneName; }
-
 // A new player on an empty device, signed in as a guest.
 struct NewPlayer : Game {
   NewPlayer() : fakes(fakes::InstallFakeServices()) {

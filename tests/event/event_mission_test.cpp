@@ -64,6 +64,12 @@ struct EventMissionGame : Game {
     RunUntil([this] { return CanTap(ui().GetUIPanel<UILobbyPanel>(ePanelId::Lobby)->_EventButton.node()); });
     Tap(ui().GetUIPanel<UILobbyPanel>(ePanelId::Lobby)->_EventButton.node());
     Settle();
+    // A season's first visit opens the help pages over the list: read them through.
+    if (IsOpen(ePanelId::EventTutorial)) {
+      save()._EventSaveData.IsActiveTutorial = true;
+      Back();
+      Settle();
+    }
   }
   // Plays a start's first visit to its end, closing every popup; answers the gold that the returned tools paid.
   int RunFirstVisit() {

@@ -7,8 +7,6 @@
 namespace pellido {
 namespace {
 
-bool InMainScene() { return Scenes().Active().index == kMainScene; }
-
 void SignInAsGuest(Game& game) {
   game.RunUntil([&] { return game.CanTap("GuestLogin") || InMainScene(); });
   if (InMainScene()) return;

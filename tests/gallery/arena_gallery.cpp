@@ -12,6 +12,7 @@
 #include "gallery/gallery.h"
 #include "support/hud_stage.h"
 #include "support/run_bot.h"
+#include "support/story_taps.h"
 
 namespace pellido {
 namespace {
@@ -149,7 +150,7 @@ TEST(Gallery, ArenaInPlay) {
   game.wallet._SaveData.UnlockedFloor = game.wallet._SaveData.SelectedFloor = 1;
   game.Settle(1);
   game.Tap("Start");
-  game.RunUntil([] { return IngameManager::getInstance()._CurrentGameState == eGameState::Ingame; }, 60);
+  WaitForTheRun(game);
   RunBot bot(game, RunBot::eSteering::Dodge);
   constexpr int kFrames = 20 * 60;
   for (int frame = 0; frame < kFrames; ++frame) bot.Step();

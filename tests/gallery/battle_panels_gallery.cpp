@@ -12,6 +12,7 @@
 #include "foundation/data/data_manager.h"
 #include "gallery/gallery.h"
 #include "support/run_bot.h"
+#include "support/story_taps.h"
 
 namespace pellido {
 namespace {
@@ -147,7 +148,7 @@ TEST(Gallery, RunPanelsInPlay) {
       bot.Step();
     }
   };
-  game.RunUntil([] { return IngameManager::getInstance()._CurrentGameState == eGameState::Ingame; }, 60);
+  WaitForTheRun(game);
   RunBot dodging(game, RunBot::eSteering::Dodge);
   playUntil(dodging, ePanelId::ChoosePerformance);
   game.RunFor(0.6f);

@@ -54,6 +54,8 @@ TEST(Gallery, Lobby) {
   game.RunUntil([&] { return game.CanTap("Reward/Confirm"); }, 60);
   Snap(game, "Lobby_DueDateReward");
   game.Tap("Reward/Confirm");
+  // The day's check-ins open over the lobby and hand out their gifts; the page is of the lobby behind them.
+  CloseFirstAttendance(game);
 
   GameDataManager& save = GameDataManager::getInstance();
   save._SaveData.Nickname = "Mina";

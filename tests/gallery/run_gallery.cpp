@@ -4,6 +4,7 @@
 #include "foundation/data/floor_data.h"
 #include "gallery/gallery.h"
 #include "support/run_bot.h"
+#include "support/story_taps.h"
 
 namespace pellido {
 namespace {
@@ -23,9 +24,8 @@ void PlayUntil(RunBot& bot, const std::function<bool()>& condition, float timeou
 TEST(Gallery, Run) {
   GalleryGame game;
   game.Tap("Lobby/StartArea/Start");
-  game.RunFor(1.2f);
+  WaitForTheRun(game);
   Snap(game, "Run_Entrance");
-  game.RunUntil([] { return Ingame()._CurrentGameState == eGameState::Ingame; });
 
   RunBot bot(game);
   PlayUntil(bot, [] { return Ingame()._CurrentTimer > 60 && Ingame()._CurrentGameState == eGameState::Ingame; });

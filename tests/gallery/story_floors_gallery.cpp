@@ -1,4 +1,6 @@
 // The floor story scenes, a picture of each page as it stands before it is turned: Story_Floor1Before_Page0.png on.
+// A page that holds lines is caught with its last line in the speech box; the last page of the scene after floor 7 is
+// caught with the open banner at rest in the middle of its slide.
 #include "gallery/gallery.h"
 #include "story/floor_play.h"
 #include "story/scenario_templates.h"
@@ -6,16 +8,29 @@
 namespace pellido {
 namespace {
 
+// The banner's page waits for no tap: it is caught in the middle of the banner's rest, and the scene then ends by
+// itself.
+void SnapBannerPage(GalleryGame& game, UIScenario_FloorScript& scene, const std::string& name, int page) {
+  const Node& banner = scene._ActionList.at(page)._Action.at(0)->node().Child(0);
+  game.RunUntil([&] { return banner.position.x >= 0; });
+  game.RunFor(UIScenario_FloorScript::kBannerRestSeconds / 2);
+  Snap(game, Format("{0}_Page{1}", name, page));
+  game.RunUntil([] { return !Stories()._IsAction; });
+}
+
 void SnapEveryPage(GalleryGame& game, int index) {
   UIScenario_FloorScript& scene = StartFloorStory(game, index);
   const std::string name = "Story_" + scene.EventName();
+  const int bannerPage = scene.Script().EndsOnBanner() ? static_cast<int>(scene._ActionList.size()) - 1 : -1;
   // The stage's cover fades off first.
   game.RunFor(ScenarioManager::kCoverFadeSeconds);
   // The last picture of a page before it turns is kept: a black fade or the closing dissolve would hide it.
   TapThroughStory(game, [&] {
     const bool ending = scene._FinishEffect && scene._FinishEffect->IsShown();
     if (ending || scene._FadeObject->IsShown()) return;
-    if (const int page = ShownPage(scene); page >= 0) Snap(game, Format("{0}_Page{1}", name, page));
+    const int page = ShownPage(scene);
+    if (page >= 0 && page == bannerPage) return SnapBannerPage(game, scene, name, page);
+    if (page >= 0) Snap(game, Format("{0}_Page{1}", name, page));
   });
 }
 
@@ -25,6 +40,7 @@ void SnapFloor(int floor) {
   const int before = floor * 2 - 1, after = floor * 2;
   if (!templates.at(before) && !templates.at(after)) GTEST_SKIP() << "floor " << floor << " has no story yet";
   GalleryGame game;
+  GameDataManager::getInstance()._SaveData.Nickname = "Juno";
   for (const int index : {before, after}) {
     if (templates.at(index)) SnapEveryPage(game, index);
   }

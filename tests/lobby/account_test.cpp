@@ -37,7 +37,7 @@ int Gold() { return Wallet().GetElement(eItem::Gold); }
 services::LocalBackend& Service() { return static_cast<services::LocalBackend&>(*services::Platform().backend); }
 std::string Path(std::string_view root, std::string_view rest) { return std::string(root) + "/" + std::string(rest); }
 
-bool InMainScene() {
+bool IsMainSceneReady() {
   const UIManager* ui = UIManager::FindInstance();
   return Scenes().Active().name == kMainSceneName && ui && ui->_IsPulled();
 }
@@ -296,6 +296,9 @@ TEST(NoticeTest, CardsUnfoldToTheirTextAndFoldBackFromWhereTheyAre) {
 
   UINoticeCell& long_ = card("Long");
   ASSERT_GT(long_.ExpandHeight(), 600);
+  // Folded, the card previews two lines and ends them in an ellipsis.
+  EXPECT_EQ(long_._DescriptionText.Layout().lineCount, 2);
+  EXPECT_TRUE(long_._DescriptionText.Layout().isCut);
   game.Tap(long_._ExpandButton.node());
   game.RunFor(0.6f);
   EXPECT_FLOAT_EQ(long_.node().size.y, long_.ExpandHeight());
@@ -315,6 +318,7 @@ TEST(NoticeTest, CardsUnfoldToTheirTextAndFoldBackFromWhereTheyAre) {
   game.RunFor(0.6f);
   EXPECT_FLOAT_EQ(long_.node().size.y, UINoticeCell::FoldedHeight);
   EXPECT_FLOAT_EQ(long_._DescriptionText.node().size.y, UINoticeCell::FoldedTextHeight);
+  EXPECT_EQ(long_._DescriptionText.Layout().lineCount, 2);
   EXPECT_FALSE(long_._UrlButton.node().IsShown());
 }
 
@@ -407,7 +411,7 @@ TEST(SettingsTest, AfterLinkingToAnotherAccountTheInboxListsOnlyThatAccountsMail
   game.Type("Dr Bo");
   game.Tap("IdentityPicker/Card/Add");
   SkipTheFirstStory(game);
-  game.RunUntil(InMainScene, 60);
+  game.RunUntil(IsMainSceneReady, 60);
   const std::string bo = UserManager::Instance()->MemberID;
   ASSERT_EQ(SendMail(game, bo, "For Bo", R"([{"Type": "Gem", "Amount": 5}])"), 0);
   CloseFirstVisitRewards(game);
@@ -455,7 +459,7 @@ TEST(SettingsTest, ASignOutOrDeletionTheServiceRefusesChangesNothing) {
   game.Type("Dr Cy");
   game.Tap("IdentityPicker/Card/Add");
   SkipTheFirstStory(game);
-  game.RunUntil(InMainScene, 60);
+  game.RunUntil(IsMainSceneReady, 60);
   CloseFirstVisitRewards(game);
   const std::string me = UserManager::Instance()->MemberID;
   Wallet()._SaveData.Gold = 2468;

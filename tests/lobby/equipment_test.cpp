@@ -2,6 +2,7 @@
 #include "foundation/save/game_data_manager.h"
 #include "foundation/ui/ui_manager.h"
 #include "lobby/equipment/equipment_rules.h"
+#include "lobby/equipment/ui_equipment_merge_effect_panel.h"
 #include "lobby/equipment/ui_equipment_merge_panel.h"
 #include "support/game.h"
 #include "support/lobby_stage.h"
@@ -88,6 +89,33 @@ TEST_F(EquipmentGame, WearingLevellingAndMergingRaiseTheTotalsAndOutliveARestart
   EXPECT_EQ(save()._Equipment.Find(worn)->Grade, 2);
   EXPECT_EQ(save()._Equipment.Find(worn)->MainAbility, 2);
   EXPECT_EQ(EquipmentRules::OverallStats().atk, merged.atk);
+}
+
+// A single merge has no list of raised pieces: its window ends under the change text, and its three inputs stand
+// centred; a merge-all keeps the full window for its list.
+TEST_F(EquipmentGame, TheMergeResultFitsWhatItShows) {
+  const Equipment target = Give(10201, 1);
+  const std::vector<Equipment> inputs{target, Give(10201, 1), Give(10201, 1)};
+  auto& popup = *ui().GetUIPanel<UIEquipmentMergeEffectPanel>(ePanelId::MergeEffect);
+  popup.OpenPanelSingle(target, inputs);
+  game.RunFor(2);
+  const Rect window = popup.node().Find("Window")->WorldRect();
+  const Rect change = popup.node().Find("Window/Texts/ChangePlate")->WorldRect();
+  EXPECT_TRUE(window.Contains(change.min) && window.Contains(change.max));
+  EXPECT_LT(change.min.y - window.min.y, 120);
+  float middle = 0;
+  for (const UIEquipmentSelectCell* cell : popup._SelectCell)
+    if (cell->node().IsShown()) middle += cell->node().WorldRect().Centre().x;
+  EXPECT_NEAR(middle / 3, window.Centre().x, 1);
+  const float singleHeight = window.Size().y;
+  ui().ReturnAddedPanel();
+  game.RunFor(1);
+
+  popup.OpenPanelAll(target, inputs, {target});
+  game.RunFor(2.5f);
+  EXPECT_GT(popup.node().Find("Window")->WorldRect().Size().y, singleHeight);
+  const Rect list = popup.node().Find("Window/AllList/Well")->WorldRect();
+  EXPECT_GT(list.min.y, popup.node().Find("Window")->WorldRect().min.y);
 }
 
 // A refusal changes nothing: short of gold, short of materials, or a grade that does not merge.

@@ -1,16 +1,10 @@
 #include "foundation/save/game_data_manager.h"
 #include "foundation/ui/ui_manager.h"
-#include "story/scenario_manager.h"
 #include "support/game.h"
 #include "support/lobby_stage.h"
 
 namespace pellido {
 namespace {
-
-bool IsRouted() {
-  const ScenarioManager* story = ScenarioManager::FindInstance();
-  return story && story->_IsInitialize;
-}
 
 TEST(LobbyGameTest, ANewPlayerArrivesInTheLobbyAndItsButtonsAnswer) {
   Game game;

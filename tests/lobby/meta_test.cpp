@@ -10,7 +10,6 @@
 #include "lobby/missions/ui_mission_cell.h"
 #include "lobby/missions/ui_mission_panel.h"
 #include "services/preferences/preference_store.h"
-#include "story/scenario_manager.h"
 #include "support/fake_services.h"
 #include "support/game.h"
 #include "support/lobby_stage.h"
@@ -21,14 +20,7 @@ namespace {
 // A new guest in the lobby of the real game, past the first visit's gifts and attendance.
 struct MetaGame : Game {
   explicit MetaGame(DateTime now = kTestStart) : Game(1, now) {
-    SignInAsNewGuest(*this);
-    RunUntil(
-        [] {
-          const ScenarioManager* story = ScenarioManager::FindInstance();
-          return story && story->_IsInitialize;
-        },
-        60);
-    CloseFirstVisitRewards(*this);
+    ComeHome(*this);
     RunFor(1);
   }
 
@@ -239,8 +231,12 @@ TEST(MetaTest, MissionsSortClaimOnceAndGoWhereTheyAdvance) {
   MissionSaveData& boxes = *save._Achievements.Find(eAchievement::ButLoyalEuipmentBox);
   boxes.AchieveValue = 5;
   game.OpenMissions();
+  const Rect timer = game.ui().GetUIPanel<UIPanel>(ePanelId::Mission)->node().Find("Window/Body/Timer")->WorldRect();
   game.Tap("Mission/Window/Body/AchievementTab");
   game.Settle();
+  // Achievements have no daily reset: their list rises into the band of its timer.
+  const Node& achievements = *game.ui().GetUIPanel<UIPanel>(ePanelId::Mission)->node().Find("Window/Body/List");
+  EXPECT_GT(achievements.WorldRect().max.y, timer.min.y);
   const int step = boxes.Index;
   game.Tap(game.Row(eMissionType::Achievement, 10)._AchieveButton.node());
   game.CloseRewards();

@@ -33,6 +33,15 @@ TEST(ScenarioManagerTest, APlayerWithAClearedWaveGoesStraightToTheLobby) {
   EXPECT_FALSE(Scenes().IsLoaded(kStorySceneName));
 }
 
+TEST(ScenarioManagerTest, AGrowthLessonLeftUnfinishedStartsAgainOnTheWayIntoTheLobby) {
+  Driver driver;
+  LobbyStage stage(
+      driver, [] { SetProgress(1005, 6, 1); }, true);
+  driver.RunUntil([] { return ScenarioManager::getInstance()._IsInitialize; });
+  EXPECT_EQ(stage.ui.GetNowPanelId(), ePanelId::Lobby);
+  EXPECT_TRUE(TutorialManager::getInstance()._IsTutorial);
+}
+
 TEST(ScenarioManagerTest, ANewPlayerSeesThePrologueOnlyOnceItStandsOnTheStage) {
   for (int prologLevel : {0, 1}) {
     Driver driver;

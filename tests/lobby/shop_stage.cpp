@@ -1,20 +1,12 @@
 #include "lobby/shop_stage.h"
 
 #include "lobby/shop/ui_purchased.h"
-#include "story/scenario_manager.h"
 #include "support/lobby_stage.h"
 
 namespace pellido {
 
 ShopGame::ShopGame(uint64_t seed) : Game(seed) {
-  SignInAsNewGuest(*this);
-  RunUntil(
-      [] {
-        const ScenarioManager* story = ScenarioManager::FindInstance();
-        return story && story->_IsInitialize;
-      },
-      60);
-  CloseFirstVisitRewards(*this);
+  ComeHome(*this);
   RunFor(3);  // the first-visit chain's toasts and dots settle
 }
 

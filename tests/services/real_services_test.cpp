@@ -26,8 +26,6 @@ using Quenda::Backend::BackendManager;
 using Quenda::Backend::NoticePayload;
 using services::FederationType;
 
-bool InMainScene() { return Scenes().Active().name == kMainSceneName; }
-
 // What the game's classifiers make of what the embedded service really answers.
 TEST(RealServicesTest, TheServiceFailsInWordsThatTheGameClassifies) {
   ServiceDriver game;

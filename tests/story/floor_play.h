@@ -19,10 +19,10 @@ inline UIScenario_FloorScript& StartFloorStory(Driver& game, int index) {
   return *scenes.front();
 }
 
-// The page shown now, or -1.
+// The page in front now, or -1. A page that its row leaves open stays shown under the ones after it.
 inline int ShownPage(const UIScenario_FloorScript& scene) {
-  for (size_t i = 0; i < scene._ActionList.size(); ++i) {
-    if (scene._ActionList[i]._Object->IsShown()) return static_cast<int>(i);
+  for (int i = static_cast<int>(scene._ActionList.size()) - 1; i >= 0; --i) {
+    if (scene._ActionList[i]._Object->IsShown()) return i;
   }
   return -1;
 }
@@ -35,6 +35,8 @@ inline int TapThroughStory(Driver& game, const std::function<void()>& beforeTap 
     game.RunFor(pause);
     if (!Stories()._IsAction) break;
     if (beforeTap) beforeTap();
+    // What it saw may have played the scene out.
+    if (!Stories()._IsAction) break;
     game.TapAt(kStoryPageMiddle);
     if (++taps > kMostTaps) throw std::runtime_error("the story never finished");
   }

@@ -1,6 +1,7 @@
 // The fourteen floor scenes, played from the story stage by taps: their events, pages, lines and endings.
 #include <nlohmann/json.hpp>
 
+#include "foundation/data/data_manager.h"
 #include "foundation/save/game_data_manager.h"
 #include "services/analytics/local_sinks.h"
 #include "services/platform.h"
@@ -87,6 +88,12 @@ TEST_F(FloorStory, EveryScenePlaysItsTableToTheEndWithItsEventsAndLines) {
     UIScenario_FloorScript& scene = StartFloorStory(game, expected.index);
     const FloorScript& table = scene.Script();
     EXPECT_EQ(scene.EventName(), expected.eventName);
+    // The run finds the scene through its floor's row, which must name this place in the stage's list.
+    const eScenarioType type =
+        table.kind == eFloorSceneKind::Before ? eScenarioType::BeforeFloor : eScenarioType::AfterFloor;
+    const FloorScenarioData* row = DataManager::getInstance().GetFloorScenarioData(table.floor, type);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->Index, expected.index);
     ASSERT_EQ(static_cast<int>(scene._ActionList.size()), expected.lists);
     ASSERT_EQ(static_cast<int>(table.rows.size()), expected.lists);
     for (int list = 0; list < expected.lists; ++list) {

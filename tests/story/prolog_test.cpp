@@ -70,6 +70,16 @@ struct PrologueGame : Game {
     }
     return events;
   }
+  // Whether the refusal toast is drawn over the stage: hiding it must change the picture, which it would not if the
+  // stage's backdrop covered it.
+  bool ToastIsDrawn() {
+    Node& toast = Find("ErrorBox");
+    const Bitmap shown = Picture();
+    toast.Hide();
+    const Bitmap hidden = Picture();
+    toast.Show();
+    return shown.pixels != hidden.pixels;
+  }
   // How often the chosen name was reported to the attribution client.
   long NamesReported() const {
     const std::string token = AttributionManager::TUTO_PROLOG_CREATE_NICKNAME;
@@ -110,7 +120,8 @@ TEST(PrologTest, ANewPlayerWakesPellidoNamesThemselvesAndGoesOnIntoTheBattleTuto
   };
   for (const auto& [name, toast] : refusals) {
     game.Register(name);
-    EXPECT_TRUE(game.Sees(Tr(toast))) << name;
+    EXPECT_EQ(game.TextOf("ErrorBox"), Tr(toast)) << name;
+    EXPECT_TRUE(game.ToastIsDrawn()) << name;
     EXPECT_EQ(game.State(), UIProlog::kNameEntryState) << name;
     EXPECT_EQ(Save()._TutorialData.PrologLevel, 0) << name;
     game.RunFor(3);  // the toast goes

@@ -11,8 +11,8 @@
 #include "battle/units/player_manager.h"
 #include "foundation/save/game_data_manager.h"
 #include "foundation/ui/ui_manager.h"
-#include "story/scenario_manager.h"
 #include "story/tutorial_manager.h"
+#include "support/lobby_stage.h"
 
 namespace pellido::BattleTutorialPlay {
 namespace {
@@ -30,11 +30,6 @@ constexpr float kCloseEnough = 0.05f;
 
 TutorialManager& Tutorial() { return TutorialManager::getInstance(); }
 int SavedStep() { return GameDataManager::getInstance()._TutorialData.PrologLevel; }
-
-bool IsRouted() {
-  const ScenarioManager* story = ScenarioManager::FindInstance();
-  return story && story->_IsInitialize;
-}
 
 bool IsSpeaking() {
   const TutorialManager* tutorial = TutorialManager::FindInstance();

@@ -13,7 +13,6 @@ namespace BattleTutorialPlay {
 
 TutorialManager& Tutorial();
 int SavedStep();  // `PrologLevel` in memory
-bool IsRouted();
 bool IsSpeaking();
 bool IsHighlighting();
 bool IsNarrating();

@@ -8,11 +8,8 @@
 #include "battle/units/player_manager.h"
 #include "battle/weapons/player_weapon.h"
 #include "foundation/data/data_manager.h"
-#include "foundation/ui/ui_manager.h"
-#include "story/scenario_manager.h"
 #include "support/lobby_stage.h"
 #include "support/shipped_perks.h"
-#include "support/story_taps.h"
 
 namespace pellido {
 namespace {
@@ -34,11 +31,6 @@ void Expect(bool condition, std::string_view what) {
   if (!condition) throw std::runtime_error(std::string(what));
 }
 
-bool IsRouted() {
-  const ScenarioManager* story = ScenarioManager::FindInstance();
-  return story && story->_IsInitialize;
-}
-
 // The highest ordinary level of the perk that brings this weapon. The special forms are left out, since one of them,
 // the cut across the screen, fells every ordinary germ it touches.
 const PerformanceInfoData* TopPerkFor(std::string_view weapon) {
@@ -51,30 +43,6 @@ const PerformanceInfoData* TopPerkFor(std::string_view weapon) {
 }
 
 }  // namespace
-
-void ComeHome(Game& game) {
-  SignInAsNewGuest(game);
-  game.RunUntil(IsRouted, 60);
-  CloseFirstVisitRewards(game);
-}
-
-bool IsAtHome() {
-  const UIManager* ui = UIManager::FindInstance();
-  return IsRouted() && ui && ui->GetNowPanelId() == ePanelId::Lobby;
-}
-
-void StartTheFloor(Game& game) {
-  constexpr std::string_view kStart = "Lobby/StartArea/Start";
-  constexpr int kPopupsAtMost = 10;
-  game.RunFor(1);
-  // Offers and news may pop up on the way home: Back closes them, as it would for a player.
-  for (int popup = 0; popup < kPopupsAtMost && !game.CanTap(kStart); ++popup) {
-    game.Back();
-    game.RunFor(1);
-  }
-  game.Tap(kStart);
-  WaitForTheRun(game);
-}
 
 Vec2 SpiralPlace(int index, float spacing) {
   return DirectionOf(float(index) * kGoldenAngle) * (spacing * std::sqrt(float(index) + 1));

@@ -5,14 +5,9 @@
 #pragma once
 
 #include "support/game.h"
+#include "support/lobby_stage.h"  // the way from a new guest to the run
 
 namespace pellido {
-
-// A new guest in the lobby, with the first visit's gifts collected.
-void ComeHome(Game& game);
-bool IsAtHome();
-// From the lobby's Start button to the first frame of play, closing what pops up in the lobby on the way.
-void StartTheFloor(Game& game);
 
 // A sunflower's spiral: evenly packed places round the origin, the first nearest.
 Vec2 SpiralPlace(int index, float spacing);

@@ -1,6 +1,7 @@
 #include "support/game.h"
 
 #include "app/scenes.h"
+#include "foundation/scene_ids.h"
 
 namespace pellido {
 
@@ -20,5 +21,7 @@ void Game::Launch() {
   AssembleGame(dataFolder());
   Step();
 }
+
+bool InMainScene() { return Scenes().Active().name == kMainSceneName; }
 
 }  // namespace pellido

@@ -24,4 +24,7 @@ class Game : public Driver {
   TempFolder folder_;
 };
 
+// The start-up has made the main scene the active one.
+bool InMainScene();
+
 }  // namespace pellido

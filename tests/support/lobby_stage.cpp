@@ -8,6 +8,7 @@
 #include "support/driver.h"
 #include "support/fake_services.h"
 #include "support/game.h"
+#include "support/story_taps.h"
 
 namespace pellido {
 namespace {
@@ -74,6 +75,35 @@ void CloseFirstAttendance(Driver& game) {
     }
     if (!tapped) game.Step();
   }
+}
+
+bool IsRouted() {
+  const ScenarioManager* story = ScenarioManager::FindInstance();
+  return story && story->_IsInitialize;
+}
+
+bool IsAtHome() {
+  const UIManager* ui = UIManager::FindInstance();
+  return IsRouted() && ui && ui->GetNowPanelId() == ePanelId::Lobby;
+}
+
+void ComeHome(Game& game) {
+  SignInAsNewGuest(game);
+  game.RunUntil(IsRouted, 60);
+  CloseFirstVisitRewards(game);
+}
+
+void StartTheFloor(Game& game) {
+  constexpr std::string_view kStart = "Lobby/StartArea/Start";
+  constexpr int kPopupsAtMost = 10;
+  game.RunFor(1);
+  // Offers and news may pop up on the way home: Back closes them, as it would for a player.
+  for (int popup = 0; popup < kPopupsAtMost && !game.CanTap(kStart); ++popup) {
+    game.Back();
+    game.RunFor(1);
+  }
+  game.Tap(kStart);
+  WaitForTheRun(game);
 }
 
 void FillSampleFloors() {

@@ -40,4 +40,13 @@ void CloseFirstVisitRewards(Driver& game);
 // Closes the attendance screens of the first visit and the days they paid, as a player would.
 void CloseFirstAttendance(Driver& game);
 
+// The start-up has routed the player: to the lobby, a tutorial or a story.
+bool IsRouted();
+// Routed, with the lobby home on top.
+bool IsAtHome();
+// A new guest in the lobby, with the first visit's gifts collected.
+void ComeHome(Game& game);
+// From the lobby's Start button to the first frame of play, closing what pops up in the lobby on the way.
+void StartTheFloor(Game& game);
+
 }  // namespace pellido

@@ -110,15 +110,8 @@ Json SubAbilityRow(int index, const SubAbility& sub) {
     row[fmt::format("ConditionType{:02}", trigger)] = trigger == 1 ? sub.condition : "";
     row[fmt::format("ConditionParam{:02}", trigger)] = trigger == 1 ? sub.conditionParam : 0;
   }
-  row.update(Json{{"ResetType", sub.reset},
-                  {"ResetParam", sub.resetParam},
-                  {"AttackMultiply", 0},
-                  {"AttackDuration", 0},
-                  {"AttackSize", 0},
-                  {"BulletCount", 0},
-                  {"BulletSpeed", 0},
-                  {"DotMultiply", 0},
-                  {"DotTimeTerm", 0}});
+  row.update(Json{{"ResetType", sub.reset}, {"ResetParam", sub.resetParam}});
+  row.update(NoAttack());
   return row;
 }
 

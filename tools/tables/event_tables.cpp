@@ -1,4 +1,5 @@
 // The event board: stages of each season, the hidden enemies, the reward pools and the event missions.
+#include <utility>
 #include <vector>
 
 #include "tools/tables/table_maker.h"
@@ -123,6 +124,12 @@ void AddEventTables(Tables& tables) {
       SetReward(row, 0, "EventUseItem", mission.tools, mission.tool);
       missions.push_back(row);
     }
+  }
+  // The help pages show one finished and one unfinished mission of no season; being no season's, they pay nothing.
+  for (const auto& [index, condition] : {std::pair{302001, 20}, std::pair{303001, 300}}) {
+    Json row{{"Index", index}, {"Status", 1}, {"Season", 0}, {"Condition", condition}};
+    SetReward(row, 0, "EventUseItem", 3, 0);
+    missions.push_back(row);
   }
   for (const Enemy& enemy : kEnemies) {
     enemies.push_back(

@@ -264,16 +264,8 @@ Json InfoRow(const Perk& perk, int level) {
     row.update(WeaponLevel(perk, level));
     if (!timed) row["ConditionParam"] = 0;
   } else {
-    row.update(Json{{"AttackMultiply", 0},
-                    {"AttackDuration", 0},
-                    {"AttackSize", 0},
-                    {"BulletCount", 0},
-                    {"BulletSpeed", 0},
-                    {"DotMultiply", 0},
-                    {"DotTimeTerm", 0},
-                    {"Param01", perk.perLevel * level},
-                    {"Param02", 0},
-                    {"Param03", 0}});
+    row.update(NoAttack());
+    row.update(Json{{"Param01", perk.perLevel * level}, {"Param02", 0}, {"Param03", 0}});
   }
   return row;
 }
@@ -317,30 +309,23 @@ void AddPerkTables(Tables& tables) {
                           {"Equipment", 0},
                           {"Floor", 0}});
     const std::string key = std::to_string(bonus.index);
-    infos.push_back({{"Index", bonus.index},
-                     {"Status", 1},
-                     {"Type", "Bonus"},
-                     {"Level", 0},
-                     {"Special", 0},
-                     {"LocalKeyTitle", "Perk_" + key},
-                     {"LocalKeyExp", "Perk_" + key + "_Exp"},
-                     {"AbilityType", bonus.ability},
-                     {"AbilityParam", bonus.param},
-                     {"AbilityDuration", 0},
-                     {"ConditionType", "None"},
-                     {"ConditionParam", 0},
-                     {"ResetType", "None"},
-                     {"ResetParam", 0},
-                     {"AttackMultiply", 0},
-                     {"AttackDuration", 0},
-                     {"AttackSize", 0},
-                     {"BulletCount", 0},
-                     {"BulletSpeed", 0},
-                     {"DotMultiply", 0},
-                     {"DotTimeTerm", 0},
-                     {"Param01", bonus.amount},
-                     {"Param02", 0},
-                     {"Param03", 0}});
+    Json info{{"Index", bonus.index},
+              {"Status", 1},
+              {"Type", "Bonus"},
+              {"Level", 0},
+              {"Special", 0},
+              {"LocalKeyTitle", "Perk_" + key},
+              {"LocalKeyExp", "Perk_" + key + "_Exp"},
+              {"AbilityType", bonus.ability},
+              {"AbilityParam", bonus.param},
+              {"AbilityDuration", 0},
+              {"ConditionType", "None"},
+              {"ConditionParam", 0},
+              {"ResetType", "None"},
+              {"ResetParam", 0}};
+    info.update(NoAttack());
+    info.update(Json{{"Param01", bonus.amount}, {"Param02", 0}, {"Param03", 0}});
+    infos.push_back(std::move(info));
   }
   tables["Performance_Condition"] = conditions;
   tables["Performance_Info"] = infos;

@@ -28,6 +28,11 @@ int Rounded(double value, int step) { return static_cast<int>(std::lround(value 
 
 Json Pair(const std::string& key, const Json& value) { return Json{{"Key", key}, {"Value", value}}; }
 
+Json NoAttack() {
+  return Json{{"AttackMultiply", 0}, {"AttackDuration", 0}, {"AttackSize", 0}, {"BulletCount", 0},
+              {"BulletSpeed", 0},    {"DotMultiply", 0},    {"DotTimeTerm", 0}};
+}
+
 void SetReward(Json& row, int slot, const std::string& type, int amount, int index, int grade) {
   const std::string n = std::to_string(slot);
   row["Type_" + n] = type;

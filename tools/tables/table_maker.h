@@ -39,5 +39,7 @@ int Rounded(double value, int step = 1);
 Json Pair(const std::string& key, const Json& value);
 // A reward in the four columns Type_n, Amount_n, Index_n and Grade_n.
 void SetReward(Json& row, int slot, const std::string& type, int amount, int index = 0, int grade = 1);
+// The attack columns of an ability that fires nothing of its own, all zero.
+Json NoAttack();
 
 }  // namespace pellido::tablegen

@@ -81,6 +81,8 @@ const Sprite* ObjectManager::GetItemIcon(eItem type) { return GetItemIcon(Item(t
 const Sprite* ObjectManager::GetItemIcon(const Item& item) {
   // A part box is drawn as a box of its grade; the corner mark names the part.
   if (IsPartBox(item.Type)) return GetEquipmentGradeIcon(item.Grade);
+  // Bought gems are gems to the player: the tooltip names them so too.
+  if (item.Type == eItem::PaidGem) return GetItemIcon(eItem::Gem);
   return FindSprite(IconKey(item));
 }
 

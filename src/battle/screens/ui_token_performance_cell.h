@@ -10,7 +10,7 @@ class UIPausePerformanceCell;
 
 class UITokenPerformanceCell : public Component {
  public:
-  static constexpr Vec2 kSize{860, 122};
+  static constexpr Vec2 kSize{860, 132};
 
   UITokenPerformanceCell();
 

@@ -46,12 +46,12 @@ void PlaySound(std::string_view key) {
   if (SoundManager* sound = SoundManager::FindInstance()) sound->Play(key);
 }
 
-// "upgrade_01" for one upgrade, "upgrade_02" for three, "upgrade_03" for five.
 constexpr float kResultListTop = 110, kResultButtonRoom = 230;
 constexpr float kResultWindowBottom = -40;  // where a short window stands, just over the reel
 constexpr float kResultScreenMargin = 40;
 constexpr float kResultRibbonOverhang = 75;  // the title ribbon stands this far above the window
 
+// "upgrade_01" for one upgrade, "upgrade_02" for three, "upgrade_03" for five.
 std::string CelebrationOf(int upgrades) { return Format("upgrade_{0:00}", upgrades / 2 + 1); }
 
 }  // namespace

@@ -51,8 +51,6 @@ void Skeleton::Queue(int track, std::string_view animation, bool loop, float mix
   Enqueue(track, {&ClipNamed(animation), loop, mix});
 }
 
-void Skeleton::QueueClear(int track, float mix) { Enqueue(track, {nullptr, false, mix}); }
-
 void Skeleton::Enqueue(int track, Entry entry) {
   if (!tracks_.at(track).current.clip && tracks_[track].queue.empty()) return Begin(track, entry);
   tracks_[track].queue.push_back(entry);

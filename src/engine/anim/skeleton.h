@@ -40,9 +40,8 @@ class Skeleton : public Graphic {
   void Play(int track, std::string_view animation, bool loop, float mix = kDefaultMix);
   // Follows when what is ahead of it ends, or finishes its current lap.
   void Queue(int track, std::string_view animation, bool loop, float mix = kDefaultMix);
-  // Fades the track out, now or after what is queued.
+  // Fades the track out now.
   void ClearTrack(int track, float mix = 0);
-  void QueueClear(int track, float mix = kDefaultMix);
   // Back to the resting pose at once.
   void ClearTracks() { tracks_ = {}; }
   // Empty when the track plays nothing.

@@ -12,7 +12,6 @@ class Camera : public Component {
 
   static Camera* Main();
 
-  Rect ViewRect() const { return WorldToCanvasTransform().Inverse().Bounds(kCanvasRect); }
   Vec2 WorldToCanvas(Vec2 world) const { return WorldToCanvasTransform().Point(world); }
   Vec2 CanvasToWorld(Vec2 canvas) const { return WorldToCanvasTransform().Inverse().Point(canvas); }
   Affine WorldToCanvasTransform() const;

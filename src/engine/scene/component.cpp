@@ -29,8 +29,6 @@ void Component::CancelCall(uint64_t id) {
   if (id != 0) AppState<Scheduler>().CancelCalls(*this, id);
 }
 
-void Component::CancelAllCalls() { AppState<Scheduler>().CancelCalls(*this, 0); }
-
 void Component::DestroyComponent() { node_->Remove(*this); }
 
 void Component::SetTicking(bool ticking) {

@@ -22,7 +22,6 @@ class Component : public Object {
   // Scaled time. Survives hiding and StopAllRoutines; ends on despawn and destruction.
   uint64_t CallLater(float seconds, Action action);
   void CancelCall(uint64_t id);
-  void CancelAllCalls();
 
   // Removes this component and leaves its node.
   void DestroyComponent();

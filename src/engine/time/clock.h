@@ -14,7 +14,6 @@ class Clock {
 
   DateTime Now() const { return ToLocal(UtcNow()); }
   DateTime ToLocal(DateTime utc) const { return utc + UtcOffset(); }
-  DateTime ToUtc(DateTime local) const { return local - UtcOffset(); }
 };
 
 class SystemClock final : public Clock {

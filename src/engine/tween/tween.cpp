@@ -67,11 +67,6 @@ bool Tween::IsActive() const {
   return state && state->IsActive();
 }
 
-float Tween::Elapsed() const {
-  const auto state = state_.lock();
-  return state ? std::max(0.f, static_cast<float>(state->elapsed) - state->delay) : 0;
-}
-
 void Tween::Kill() const { With(state_, &TweenState::ended, true); }
 
 void Tween::Complete() const {
@@ -135,15 +130,8 @@ Tween MoveXTo(Node& node, float x, float seconds) { return TweenField(node, node
 Tween MoveYTo(Node& node, float y, float seconds) { return TweenField(node, node.position.y, y, seconds); }
 Tween ScaleTo(Node& node, Vec2 scale, float seconds) { return TweenField(node, node.scale, scale, seconds); }
 Tween ScaleTo(Node& node, float scale, float seconds) { return ScaleTo(node, {scale, scale}, seconds); }
-Tween RotateTo(Node& node, float degrees, float seconds) { return TweenField(node, node.rotation, degrees, seconds); }
 Tween ResizeTo(Node& node, Vec2 size, float seconds) { return TweenField(node, node.size, size, seconds); }
 Tween FadeTo(Node& node, float alpha, float seconds) { return TweenField(node, node.alpha, alpha, seconds); }
-
-Tween MoveToWorld(Node& node, Vec2 world, float seconds) {
-  const auto from = std::make_shared<Vec2>();
-  const auto apply = [&node, from, world](float t) { node.SetWorldPosition(Lerp(*from, world, t)); };
-  return Animate(node, seconds, apply, [&node, from] { *from = node.WorldPosition(); });
-}
 
 Tween MoveBy(Node& node, Vec2 offset, float seconds) {
   return Animate(node, seconds, [&node, offset, last = 0.f](float t) mutable {
@@ -200,7 +188,5 @@ void CompleteTweens(std::string_view id) {
 void CompleteAllTweens() {
   for (const Tween& tween : AppState<TweenRunner>().Matching([](const TweenState&) { return true; })) tween.Complete();
 }
-
-bool IsTweening(const Object& target) { return !TweensOf(target).empty(); }
 
 }  // namespace engine

@@ -36,7 +36,6 @@ class Tween {
   Tween OnComplete(Action action) const;
 
   bool IsActive() const;
-  float Elapsed() const;
   // Stops where it is, without the completion callback.
   void Kill() const;
   // Jumps to the end, with the completion callback. An endless loop has no end and is left alone.
@@ -82,14 +81,12 @@ Tween Timer(const Object& target, float seconds);
 Tween MoveTo(Node& node, Vec2 position, float seconds);
 Tween MoveXTo(Node& node, float x, float seconds);
 Tween MoveYTo(Node& node, float y, float seconds);
-Tween MoveToWorld(Node& node, Vec2 world, float seconds);
 // Adds its share each frame, so it combines with other movement.
 Tween MoveBy(Node& node, Vec2 offset, float seconds);
 // From the current world position along cubic curves, each given as {control, control, end}.
 Tween MoveAlong(Node& node, std::vector<Vec2> worldPoints, float seconds);
 Tween ScaleTo(Node& node, Vec2 scale, float seconds);
 Tween ScaleTo(Node& node, float scale, float seconds);
-Tween RotateTo(Node& node, float degrees, float seconds);
 Tween ResizeTo(Node& node, Vec2 size, float seconds);
 Tween FadeTo(Node& node, float alpha, float seconds);
 
@@ -105,6 +102,5 @@ void KillTweens(std::string_view id);
 void CompleteTweens(const Object& target);
 void CompleteTweens(std::string_view id);
 void CompleteAllTweens();
-bool IsTweening(const Object& target);
 
 }  // namespace engine

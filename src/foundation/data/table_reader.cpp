@@ -84,7 +84,7 @@ void ReadCell(const Json& cell, engine::DateTime& field) {
 Json ParseTable(std::string_view table, const std::string& text) {
   try {
     return Json::parse(text);
-  } catch (const Json::parse_error& error) {
+  } catch (const Json::exception& error) {  // a number too large for a double is no parse error, but as bad
     Fail({table}, fmt::format("the text is not JSON ({})", error.what()));
   }
 }

@@ -143,6 +143,7 @@ void GameDataManager::WriteBlock(const std::string& key) {
 
 void GameDataManager::GetGameDataAll() {
   if (_IsPulled()) return;
+  unreadableBlocks_.clear();
   ForEachBlock(*this, [&](const std::string& key, auto& block) {
     using Block = std::decay_t<decltype(block)>;
     std::string text = PlayerPrefs().GetString(key);
@@ -156,6 +157,7 @@ void GameDataManager::GetGameDataAll() {
       Log::Error("Saved block {} cannot be read ({}); it starts afresh and its text is kept as {}{}", key, error.what(),
                  key, kUnreadableSuffix);
       block = Block{};
+      unreadableBlocks_.push_back(key);
     }
   });
   if (_UnlockedSkins.empty()) _UnlockedSkins.push_back(kDefaultSkin);
@@ -230,6 +232,21 @@ void GameDataManager::OverrideLocalSaveData(const std::optional<Param>& remoteDa
   // In column order, so that a default made from one block sees the replaced blocks before it.
   for (const auto& replace : replacements) replace();
   answer(true);
+}
+
+void GameDataManager::RestoreUnreadableBlocks(const Param& row) {
+  ForEachBlock(*this, [&](const std::string& key, auto& block) {
+    const std::string* text = row.Find(key);
+    if (!text || text->empty() || std::ranges::find(unreadableBlocks_, key) == unreadableBlocks_.end()) return;
+    try {
+      block = Codec<std::decay_t<decltype(block)>>::Read(*text);
+      Log::Info("Saved block {} came back from the account's row", key);
+    } catch (const std::exception& error) {
+      Log::Warning("Saved block {} is unreadable in the account's row too ({}); it keeps its defaults", key,
+                   error.what());
+    }
+  });
+  unreadableBlocks_.clear();
 }
 
 void GameDataManager::ClearLocalSaveData() {

@@ -95,6 +95,9 @@ class GameDataManager : public Singleton<GameDataManager> {
   std::optional<Param> GetGameDataParamToBackupRemotely() const;
   // All 16 columns are read before any block changes; on any failure nothing changes and the answer is false.
   void OverrideLocalSaveData(const std::optional<Param>& remoteData, const std::function<void(bool)>& onComplete);
+  // Takes the blocks that the last read found unreadable on the device, and so started from their defaults, from the
+  // account's row, where they are still whole; a column that cannot be read there either keeps the defaults.
+  void RestoreUnreadableBlocks(const Param& row);
   // Forgets the account's blocks on the device and in memory, before another account's data is loaded.
   void ClearLocalSaveData();
   void ResetGameDataAll();
@@ -190,6 +193,7 @@ class GameDataManager : public Singleton<GameDataManager> {
   void OnCreated() override;
 
   std::string BlockText(const std::string& key) const;
+  std::vector<std::string> unreadableBlocks_;
   void WriteBlock(const std::string& key);
 
   void AddGold(int value, eGAEventId evnt);

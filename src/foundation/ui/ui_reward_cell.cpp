@@ -14,6 +14,10 @@ constexpr float kIconShare = 0.74f;
 constexpr Edges kAmountMargin{8, 0, 12, 6};
 constexpr float kSkinFigureScale = 0.3f;
 constexpr float kSkinFigureLift = 10;
+constexpr float kEquipmentIconInset = 26;
+constexpr Vec2 kPartCircle{58, 58};
+constexpr Vec2 kPlusBadge{56, 44};
+constexpr TextStyle kPlusStyle{.size = 30, .bold = true, .outline = 0.14f, .outlineColor = Palette::Ink};
 
 eEquipmentPart PartOfBox(eItem type) {
   if (type == eItem::EquipmentRandomPart) return eEquipmentPart::Random;
@@ -58,7 +62,10 @@ UIRewardCell::UIRewardCell()
       _Button(node().Add<UIButton>()),
       equipmentFrame_(Kit::AddItemFrame(_EquipmentCell, "Frame", {}, Kit::kItemFrameSize)),
       equipmentIcon_(equipmentFrame_.node().AddChild("Icon").Add<Image>()),
-      equipmentGrade_(equipmentFrame_.node().AddChild("Grade").Add<Text>(TextStyles::Number.Sized(30))) {
+      equipmentPartCircle_(equipmentFrame_.node().AddChild("PartCircle").Add<Image>("equipment/part_circle")),
+      equipmentPart_(equipmentPartCircle_.node().AddChild("Part").Fill(Edges::All(9)).Add<Image>()),
+      equipmentPlus_(equipmentFrame_.node().AddChild("Plus")),
+      equipmentPlusCount_(equipmentPlus_.AddChild("Count").Fill().Add<Text>(kPlusStyle.Aligned(Anchor::Centre))) {
   _BackgroundImage.node().Fill();
   Node& glow = _RewardEffect.Fill(Edges::All(-34));
   Kit::AddRays(glow, {}, Kit::kItemFrameSize.x * 1.7f, Palette::Sun.WithAlpha(0.55f)).node().ignoresLayout = true;
@@ -68,9 +75,10 @@ UIRewardCell::UIRewardCell()
   _AmountText.node().Fill(kAmountMargin);
   _EquipmentCell.Fill();
   equipmentFrame_.node().Fill();
-  equipmentIcon_.node().Fill(Edges::All(26));
-  equipmentGrade_.node().Place(Anchor::TopLeft, {12, -6}, {80, 44});
-  equipmentGrade_.style.align = Anchor::Left;
+  equipmentIcon_.node().Fill(Edges::All(kEquipmentIconInset));
+  equipmentPartCircle_.node().Place(Anchor::TopLeft, {4, -4}, kPartCircle);
+  equipmentPlus_.Place(Anchor::TopRight, {-2, -2}, kPlusBadge);
+  equipmentPlus_.Add<Image>("equipment/plus_badge");
   _SkinFigure.node().pivot = Anchor::Bottom;
   _SkinFigure.node().Fill().position = {0, kSkinFigureLift};
   _SkinFigure.unscaledTime = true;
@@ -128,7 +136,12 @@ void UIRewardCell::SetEquipmentCell(bool isActive, int index, int grade) {
   if (!equipment) return;
   equipmentFrame_.color = ObjectManager::GetEquipmentGradeColor(grade);
   equipmentIcon_.sprite = ObjectManager::GetItemIcon(Item(eItem::Equipment, 1, index, grade));
-  equipmentGrade_.SetLiteral(Format("{0}", grade));
+  equipmentPartCircle_.color = ObjectManager::GetEquipmentGradeColor(grade);
+  equipmentPart_.sprite = ObjectManager::GetEquipmentPartIcon(equipment->Part);
+  const EquipmentLevelData* level = DataManager::getInstance()._DicEquipmentLevelData.Find(grade);
+  const int plus = level ? level->PlusCount : 0;
+  equipmentPlus_.SetShown(plus > 0);
+  if (plus > 0) equipmentPlusCount_.SetLiteral(Format("{0}", plus));
 }
 
 void UIRewardCell::SetSkinFigure(bool isActive, int skin) {

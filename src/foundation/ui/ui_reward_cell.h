@@ -45,9 +45,13 @@ class UIRewardCell : public UICell {
   virtual void SetSkinFigure(bool isActive, int skin);
 
  private:
+  // Drawn as the equipment list draws a piece: the part on a grade-coloured disc, and the grade's plus count.
   Image& equipmentFrame_;
   Image& equipmentIcon_;
-  Text& equipmentGrade_;
+  Image& equipmentPartCircle_;
+  Image& equipmentPart_;
+  Node& equipmentPlus_;
+  Text& equipmentPlusCount_;
 };
 
 }  // namespace pellido

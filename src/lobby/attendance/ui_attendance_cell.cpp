@@ -13,6 +13,8 @@ namespace {
 constexpr float kDayBandHeight = 56;
 constexpr float kRewardSize = 130;  // at most
 constexpr float kRewardGap = 6;
+constexpr Edges kRewardArea{8, kDayBandHeight + 16, 8, 8};
+constexpr float kStampShare = 0.7f;
 
 Color At(const std::vector<Color>& colors, int theme) {
   if (colors.empty()) return Palette::Paper;
@@ -28,7 +30,7 @@ UIAttendanceCell::UIAttendanceCell(Vec2 size)
                     .Place(Anchor::Top, {0, -8}, {size.x - 16, kDayBandHeight})
                     .Add<Image>(Shapes::Rounded)),
       _DayText(Kit::AddLabel(_DayImage.node(), "Label", TextStyles::Number.Sized(34), {}, {size.x - 24, 48})),
-      _ProductParent(node().AddChild("Rewards").Fill({8, kDayBandHeight + 16, 8, 8})),
+      _ProductParent(node().AddChild("Rewards").Fill(kRewardArea)),
       _Shine(node().AddChild("Shine").Fill().Add<Shine>()),
       _AttendObject(node().AddChild("Attended").Fill()),
       // Theme 0 is the clinic's mint, theme 1 the winter campaign's sky.
@@ -43,7 +45,10 @@ UIAttendanceCell::UIAttendanceCell(Vec2 size)
   Column& column = _ProductParent.Add<Column>(kRewardGap);
   column.align = Anchor::Centre;
   _AttendObject.Add<Image>(Shapes::Rounded, Palette::Ink.WithAlpha(0.45f));
-  Kit::AddPicture(_AttendObject, "Stamp", "lobby/stamp", {0, -20}, {110, 110});
+  // The stamp sits on the gift, a little up and to the left, so that the amount in its corner stays readable.
+  const Vec2 giftCentre{0, (kRewardArea.bottom - kRewardArea.top) / 2};
+  const float stamp = rewardSize_ * kStampShare;
+  Kit::AddPicture(_AttendObject, "Stamp", "lobby/stamp", giftCentre + Vec2{-0.1f, 0.1f} * rewardSize_, {stamp, stamp});
   _AttendObject.Hide();
   _Shine.node().Hide();
 }

@@ -85,6 +85,7 @@ void UIEquipmentMergeEffectPanel::SetEquipmentSelect(const Equipment& target, co
     frame.SetShown(i < select.size());
     if (i < select.size()) _SelectCell[i]->SetCell(select[i]);
   }
+  LayOutEquipmentMergeEffect(view_, select.size(), _IsMergeAll);
   _ResultText.SetText(UIEquipmentMergePanel::ChangeText(target, preview));
   _ResultItemNameText.SetText(Tr(Localization::EquipmentNameKey(target.Index)));
 }

@@ -10,6 +10,7 @@
 namespace pellido {
 
 struct UIEquipmentMergeEffectPanelView {
+  Node& window;
   Animator& animator;
   Text& resultText;
   Text& resultName;
@@ -20,6 +21,8 @@ struct UIEquipmentMergeEffectPanelView {
 };
 
 UIEquipmentMergeEffectPanelView BuildEquipmentMergeEffectPanelView(Node& root);
+// Centres the shown inputs, and ends the window under the change text when there is no list of raised pieces.
+void LayOutEquipmentMergeEffect(const UIEquipmentMergeEffectPanelView& view, size_t inputCount, bool isMergeAll);
 
 class UIEquipmentMergeEffectPanel : public UIPanel {
   UIEquipmentMergeEffectPanelView view_;

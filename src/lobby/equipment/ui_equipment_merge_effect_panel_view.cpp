@@ -14,6 +14,13 @@ constexpr float kChangeY = -175;
 constexpr Vec2 kChangeSize{880, 210};
 constexpr float kListY = -520;
 constexpr Vec2 kListSize{900, 230};
+constexpr float kSingleBottomMargin = 70;
+
+// Hung from the window's top, so that a shorter window keeps its contents where they are.
+void HangFromTop(Node& node) {
+  node.anchorMin = node.anchorMax = Anchor::Top;
+  node.position.y -= kWindowSize.y / 2;
+}
 
 }  // namespace
 
@@ -43,9 +50,19 @@ UIEquipmentMergeEffectPanelView BuildEquipmentMergeEffectPanelView(Node& root) {
                 "System/Merge_Raised");
   Kit::AddPlate(all, "Well", Kit::Surface::Well, {0, kListY}, kListSize + Vec2{20, 20});
   ScrollView& list = Kit::AddGrid(all, "List", {0, kListY}, kListSize, 5, Kit::kItemFrameSize, {14, 14});
+  for (Node* content : {&inputs, &burst, &result, &texts, &all}) HangFromTop(*content);
   Animator& animator = frame.Add<Animator>("merge_effect");
   window.dim.SetListener({});
-  return {animator, change, name, resultCell, std::move(cells), list.content(), window.close};
+  return {frame, animator, change, name, resultCell, std::move(cells), list.content(), window.close};
+}
+
+void LayOutEquipmentMergeEffect(const UIEquipmentMergeEffectPanelView& view, size_t inputCount, bool isMergeAll) {
+  const float middle = (static_cast<float>(std::min(inputCount, view.selectCells.size())) - 1) / 2;
+  for (size_t i = 0; i < view.selectCells.size(); ++i) {
+    view.selectCells[i]->node().parent()->position.x = kInputPitch * (static_cast<float>(i) - middle);
+  }
+  const float changeBottom = kWindowSize.y / 2 - kChangeY + (kChangeSize.y + 20) / 2;
+  view.window.size.y = isMergeAll ? kWindowSize.y : changeBottom + kSingleBottomMargin;
 }
 
 }  // namespace pellido

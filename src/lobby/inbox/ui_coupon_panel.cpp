@@ -20,7 +20,7 @@ UICouponPanel::UICouponPanel()
       _ConfirmButton(Kit::AddButton(window_.body, "Confirm", Tone::Mint, {}, Kit::kButtonSize, "Coupon/Confirm")),
       _BackButton(window_.close),
       _BackgroundButton(window_.dim),
-      _ErrorText(Kit::AddLabel(window_.body, "Error", TextStyles::Caption.Colored(Palette::Coral), {0, -62},
+      _ErrorText(Kit::AddLabel(window_.body, "Error", TextStyles::Caption.Colored(Palette::Coral), {0, -92},
                                {kWindow.x - 80, 80}, "Coupon/Error")) {
   Kit::AddPicture(window_.body, "Ticket", "account/coupon", {}, {200, 140})
       .node()

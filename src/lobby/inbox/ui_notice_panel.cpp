@@ -10,17 +10,18 @@ using Quenda::Backend::BackendManager;
 
 constexpr Vec2 kWindow{980, 1560};
 constexpr float kCardWidth = 880;
-// The box of a card's texts: the title sits above it, the arrow and the link below.
-constexpr Edges kTextBox{44, 104, 44, 81};
+// The box of a card's texts: the title and the arrow sit above it, the link below. Folded, it holds the body's
+// two lines.
+constexpr Edges kTextBox{44, 100, 44, 60};
 constexpr Vec2 kUrlButton{300, 96};
 constexpr float kUrlGap = 10;
 constexpr float kArrowPunch = 0.5f;
 constexpr float kArrowPunchSeconds = 0.2f;
 
 const TextStyle kNoticeTitle = TextStyles::Heading.Sized(42).Aligned(Anchor::Left);
-// Folded, the body ends in an ellipsis instead of shrinking.
+// Folded, the body ends in an ellipsis instead of shrinking; two of its lines fill the folded height.
 const TextStyle kNoticeBody = [] {
-  TextStyle style = TextStyles::Caption.Sized(34).Aligned(Anchor::TopLeft);
+  TextStyle style = TextStyles::Caption.Sized(26).Aligned(Anchor::TopLeft);
   style.shrinksTo = 1;
   return style;
 }();

@@ -13,6 +13,7 @@ using NoticePayload = Quenda::Backend::NoticePayload;
 class UINoticeCell : public UICell {
  public:
   static constexpr float FoldedHeight = 250;
+  // Two lines of the body: folded, a card previews its notice instead of one line over an empty band.
   static constexpr float FoldedTextHeight = 65;
   static constexpr float kExpandSeconds = 0.5f;
 

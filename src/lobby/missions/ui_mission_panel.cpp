@@ -17,7 +17,8 @@ constexpr Vec2 kTab{420, 120};
 constexpr float kTabY = 560;
 constexpr float kTimerY = 460;
 constexpr Vec2 kList{940, 1000};
-constexpr float kListY = -130;  // clear of the reset line above it
+constexpr float kListY = -130;     // clear of the reset line above it
+constexpr float kTimerBand = 110;  // the achievements have no reset: their list rises into its place
 
 GameDataManager& Save() { return GameDataManager::getInstance(); }
 
@@ -95,6 +96,10 @@ void UIMissionPanel::RefreshButtonStates() {
   _DailyMissionButton.label.color = _ButtonTextColors[isAchievementView ? 0 : 1];
   _AchievementButton.label.color = _ButtonTextColors[isAchievementView ? 1 : 0];
   _DailyMissionTimer.SetShown(!isAchievementView);
+  Node& list = _ContentScrollView.node();
+  const float rise = isAchievementView ? kTimerBand : 0;
+  list.position.y = kListY + rise / 2;
+  list.size.y = kList.y + rise;
 }
 
 void UIMissionPanel::RefreshCells() {

@@ -1,5 +1,7 @@
 #include "lobby/shop/ui_purchased.h"
 
+#include <algorithm>
+
 #include "backend/save_load_helper.h"
 #include "backend/sdk_manager.h"
 #include "battle/field/object_manager.h"
@@ -17,6 +19,19 @@ constexpr Vec2 kRewardCellSize{136, 136};
 constexpr Vec2 kPackageRewardSize{100, 100};
 constexpr float kRewardGap = 14;
 constexpr float kSkinFigureScale = 1.05f;
+// The bundles' pictures keep their drawn size, but never reach the title above them or the button and its
+// buy limit below.
+constexpr Vec2 kGoldPictureBox{250, 180};
+constexpr Vec2 kGemPictureBox{250, 148};
+
+void SetPictureWithin(Image& picture, const Sprite* sprite, Vec2 box) {
+  picture.sprite = sprite;
+  if (!sprite) return;
+  picture.SetNativeSize();
+  const Vec2 native = picture.node().size;
+  if (native.x <= 0 || native.y <= 0) return;
+  picture.node().size = native * std::min({1.f, box.x / native.x, box.y / native.y});
+}
 const TextStyle kCardTitle = TextStyles::Heading.Sized(42).Aligned(Anchor::Centre);
 const TextStyle kCardBody = TextStyles::Caption.Sized(34).Aligned(Anchor::Left);
 const TextStyle kLimit = TextStyles::Caption.Sized(34).Aligned(Anchor::Centre);
@@ -203,13 +218,12 @@ void UIShopCostContent::Purchase() {
 }
 
 UIShopGoldBundleCell::UIShopGoldBundleCell()
-    : UIShopCostContent(kSize), _GoldBundleImage(Kit::AddPicture(node(), "Picture", {}, {0, 30}, {240, 200})) {
+    : UIShopCostContent(kSize), _GoldBundleImage(Kit::AddPicture(node(), "Picture", {}, {0, 34}, kGoldPictureBox)) {
   RaiseMarks(card_);
 }
 
 void UIShopGoldBundleCell::SetGoldBundle(const Sprite* sprite) {
-  _GoldBundleImage.sprite = sprite;
-  if (sprite) _GoldBundleImage.SetNativeSize();
+  SetPictureWithin(_GoldBundleImage, sprite, kGoldPictureBox);
 }
 
 void UIShopGoldBundleCell::Refresh() {
@@ -299,13 +313,12 @@ void UIShopGrantContent::Purchase() {
 
 UIShopGemBundleCell::UIShopGemBundleCell()
     : UIShopGrantContent(kSize, {0, kSize.y / 2 - 54}, {0, -kSize.y / 2 + 120}, {270, 124}),
-      _GemBundleImage(Kit::AddPicture(node(), "Picture", {}, {0, 50}, {240, 200})) {
+      _GemBundleImage(Kit::AddPicture(node(), "Picture", {}, {0, 76}, kGemPictureBox)) {
   RaiseMarks(card_);
 }
 
 void UIShopGemBundleCell::SetGemBundle(const Sprite* sprite) {
-  _GemBundleImage.sprite = sprite;
-  if (sprite) _GemBundleImage.SetNativeSize();
+  SetPictureWithin(_GemBundleImage, sprite, kGemPictureBox);
 }
 
 void UIShopGemBundleCell::Refresh() {

@@ -28,7 +28,6 @@ class LocalIdentity final : public IdentityClient {
   std::optional<std::string> Verify(const std::string& token, const std::string& audience) const;
 
   const std::vector<Account>& accounts() const { return accounts_; }
-  bool IsPickerOpen() const { return static_cast<bool>(picker_); }
   // What a person does in the picker. A new name makes a new account.
   void Choose(const std::string& name);
   void Cancel();

@@ -102,6 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
             "Floor", R"([{"Index": 1001},])",
             "Table Floor: the text is not JSON ([json.exception.parse_error.101] parse error at line 1, column 18: "
             "syntax error while parsing value - unexpected ']'; expected '[', '{', or a literal)"},
+        BadTable{"Floor", R"([{"Index": 1001, "EnemyHp": 1e999}])",
+                 "Table Floor: the text is not JSON ([json.exception.out_of_range.406] number overflow parsing "
+                 "'1e999')"},
         BadTable{"Growth", R"({"Index": 1})", "Table Growth: expected a list of rows"},
         BadTable{"Level", R"([{"Level": 1}, 7])", "Table Level, row 2: expected a row object, found 7"},
         BadTable{"Level", R"([{"Level": 1}, {"Level": 2}, {"Level": 1}])",

@@ -1,0 +1,483 @@
+#include <gtest/gtest.h>
+
+#include "event/ui_event_map.h"
+#include "event/ui_event_mission_cell.h"
+#include "event/ui_event_mission_panel.h"
+#include "event/ui_event_reward_box_info_panel.h"
+#include "event/ui_event_surgery_panel.h"
+#include "event/ui_event_tooltip.h"
+#include "event/ui_event_tutorial.h"
+#include "event/ui_tile_map.h"
+#include "foundation/data/data_manager.h"
+#include "foundation/save/game_data_manager.h"
+#include "foundation/ui/ui_manager.h"
+#include "lobby/home/ui_lobby_panel.h"
+#include "story/scenario_manager.h"
+#include "support/game.h"
+#include "support/lobby_stage.h"
+#include "support/screen_stage.h"
+
+namespace pellido {
+namespace {
+
+// A guest of the real game in the lobby of the season that the game server holds, with a bag of tools.
+struct BoardGame : Game {
+  BoardGame() {
+    PlayToTheLobby(*this);
+    CloseFirstVisitRewards(*this);
+    Settle();
+  }
+
+  UIManager& ui() const { return UIManager::getInstance(); }
+  GameDataManager& save() const { return GameDataManager::getInstance(); }
+  EventSaveData& event() const { return save()._EventSaveData; }
+  UIEventSurgeryPanel& board() const { return *ui().GetUIPanel<UIEventSurgeryPanel>(ePanelId::EventSurgery); }
+  UITileMap& tiles() const { return board()._TileMap; }
+  bool IsOpen(ePanelId id) const { return ui().GetNowPanelId() == id; }
+
+  void Settle(float atLeast = 0.3f) {
+    RunFor(atLeast);
+    RunUntil([this] {
+      for (const auto& [id, panel] : ui()._DicPanel) {
+        if (panel->_IsSequence) return false;
+      }
+      return !ui()._BlockScreen.IsShownSelf();
+    });
+  }
+
+  // From the lobby through the missions screen, reading the help pages when they open by themselves.
+  void OpenBoard() {
+    Node& entry = ui().GetUIPanel<UILobbyPanel>(ePanelId::Lobby)->_EventButton.node();
+    RunUntil([&] { return CanTap(entry); });
+    Tap(entry);
+    Settle(0.6f);
+    if (IsOpen(ePanelId::EventTutorial)) ReadHelpPages();
+    Tap("EventMission/ToBoard");
+    Settle(0.6f);
+    ASSERT_TRUE(IsOpen(ePanelId::EventSurgery));
+  }
+
+  void ReadHelpPages() {
+    for (int page = 1; page < UIEventTutorial::kPageCount; ++page) {
+      Tap(Format("EventTutorial/Window/Body/Page{0}/Next", page));
+      Settle();
+    }
+    Tap(Format("EventTutorial/Window/Body/Page{0}/Done", UIEventTutorial::kPageCount));
+    Settle();
+  }
+
+  Node& Cell(int x, int y) const { return tiles()._TileMap.at(x).at(y)->node(); }
+  void SelectTool(int kind) { Tap(Format("EventSurgery/Tool{0}", kind)); }
+
+  // Taps the cell, waits out the tool's effect and closes the prizes it paid.
+  void Dig(int x, int y) {
+    Tap(Cell(x, y));
+    RunUntil([this] { return !tiles()._IsSequenceItemEffect(); });
+    Settle();
+    while (CanTap("Reward/Confirm")) {
+      Tap("Reward/Confirm");
+      Settle();
+    }
+  }
+
+  // Digs the next cell over a germ still hidden, as a player who knows where they are; a germ already bare is
+  // collected by any tap that digs. False when the board has nothing left to dig.
+  bool DigNextGermCell() {
+    for (const EventEnemyPosition& enemy : event().SurgeryEnemy) {
+      if (enemy.IsColleted) continue;
+      for (int dx = 0; dx < int(enemy.Size.x); ++dx) {
+        for (int dy = 0; dy < int(enemy.Size.y); ++dy) {
+          const int x = int(enemy.Position.x) + dx, y = int(enemy.Position.y) + dy;
+          if (EventSurgeryMethod::GetPositionDepth(x, y) > enemy.Depth) return Dig(x, y), true;
+        }
+      }
+    }
+    for (int x = 0; x < EventSurgeryMethod::GetTileMapWidth(); ++x) {
+      for (int y = 0; y < EventSurgeryMethod::GetTileMapHeight(); ++y) {
+        if (EventSurgeryMethod::GetPositionDepth(x, y) > 0) return Dig(x, y), true;
+      }
+    }
+    return false;
+  }
+
+  // The house advert plays out, then the player collects.
+  void WatchAdvert() {
+    RunUntil(
+        [this] { return IsShown("Advert/Close") && TextOf("Advert/Close/Face/Label") == Tr("Service/Advert_Collect"); },
+        60);
+    Tap("Advert/Close");
+    Settle();
+  }
+
+  int Gold() const { return save().GetElement(eItem::Gold); }
+};
+
+TEST(EventScreensTest, AStageIsClearedByTapsAndTheNextOneSurvivesASuddenRestart) {
+  BoardGame game;
+  game.event().AddItemAmount(1, 30);
+  game.OpenBoard();
+  const int stage = game.event().CurrentEventStage;
+  const int width = EventSurgeryMethod::GetTileMapWidth(), height = EventSurgeryMethod::GetTileMapHeight();
+  ASSERT_EQ(static_cast<int>(game.tiles()._TileMap.size()), width);
+  EXPECT_EQ(game.board()._TileMapTransform.size.x,
+            float(width * UIEventSurgeryPanel::CellSize(UIEventSurgeryPanel::kDefaultMaxRect, width, height)));
+
+  // The tweezers dig two layers off the tapped cell: each tap costs one move and one tool.
+  game.SelectTool(1);
+  EXPECT_EQ(game.tiles()._ItemButtonSelect, 1);
+  const int tools = game.event().GetItemAmount(1), gold = game.Gold();
+  while (game.event().CurrentEventStage == stage && !EventSurgeryMethod::IsAllCollected()) {
+    const int moves = game.event().CurrentEventMovement;
+    ASSERT_TRUE(game.DigNextGermCell());
+    if (game.event().CurrentEventStage == stage) ASSERT_EQ(game.event().CurrentEventMovement, moves + 1);
+  }
+  // The last germ's prizes first, then the drape over the next board.
+  game.RunUntil([&] { return game.event().CurrentEventStage == stage + 1 && game.board().isCreateTileMap(); }, 10);
+  game.Settle();
+  EXPECT_LT(game.event().GetItemAmount(1), tools);
+  EXPECT_EQ(game.event().CurrentEventMovement, 0);
+  EXPECT_FALSE(game.board()._TileMapCover.IsShownSelf());
+  EXPECT_TRUE(game.board()._Map._Map.at(stage + 1)->_IconImage.node().IsShownSelf() == false);
+  const int paidGold = game.Gold();
+  const std::vector<EventTileMapDepth> board = game.event().SurgeryTileMap;
+
+  // Nothing saves in between: the stage change itself keeps the next board and the prizes already paid.
+  game.KillAndRelaunch();
+  game.RunUntil([] { return ScenarioManager::FindInstance() && ScenarioManager::FindInstance()->_IsInitialize; }, 60);
+  EXPECT_EQ(game.event().CurrentEventStage, stage + 1);
+  EXPECT_EQ(game.Gold(), paidGold);
+  EXPECT_GE(paidGold, gold);
+  ASSERT_EQ(game.event().SurgeryTileMap.size(), board.size());
+  for (size_t x = 0; x < board.size(); ++x) EXPECT_EQ(game.event().SurgeryTileMap[x].Depth, board[x].Depth);
+}
+
+TEST(EventScreensTest, TapsAreRefusedWithTheirReasonAndASpentOrBlindTapCostsNothing) {
+  BoardGame game;
+  game.OpenBoard();
+  EventSaveData& event = game.event();
+  // A board of one dug row over a single germ, so every answer can be seen.
+  const int width = EventSurgeryMethod::GetTileMapWidth(), height = EventSurgeryMethod::GetTileMapHeight();
+  for (auto& column : event.SurgeryTileMap) std::ranges::fill(column.Depth, 2);
+  for (int x = 0; x < width; ++x) event.SurgeryTileMap[x].Depth[0] = 0;
+  game.board().Refresh(false);
+
+  // No scalpel at all: the shortage, whatever else holds.
+  event.ItemAmount.assign(3, 0);
+  event.CurrentEventMovement = EventSurgeryMethod::GetStageMovement();
+  ASSERT_EQ(game.tiles()._ItemButtonSelect, 0);
+  game.Tap(game.Cell(1, 1));
+  EXPECT_TRUE(game.Sees(Tr("System/Popup_Item_NotEnough")));
+  game.Settle(2.5f);
+
+  // Tools but no move left.
+  event.AddItemAmount(0, 2);
+  game.Tap(game.Cell(1, 1));
+  EXPECT_TRUE(game.Sees(Tr("System/Error_NoAction")));
+  game.Settle(2.5f);
+
+  // A tap on a dug cell digs nothing and spends nothing.
+  event.CurrentEventMovement = 0;
+  game.Tap(game.Cell(1, 0));
+  EXPECT_EQ(event.CurrentEventMovement, 0);
+  EXPECT_EQ(event.GetItemAmount(0), 2);
+
+  // A tap during the effect of the one before is let go by.
+  game.Tap(game.Cell(1, 1));
+  ASSERT_TRUE(game.tiles()._IsSequenceItemEffect());
+  game.Tap(game.Cell(2, 1));
+  EXPECT_EQ(event.CurrentEventMovement, 1);
+  EXPECT_EQ(EventSurgeryMethod::GetPositionDepth(2, 1), 2);
+  EXPECT_EQ(EventSurgeryMethod::GetPositionDepth(1, 1), 1);
+  EXPECT_EQ(game.sounds().back(), "event_scalpel");
+  (void)height;
+}
+
+TEST(EventScreensTest, AHeldCellPreviewsTheToolAndItsReleaseDigsNothing) {
+  BoardGame game;
+  game.event().AddItemAmount(2, 1);
+  game.OpenBoard();
+  game.SelectTool(2);
+  const Vec2 centre = game.Cell(1, 1).WorldPosition();
+  const int moves = game.event().CurrentEventMovement;
+  game.Press(centre);
+  game.RunFor(UILongButton::LONGCLICK_TIME + 0.1f);
+  int lit = 0;
+  for (auto& column : game.tiles()._TileMap) {
+    for (UITile* tile : column) lit += tile->_PressImage.node().IsShownSelf() ? 1 : 0;
+  }
+  EXPECT_EQ(lit, 9);
+  game.Release();
+  game.Step();
+  for (auto& column : game.tiles()._TileMap) {
+    for (UITile* tile : column) EXPECT_FALSE(tile->_PressImage.node().IsShownSelf());
+  }
+  EXPECT_EQ(game.event().CurrentEventMovement, moves);
+}
+
+// Leaving in the middle of a dig's effect, of the drape and of the X-ray leaves a board that takes taps, a Back key
+// that works, and the hint that was paid for.
+TEST(EventScreensTest, LeavingMidEffectThenReturningLeavesTheBoardUsable) {
+  BoardGame game;
+  game.event().AddItemAmount(0, 20);
+  game.OpenBoard();
+  EventSaveData& event = game.event();
+  for (auto& column : event.SurgeryTileMap) std::ranges::fill(column.Depth, 3);
+  game.board().Refresh(false);
+
+  // Mid-effect: Back is refused, so the player leaves by the missions button.
+  game.Tap(game.Cell(0, 0));
+  ASSERT_TRUE(game.tiles()._IsSequenceItemEffect());
+  game.Back();
+  EXPECT_TRUE(game.IsOpen(ePanelId::EventSurgery));
+  game.Tap("EventSurgery/Missions");
+  game.Settle();
+  ASSERT_TRUE(game.IsOpen(ePanelId::EventMission));
+  EXPECT_FALSE(game.tiles()._IsSequenceItemEffect());
+  game.Tap("EventMission/ToBoard");
+  game.Settle(0.6f);
+  const int moves = event.CurrentEventMovement;
+  game.Tap(game.Cell(1, 0));
+  EXPECT_EQ(event.CurrentEventMovement, moves + 1);
+  game.RunUntil([&] { return !game.tiles()._IsSequenceItemEffect(); });
+
+  // Mid-drape: a chosen next stage is on its way when the player leaves.
+  event.ResetTileMap(event.CurrentEventStage);
+  game.board().ResetTileMap();
+  game.board().Refresh(true);
+  game.RunFor(0.3f);
+  ASSERT_TRUE(game.board().isSequenceTileMapCover());
+  game.Back();
+  EXPECT_TRUE(game.IsOpen(ePanelId::EventSurgery));
+  game.Tap("EventSurgery/Missions");
+  game.Settle();
+  EXPECT_FALSE(game.board().isSequenceTileMapCover());
+  game.Tap("EventMission/ToBoard");
+  game.Settle(0.6f);
+  EXPECT_TRUE(game.board().isCreateTileMap());
+  EXPECT_FALSE(game.board()._TileMapCover.IsShownSelf());
+  EXPECT_TRUE(game.board()._TileMapContent.IsShownSelf());
+  EXPECT_EQ(static_cast<int>(game.tiles()._TileMap.size()), EventSurgeryMethod::GetTileMapWidth());
+
+  // Mid-X-ray: the hint advert is watched, and the player leaves before the scan is done.
+  game.Tap("EventSurgery/HintAds");
+  game.WatchAdvert();
+  ASSERT_TRUE(game.board().isSequenceHint());
+  EXPECT_FALSE(game.board()._TileMapTransform.interactable);
+  game.Tap("EventSurgery/Missions");
+  game.Settle();
+  EXPECT_TRUE(EventSurgeryMethod::IsAlreadyUseHint());
+  game.Tap("EventMission/ToBoard");
+  game.Settle(0.6f);
+  EXPECT_FALSE(game.board()._Xray.IsShownSelf());
+  EXPECT_TRUE(game.board()._TileMapTransform.interactable);
+
+  // Back now leads to the lobby.
+  game.Back();
+  game.Settle();
+  EXPECT_TRUE(game.IsOpen(ePanelId::Lobby));
+}
+
+TEST(EventScreensTest, MovementAdvertsGiveMovesOnlyWhenSpentAndTheHintOncePerBoard) {
+  BoardGame game;
+  game.OpenBoard();
+  EventSaveData& event = game.event();
+  const int moves = EventSurgeryMethod::GetStageMovement();
+
+  game.Tap("EventSurgery/MovementAds");
+  EXPECT_TRUE(game.Sees(Tr("System/Error_Movement")));
+  game.Settle(2.5f);
+
+  event.CurrentEventMovement = moves;
+  game.Tap("EventSurgery/MovementAds");
+  game.WatchAdvert();
+  EXPECT_EQ(event.MovementAdsCount, 1);
+  EXPECT_EQ(game.board()._MovementCountText.text(), Format("{0}", EventSurgeryMethod::CurrentStage().AdsMovement));
+
+  // The bar turns to its warning look at five moves.
+  event.CurrentEventMovement = moves - 6;
+  game.board().RefreshMovement();
+  EXPECT_EQ(game.board()._MovementSliderFillImage.sprite, GetSprite("ui/bar_mint"));
+  event.CurrentEventMovement = moves - 5;
+  game.board().RefreshMovement();
+  EXPECT_EQ(game.board()._MovementSliderFillImage.sprite, GetSprite("ui/bar_coral"));
+
+  game.Tap("EventSurgery/HintAds");
+  game.WatchAdvert();
+  game.RunUntil([&] { return !game.board().isSequenceHint(); }, 10);
+  EXPECT_EQ(event.HintAdsCount, 1);
+  // Once its delay is over the daily limit allows another, but not on this board.
+  game.clock().Advance(TimeSpan::FromMinutes(DataManager::getInstance()._EventSugeryConfigData.HintAdsDelayTimer + 1));
+  game.Step();
+  game.Tap("EventSurgery/HintAds");
+  EXPECT_TRUE(game.Sees(Tr("System/Error_Once")));
+}
+
+TEST(EventScreensTest, TheStageMapRefusesPassedStagesShowsBoardSizesAndAsksBeforeLeavingABoard) {
+  BoardGame game;
+  game.OpenBoard();
+  EventSaveData& event = game.event();
+  UIEventMap& map = game.board()._Map;
+  const int first = event.CurrentEventStage;
+  ASSERT_TRUE(map._Map.contains(first + 2));
+
+  // The next stage before any dig: not yet.
+  game.Tap(map._Map.at(first + 1)->_Button.node());
+  EXPECT_TRUE(game.Sees(Tr("System/Error_Nextstage")));
+  game.Settle(2.5f);
+
+  // A later one shows its size.
+  game.Tap(map._Map.at(first + 2)->_Button.node());
+  game.Settle();
+  ASSERT_TRUE(game.IsOpen(ePanelId::EventTooltip));
+  const EventSurgeryData& later = DataManager::getInstance()._DicEventSurgeryData.At(first + 2);
+  EXPECT_EQ(game.TextOf("EventTooltip/Content/Text"), Format("{0}×{1}", later.Depth_Width, later.Depth_Height));
+  game.Back();
+  game.Settle();
+
+  // After a dig, leaving a board with germs left asks first; cancelling changes nothing.
+  event.CurrentEventMovement = 1;
+  game.Tap(map._Map.at(first + 1)->_Button.node());
+  game.Settle();
+  ASSERT_TRUE(game.IsOpen(ePanelId::Confirm));
+  EXPECT_TRUE(game.Sees(Tr("System/Notice_Event_Exp_01")));
+  game.Tap("Confirm/Window/Cancel");
+  game.Settle();
+  EXPECT_EQ(event.CurrentEventStage, first);
+  game.Tap(map._Map.at(first + 1)->_Button.node());
+  game.Settle();
+  game.Tap("Confirm/Window/Confirm");
+  game.RunUntil([&] { return game.board().isCreateTileMap() && !game.board().isSequenceTileMapCover(); }, 10);
+  EXPECT_EQ(event.CurrentEventStage, first + 1);
+
+  // The stage left behind is passed now.
+  game.Settle();
+  game.Tap(game.board()._Map._Map.at(first)->_Button.node());
+  EXPECT_TRUE(game.Sees(Tr("System/No_Return")));
+}
+
+TEST(EventScreensTest, HelpPagesTurnWithBackUntilReadAndTheirSamplesPayNothing) {
+  BoardGame game;
+  Node& entry = game.ui().GetUIPanel<UILobbyPanel>(ePanelId::Lobby)->_EventButton.node();
+  game.RunUntil([&] { return game.CanTap(entry); });
+  game.Tap(entry);
+  game.Settle(0.6f);
+  ASSERT_TRUE(game.IsOpen(ePanelId::EventTutorial));
+  auto& help = *game.ui().GetUIPanel<UIEventTutorial>(ePanelId::EventTutorial);
+
+  // The complete sample's claim button is under a cover that swallows the finger.
+  const int gems = game.save().GetElement(eItem::Gem), gold = game.Gold();
+  help.SetActivePanel(UIEventTutorial::kPageCount - 1, false);
+  game.event().IsActiveTutorial = false;
+  help.SetActivePanel(0, false);
+  for (int page = 1; page < UIEventTutorial::kPageCount; ++page) {
+    EXPECT_FALSE(game.event().IsActiveTutorial);
+    game.Back();
+    game.Settle(UIManager::kBackKeyRest);
+    EXPECT_EQ(help._SelectCanvas, page);
+  }
+  EXPECT_TRUE(game.event().IsActiveTutorial);
+  EXPECT_FALSE(game.CanTap(help._MissionCells[0]->_AchieveButton.node()));
+  game.TapAt(help._MissionCells[0]->_AchieveButton.node().WorldPosition());
+  game.Settle();
+  EXPECT_EQ(game.save().GetElement(eItem::Gem), gems);
+  EXPECT_EQ(game.Gold(), gold);
+  EXPECT_TRUE(game.IsOpen(ePanelId::EventTutorial));
+  game.Settle(UIManager::kBackKeyRest);
+  game.Back();
+  game.Settle();
+  EXPECT_TRUE(game.IsOpen(ePanelId::EventMission));
+}
+
+TEST(EventScreensTest, TheEmptyScalpelButtonPlaysItsAdvertThenCountsDownItsDelay) {
+  BoardGame game;
+  game.OpenBoard();
+  EventSaveData& event = game.event();
+  const EventSugeryConfig& config = DataManager::getInstance()._EventSugeryConfigData;
+  event.AddItemAmount(0, -event.GetItemAmount(0));
+  game.tiles().RefreshButtons();
+  UIEventItemButton& scalpel = *game.tiles()._ItemButtons[0]._Button;
+  game.Step();
+  EXPECT_EQ(scalpel._AmountText.text(), Format("{0}/{0}", config.ItemAdsDailyLimit));
+  EXPECT_TRUE(scalpel._AdsObject.IsShownSelf());
+
+  game.SelectTool(0);
+  game.WatchAdvert();
+  ASSERT_TRUE(game.IsOpen(ePanelId::Reward));
+  game.Tap("Reward/Confirm");
+  game.Settle();
+  EXPECT_EQ(event.GetItemAmount(0), config.ItemAdsAddCount);
+  EXPECT_EQ(event.GetItemAdsCount(0), 1);
+  EXPECT_EQ(scalpel._AdsAmountText.text(), Format("+{0}", config.ItemAdsAddCount));
+
+  // Spent again within the delay: a tap selects it, plays nothing, and the button counts down.
+  event.AddItemAmount(0, -event.GetItemAmount(0));
+  game.SelectTool(1);
+  game.SelectTool(0);
+  game.Step();
+  EXPECT_EQ(game.tiles()._ItemButtonSelect, 0);
+  EXPECT_FALSE(game.IsShown("Advert/Close"));
+  EXPECT_TRUE(scalpel.IsEffectActive());
+  const std::string countdown = scalpel._AmountText.text();  // "mm:ss"
+  ASSERT_EQ(countdown.size(), 5u);
+  EXPECT_EQ(countdown[2], ':');
+  EXPECT_LE(std::stoi(countdown.substr(0, 2)), config.ItemAdsDelayTimer);
+  EXPECT_GE(std::stoi(countdown.substr(0, 2)), config.ItemAdsDelayTimer - 1);
+}
+
+TEST(EventScreensTest, ThePrizeListCountsWhatIsLeftAndTheStageTooltipDrawsTheBoardSize) {
+  BoardGame game;
+  game.OpenBoard();
+  const std::vector<const EventSurgeryRewardData*> pool = UIEventRewardBoxInfoPanel::StagePool();
+  ASSERT_GE(pool.size(), 2u);
+  const EventSurgeryRewardData& spent = *pool[0];
+  const EventSurgeryRewardData& drawn = *pool[1];
+  ASSERT_GE(drawn.Limit, 2);
+  game.event().AddCollectedRewardCount(spent.Index, spent.Limit);
+  game.event().AddCollectedRewardCount(drawn.Index, drawn.Limit - 1);
+  game.Tap("EventSurgery/RewardInfo");
+  game.Settle();
+  ASSERT_TRUE(game.IsOpen(ePanelId::EventRewardBoxInfo));
+  std::vector<UIEventRewardBoxInfoCell*> cells;
+  for (UIEventRewardBoxInfoCell* cell : Scenes().FindAll<UIEventRewardBoxInfoCell>()) {
+    if (cell->node().IsShown()) cells.push_back(cell);
+  }
+  ASSERT_EQ(cells.size(), pool.size());
+  EXPECT_TRUE(cells[0]->_RewardCollected.IsShownSelf());
+  EXPECT_FALSE(cells[0]->_RewardAmountText.node().IsShownSelf());
+  EXPECT_FALSE(cells[1]->_RewardCollected.IsShownSelf());
+  EXPECT_EQ(cells[1]->_RewardAmountText.text(), Format("({0}/{1})", drawn.Limit - 1, drawn.Limit));
+  game.Tap("EventRewardBoxInfo/Window/Close");
+  game.Settle();
+
+  // A smaller board after a larger one: the cells left over stay hidden.
+  auto& tooltip = *game.ui().GetUIPanel<UIEventTooltip>(ePanelId::EventTooltip);
+  const auto shownCells = [&] {
+    int shown = 0;
+    for (int child = 1; child < tooltip._TileParent.ChildCount(); ++child)
+      shown += tooltip._TileParent.Child(child).IsShownSelf() ? 1 : 0;
+    return shown;
+  };
+  tooltip.OpenPanel(7, 6, game.board()._Map._Map.begin()->second->node());
+  game.Settle();
+  EXPECT_EQ(tooltip._Text.text(), "7×6");
+  EXPECT_EQ(shownCells(), 42);
+  EXPECT_EQ(tooltip._TileGrid.lineLength, 7);
+  EXPECT_FLOAT_EQ(tooltip._TileGrid.cellSize.x, (251.f - 35) / 7);
+  game.Back();
+  game.Settle(UIManager::kBackKeyRest);
+  tooltip.OpenPanel(4, 4, game.board()._Map._Map.begin()->second->node());
+  game.Settle();
+  EXPECT_EQ(shownCells(), 16);
+}
+
+// The season check at midnight finds no season: the board has nothing left to stand on.
+TEST(EventScreensTest, ASeasonThatEndsWhileTheBoardIsOpenSendsItToTheLobby) {
+  BoardGame game;
+  game.OpenBoard();
+  game.event().CurrentEventSeason = 0;
+  game.Settle(0.6f);
+  EXPECT_TRUE(game.IsOpen(ePanelId::Lobby));
+}
+
+}  // namespace
+}  // namespace pellido
