@@ -30,9 +30,10 @@ class AllFloorsTest : public testing::TestWithParam<int> {};
 
 TEST_P(AllFloorsTest, EndsWithoutAnError) {
   const int floor = GetParam();
-  const Loadout loadout = LoadoutFor(floor);
-  // Another PELLIDO_SEED plays every floor another way.
-  const char* seed = std::getenv("PELLIDO_SEED");
+  // Another PELLIDO_SEED plays every floor another way; PELLIDO_KIT_LAG=N with the kit of N floors before, to see
+  // where it falls short.
+  const char *seed = std::getenv("PELLIDO_SEED"), *lag = std::getenv("PELLIDO_KIT_LAG");
+  const Loadout loadout = LoadoutFor(std::max(1, floor - (lag ? std::stoi(lag) : 0)));
   const FloorOutcome outcome = PlayFloor((seed ? std::stoull(seed) : 1000) + floor, floor, loadout);
   std::printf("floor %2d  kit %2d/%3d/%2d  %s\n", floor, loadout.grade, loadout.level, loadout.growthStep,
               Describe(outcome).c_str());

@@ -28,14 +28,15 @@ FloorShape ShapeOf(int floor) {
 constexpr float kZoomBasic = 6.5f, kZoomBoss = 7.5f;
 
 // Up to floor 10, where a new player's first kit runs out, enemies get 22% tougher a floor and their hits 20% harder;
-// after it, as equipment and growth climb more slowly, 3% and 3.5%. Within a floor each wave adds 15% to their hit
-// points and 5% to their hits.
+// after it, as equipment and growth climb more slowly, 5.5% and 5%: enough that the last floors ask for top
+// equipment, where the kit of twenty floors before would still do at 3%. Within a floor each wave adds 15% to their
+// hit points and 5% to their hits.
 double FloorCurve(int floor, double early, double late) {
   const int climbed = std::max(floor - 1, 0);
   return std::pow(early, std::min(climbed, 9)) * std::pow(late, std::max(climbed - 9, 0));
 }
-double EnemyHp(int floor, int wave) { return 20 * FloorCurve(floor, 1.22, 1.03) * (1 + 0.15 * (wave - 1)); }
-double EnemyPower(int floor, int wave) { return 4 * FloorCurve(floor, 1.2, 1.035) * (1 + 0.05 * (wave - 1)); }
+double EnemyHp(int floor, int wave) { return 20 * FloorCurve(floor, 1.22, 1.055) * (1 + 0.15 * (wave - 1)); }
+double EnemyPower(int floor, int wave) { return 4 * FloorCurve(floor, 1.2, 1.05) * (1 + 0.05 * (wave - 1)); }
 constexpr double kMidBossHp = 45, kFinalBossHp = 80, kBossPower = 3, kFirstFloorBossPower = 2;
 // A boss's hit points as so many germs of its wave. A new player on floor 1 has one weapon and few perks: its bosses
 // fall in well under a minute, so that the floor lasts about five. From there they climb evenly to the full factors
@@ -89,9 +90,9 @@ Json WaveRow(int floor, int wave) {
                      : midBoss                                                ? "MidBoss"
                      : shape.midBossWave > 0 && wave == shape.midBossWave + 1 ? "MidOver"
                                                                               : "Basic";
-  // A boss calls its crowd in, so that a player who cannot hurt it is worn down rather than dodging for ever. Floor
-  // 1's bosses, a new player's first, come with a thinner crowd.
-  const bool boss = midBoss || finalBoss, calmBoss = boss && floor <= 1;
+  // A boss calls its crowd in, so that a player who cannot hurt it is worn down rather than dodging for ever. The
+  // bosses of floors 1 and 2, which a new player meets with the kit they started with, come with a thinner crowd.
+  const bool boss = midBoss || finalBoss, calmBoss = boss && floor <= 2;
   std::vector<std::string> dex, speed, movement, weight, percentage;
   const std::vector<int> kinds = WaveKinds(floor, wave);
   for (size_t i = 0; i < kinds.size(); ++i) {
