@@ -232,9 +232,15 @@ TEST_F(FloorStory, ABannerEndingSlidesInRestsSlidesOutAndFinishesWithoutAnEnding
   game.RunFor(1.2f);
   EXPECT_FLOAT_EQ(banner.position.x, 0);
   EXPECT_TRUE(Stories()._IsAction);
-  game.RunFor(1.3f);
+  // The stage unloads in the frame the scene ends, so the banner is read only while it lives.
+  const Handle<Node> alive(banner);
+  float lastX = banner.position.x;
+  for (int frame = 0; frame < 78; ++frame) {  // 1.3 s
+    game.Step();
+    if (alive) lastX = alive->position.x;
+  }
   EXPECT_FALSE(Stories()._IsAction);
-  EXPECT_FLOAT_EQ(banner.position.x, UIScenario_FloorScript::kBannerTravel);
+  EXPECT_GT(lastX, UIScenario_FloorScript::kBannerTravel * 0.9f) << "it slid out before the scene ended";
   EXPECT_THAT(TakeEvents(), testing::ElementsAre("Floor7After:Start", "Floor7After:Progress:1", "Floor7After:Finish"));
 }
 

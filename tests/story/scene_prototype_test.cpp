@@ -74,8 +74,15 @@ TEST(StoryPrototypeTest, TheBootPrototypeCountsToAHundredAndFadesOut) {
   EXPECT_THAT(scene._TextAction02->text(), testing::StartsWith("시스템 재부팅 중.\n"));
   driver.RunFor(3);
   EXPECT_EQ(scene._TextAction02->text(), "시스템 재부팅 중.\n100% 완료.");
-  driver.RunUntil([&] { return !scene._IsSequence; });
-  EXPECT_EQ(scene.node().alpha, 0);
+  // The stage unloads in the frame the scene ends, so the fade is read only while the scene lives.
+  const Handle<Node> alive(scene.node());
+  float lastAlpha = scene.node().alpha;
+  driver.RunUntil([&] {
+    if (!alive) return true;
+    lastAlpha = alive->alpha;
+    return !scene._IsSequence;
+  });
+  EXPECT_NEAR(lastAlpha, 0, 0.02f) << "faded out, to within its last frame";
   stage.WaitForTheEnd();
 }
 
