@@ -223,6 +223,39 @@ TEST_F(GuideGame, AKilledGameResumesEachStoredStepOfTheLessonsAndFinishesThem) {
   EXPECT_FALSE(IsTutorial());
 }
 
+// The energy popup opened over the box's reveal: the reveal keeps its reward until the popup is closed, and the
+// lesson's dim never covers that reward's OK.
+TEST_F(GuideGame, APopupOverTheBoxRevealNeitherHidesItsRewardNorEndsTheLessonEarly) {
+  PlayTheFirstRun();
+  PlayTheGrowthLesson();
+  if (game.IsShown("PurchaseDeal")) game.Tap("PurchaseDeal/Close");
+  game.RunFor(0.5f);
+  game.Tap("LobbyBar/Tabs/Tab0");
+  game.RunUntil(IsTutorial);
+  Read("Tut_05_01_00");
+  game.RunUntil([&] { return game.CanTap("Reward/Confirm"); });
+  game.Tap("Reward/Confirm");
+  Read("Tut_05_01_01");
+  Read("Tut_05_01_02");
+  game.RunFor(1);
+  game.Tap("EquipmentBox/Content/BasicBox/OneTime");
+  game.RunUntil([] { return IsNow(ePanelId::EquipmentBoxEffect); });
+  game.RunFor(1);
+  game.Tap("Resource/Ap/Plus");
+  game.RunUntil([] { return IsNow(ePanelId::PurchaseAp); });
+  game.RunFor(20);  // the whole reveal plays under the popup
+  EXPECT_TRUE(IsNow(ePanelId::PurchaseAp));
+  EXPECT_FALSE(Highlight().node().IsShown());
+  game.Tap("PurchaseAp/Window/Close");
+  game.RunUntil([&] { return game.CanTap("Reward/Confirm"); }, 20);
+  game.Tap("Reward/Confirm");
+  game.RunFor(1.2f);
+  EXPECT_TRUE(Highlight().node().IsShown());
+  game.Tap("LobbyBar/Tabs/Tab3");
+  game.RunUntil([] { return IsNow(ePanelId::EquipmentSelect); });
+  Read("Tut_05_01_03");
+}
+
 TEST_F(GuideGame, OnTheGrowthScreenAlreadyTheLessonSkipsTheWayThereAndLeavingUnboughtEndsIt) {
   // The result's growth tip leads straight to the growth screen.
   PlayTheFirstRun("Result/Tips/TipGrowth");

@@ -122,7 +122,10 @@ Routine UIEquipmentBoxEffectPanel::BoxEffectRoutine(Skeleton* figure) {
   }
   if (sounds) sounds->PlayBgm(SoundManager::eBgm::Home);
   // A draw that was skipped at once would end inside the fade-in, and a popup that closes while it opens stays stuck.
-  co_await Until([this] { return _IsActive && !_IsSequence; });
+  // A popup opened over the reveal is closed by the player first: returning now would close that one instead.
+  co_await Until([this] {
+    return _IsActive && !_IsSequence && UIManager::getInstance().GetNowPanelId() == ePanelId::EquipmentBoxEffect;
+  });
   UIManager::getInstance().ReturnAddedPanel();
   if (auto* list = UIManager::getInstance().GetUIPanel<UIRewardPanel>(ePanelId::Reward)) list->OpenPanel(rewards);
 }

@@ -85,6 +85,7 @@ Routine EquipmentTutorial::Play(TutorialManager& tutorial) {
 
   steps.HideSpeech();
   Steps::GiveAndShow({Item(eItem::NormalEquipmentTicket, 1, 0, 1)});
+  const int tickets = save.GetElement(eItem::NormalEquipmentTicket);
   save.SetTutorial(eTutorialType::EquipmentTutorial, kRewarded);
   Steps::Report("Scenario:EquipmentTutorial:GetTicket");
 
@@ -99,13 +100,20 @@ Routine EquipmentTutorial::Play(TutorialManager& tutorial) {
   // The first opening plays in full.
   SetShown(targets._EquipmentEffeectSkipObject, false);
 
-  co_await Steps::UntilCurrent(ePanelId::EquipmentBoxEffect);
+  // A spent ticket is an opening too: the box may have been opened before the lesson pointed at it, and its
+  // opening may be over already.
+  co_await Until([&save, tickets] {
+    return Steps::IsCurrent(ePanelId::EquipmentBoxEffect) || save.GetElement(eItem::NormalEquipmentTicket) < tickets;
+  });
   Steps::Report("Scenario:EquipmentTutorial:UseTicket", AttributionManager::TUTO_EQUIP_DRAW);
   steps.HideHighlight();
   SetScrolling(targets._ShopScrollRect, true);
 
-  co_await Steps::UntilNoLongerCurrent(ePanelId::EquipmentBoxEffect);
-  co_await Steps::UntilNoLongerCurrent(ePanelId::Reward);
+  // A popup opened over the reveal is not its end: the lesson waits until the reveal and its reward are gone.
+  co_await Until([] {
+    const UIManager& ui = UIManager::getInstance();
+    return !ui.IsContainsPanelId(ePanelId::EquipmentBoxEffect) && !ui.IsContainsPanelId(ePanelId::Reward);
+  });
   steps.Highlight(targets._EquipmentLobbyBarObject);
   SetShown(targets._EquipmentEffeectSkipObject, true);
 
