@@ -204,10 +204,10 @@ bool EventSurgeryMethod::IsCountedTap(int tool, int x, int y) {
   return counts;
 }
 
-void EventSurgeryMethod::DigPatternAt(int tool, int x, int y) {
+void EventSurgeryMethod::DigPatternAt(int tool, int x, int y, const DigCell& dig) {
   if (tool < 0 || tool >= kToolCount) return;
-  ForPattern(tool, x, y, [](int cx, int cy, int power) {
-    if (GetPositionDepth(cx, cy) > 0) ClickTileMap(cx, cy, power);
+  ForPattern(tool, x, y, [&](int cx, int cy, int power) {
+    if (GetPositionDepth(cx, cy) > 0) dig(cx, cy, power);
   });
 }
 
@@ -301,7 +301,7 @@ bool EventSurgeryMethod::IsNextStageOpen() {
 
 // --- Taps and adverts
 
-EventSurgeryMethod::TapOutcome EventSurgeryMethod::TapTile(int tool, int x, int y) {
+EventSurgeryMethod::TapOutcome EventSurgeryMethod::TapTile(int tool, int x, int y, const DigCell& dig) {
   if (!IsCountedTap(tool, x, y)) return {};
   EventSaveData& event = Event();
   if (event.GetItemAmount(tool) <= 0) return {eTapResult::NoTool, 0, "System/Popup_Item_NotEnough"};
@@ -309,7 +309,7 @@ EventSurgeryMethod::TapOutcome EventSurgeryMethod::TapTile(int tool, int x, int 
   if (IsAllCollected()) return {eTapResult::BoardDone, 0, StageOverMessage()};
   event.CurrentEventMovement += 1;
   event.AddItemAmount(tool, -1);
-  DigPatternAt(tool, x, y);
+  DigPatternAt(tool, x, y, dig);
   save_links::SendEvent(fmt::format("Event:Surgery:UseEventUseItem:{}", tool));
   return {eTapResult::Dug, ClickTileEnemy(), ""};
 }

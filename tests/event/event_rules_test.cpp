@@ -63,9 +63,9 @@ TEST(EventRulesTest, ToolsDigTheirPatternAndATapOnDugCellsSpendsNothing) {
     std::vector<std::string> before, after;
   };
   const Case cases[] = {
-      // The syringe: two off the cell, never below 0; one off each side; the corners keep theirs.
+      // The tweezers: two off the cell, never below 0; one off each side; the corners keep theirs.
       {1, 1, 1, {"333", "313", "333"}, {"323", "202", "323"}},
-      // The scissors on a corner dig the four cells of its block inside the board, those above 0.
+      // The laser on a corner dig the four cells of its block inside the board, those above 0.
       {2, 0, 0, {"203", "133", "333"}, {"103", "023", "333"}},
       {0, 1, 1, {"111", "121", "111"}, {"111", "111", "111"}},
   };
@@ -83,7 +83,7 @@ TEST(EventRulesTest, ToolsDigTheirPatternAndATapOnDugCellsSpendsNothing) {
     EXPECT_EQ(game.event().GetItemAmount(each.tool), 0);
   }
 
-  // A scalpel on a dug cell among deep ones does not count: no move, no tool, no message.
+  // A swab on a dug cell among deep ones does not count: no move, no tool, no message.
   game.SetBoard(1001, {"333", "303", "333"}, {germ});
   game.event().AddItemAmount(0, 1);
   const auto outcome = Method::TapTile(0, 1, 1);
@@ -216,7 +216,7 @@ TEST(EventRulesTest, AdvertsForMovesHintsAndToolsKeepTheirLimitsAndDelays) {
   event.DailyResetData();
   EXPECT_EQ(Method::CheckHintAds().message, "System/Error_Once");
 
-  // The scalpel's advert: only while none are in hand, then after its delay, up to its daily limit.
+  // The swab's advert: only while none are in hand, then after its delay, up to its daily limit.
   event.AddItemAmount(0, 1);
   EXPECT_FALSE(Method::IsToolAdsOffered());
   event.AddItemAmount(0, -1);
