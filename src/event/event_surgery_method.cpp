@@ -233,15 +233,23 @@ void EventSurgeryMethod::HintEnemy() {
     if (!drawn.IsColleted) target = &drawn;
   }
   const int x = static_cast<int>(target->Position.x), y = static_cast<int>(target->Position.y);
+  // A saved germ whose neighbourhood lies off the saved board leaves no cell to light.
+  bool reachable = false;
+  for (int dx = -1; dx <= 1; ++dx) {
+    for (int dy = -1; dy <= 1; ++dy) reachable = reachable || IsInside(x + dx, y + dy);
+  }
+  if (!reachable) return;
   int hintX = 0, hintY = 0;
   do {
     hintX = x - 1 + Rng().Range(0, 3);
     hintY = y - 1 + Rng().Range(0, 3);
   } while (!IsInside(hintX, hintY));
+  // A board too small to light six cells keeps its last pass rather than trying for ever.
   int lit = 0;
-  do {
+  for (int pass = 0; pass < kHintPasses; ++pass) {
     lit = Hint(hintX, hintY, hintX, hintY);
-  } while (lit < kHintMinLit || lit > kHintMaxLit);
+    if (lit >= kHintMinLit && lit <= kHintMaxLit) break;
+  }
   IsRemoveRemoteHintLevel(hintX, hintY);
 }
 

@@ -29,6 +29,8 @@ class EventSurgeryMethod {
   }};
   // The hint lights between these many cells in one pass before isolated lights are dropped.
   static constexpr int kHintMinLit = 6, kHintMaxLit = 25;
+  // Passes tried before the last one is kept; on every shipped board the first few succeed.
+  static constexpr int kHintPasses = 1000;
 
   // --- Generators
   // W columns of H cells: each layer raises a random share of the cells of the layer above it.

@@ -160,10 +160,18 @@ TEST(EventRulesTest, TheXrayLightsNearAHiddenEnemyAndOnlyOncePerBoard) {
   EXPECT_FALSE(Method::IsAlreadyUseHint());
 }
 
-TEST(EventRulesTest, TheXrayGivesUpQuietlyWhenEveryEnemyIsOut) {
+TEST(EventRulesTest, TheXrayGivesUpQuietlyWhenThereIsNothingToPointAt) {
   EventGame game(Tables("1001", "1", "1001", ""));
   game.SetBoard(1001, {"111", "111", "111"}, {EventEnemyPosition(1001, 0, 1, 1, 1, 1)});
   game.event().SurgeryEnemy[0].Collect();
+  Method::HintEnemy();
+  EXPECT_FALSE(Method::IsAlreadyUseHint());
+
+  // A board too small ever to light six cells, and a saved germ off the saved board: the hint ends all the same.
+  game.SetBoard(1001, {"11", "11"}, {EventEnemyPosition(1001, 0, 1, 1, 0, 0)});
+  Method::HintEnemy();
+  EXPECT_TRUE(Method::IsAlreadyUseHint());
+  game.SetBoard(1001, {"111", "111", "111"}, {EventEnemyPosition(1001, 0, 1, 1, 9, 9)});
   Method::HintEnemy();
   EXPECT_FALSE(Method::IsAlreadyUseHint());
 }
