@@ -171,14 +171,11 @@ std::vector<EventEnemyPosition> EventSurgeryMethod::CreateEnemyMap(int stageInde
         for (int dx = 0; dx < row->Width; ++dx) {
           for (int dy = 0; dy < row->Height; ++dy) {
             if (board[x + dx].Depth[y + dy] < layer) return true;
-            for (const auto& other : placed) {
-              if (other.Depth == layer && Covers(other, x + dx, y + dy)) return true;
-            }
+            if (GetEnemyPosition(placed, layer, x + dx, y + dy) != -1) return true;
           }
         }
         // Enemies of the two layers may overlap, but never at the first cell.
-        return std::ranges::any_of(placed,
-                                   [&](const auto& other) { return other.Depth != layer && Covers(other, x, y); });
+        return GetEnemyPosition(placed, 1 - layer, x, y) != -1;
       };
       if (blocked()) continue;
       placed.emplace_back(id, layer, static_cast<float>(row->Width), static_cast<float>(row->Height),
