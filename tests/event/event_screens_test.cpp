@@ -341,6 +341,15 @@ TEST(EventScreensTest, AHeldCellPreviewsTheToolAndItsReleaseDigsNothing) {
     for (UITile* tile : column) EXPECT_FALSE(tile->_PressImage.node().IsShownSelf());
   }
   EXPECT_EQ(game.event().CurrentEventMovement, moves);
+
+  // A held tool button names its tool and leaves the selection alone.
+  game.Press(game.Find("EventSurgery/Tool1").WorldPosition());
+  game.RunFor(UILongButton::LONGCLICK_TIME + 0.1f);
+  game.Release();
+  game.Settle();
+  EXPECT_TRUE(game.IsOpen(ePanelId::Tooltip));
+  EXPECT_TRUE(game.Sees(Tr("Item/EventUseItem_1")));
+  EXPECT_EQ(game.tiles()._ItemButtonSelect, 2);
 }
 
 // Leaving in the middle of a dig's effect, of the drape and of the X-ray leaves a board that takes taps, a Back key
