@@ -18,8 +18,11 @@ constexpr int kIconPixels = 128;
 }  // namespace
 
 LocalNotifications::LocalNotifications(std::shared_ptr<const engine::Clock> clock, std::filesystem::path iconFolder,
-                                       std::filesystem::path logFile)
-    : log(std::move(logFile)), clock_(std::move(clock)), iconFolder_(std::move(iconFolder)) {
+                                       std::filesystem::path logFile, std::string appName)
+    : log(std::move(logFile)),
+      clock_(std::move(clock)),
+      iconFolder_(std::move(iconFolder)),
+      appName_(std::move(appName)) {
   EveryFrame([alive = std::weak_ptr<bool>(alive_), this] {
     if (alive.expired()) return false;
     DeliverDue();
@@ -137,7 +140,7 @@ void LocalNotifications::Show(const Due& due) {
     warnings_.push_back(std::move(warning));
   };
   if (!isDesktopReady_) {
-    isDesktopReady_ = notify_init("Pellido");
+    isDesktopReady_ = notify_init(appName_.c_str());
     if (!isDesktopReady_) {
       showsOnDesktop = false;
       return warn("No desktop notifications here; reminders are only logged");
