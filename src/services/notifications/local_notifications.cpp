@@ -125,10 +125,11 @@ void LocalNotifications::Wait() {
     if (isStopping_) break;
     std::vector<Due> due = TakeDueLocked(system.UtcNow());
     if (due.empty()) continue;
+    // Handed to the next frame's record before the lock opens, so that no frame finds a reminder in neither list.
+    shownByWaiter_.insert(shownByWaiter_.end(), due.begin(), due.end());
     lock.unlock();
     for (const Due& each : due) Show(each);
     lock.lock();
-    shownByWaiter_.insert(shownByWaiter_.end(), due.begin(), due.end());
   }
 }
 
