@@ -87,6 +87,13 @@ TEST(MailTest, ReceivingEverythingEmptiesTheListEvenWhenRefusedAndTheNextListBri
   inbox.Step();
   ASSERT_EQ(inbox.manager.FetchedMails.size(), 2u);
   EXPECT_EQ(inbox.manager.FetchedMails[1]->Indate, "m2");
+  // A sign-out while the request is out leaves the next account an empty list.
+  inbox.backend.FailNext("ReceiveAllPosts", Reply::Failure("500", "ServerErrorException", "down"));
+  inbox.manager.ReceiveAllMails(inbox.Record("left"));
+  inbox.manager.Logout([](const Reply&) {});
+  inbox.Step(3);
+  EXPECT_EQ(inbox.answers.back(), "left failed");
+  EXPECT_TRUE(inbox.manager.FetchedMails.empty());
 }
 
 TEST(MailTest, ReceivingEverythingPaysEachMailOnce) {
