@@ -55,6 +55,29 @@ TEST_F(RunTest, WavesFollowTheClockAndTheFinalBossWinsTheFloor) {
   run.driver.RunFor(0.3f);
   EXPECT_EQ(run.save._SaveData.Exp, exp + 10 + 20 + 30);  // every wave reached
   EXPECT_TRUE(ingame._DropItem.empty());
+  EXPECT_EQ(run.save._SaveData.ClearedWave, 1003);
+  std::vector<std::string> floorEvents;
+  for (const auto& [name, value] : fakes::FakeServices().gameAnalytics->designEvents) {
+    if (name.starts_with("Floor:")) floorEvents.push_back(name);
+  }
+  EXPECT_THAT(floorEvents, testing::ElementsAre("Floor:Start:1", "Floor:Wave:1:Start:1", "Floor:Wave:1:Start:2",
+                                                "Floor:Wave:1:Start:3", "Floor:Clear:1", "Floor:Wave:1:Clear:3"));
+}
+
+TEST_F(RunTest, TheWaveClockTicksOnceAFrameAndAnEmptyFieldDrawsABurstEveryFrame) {
+  DataManager::getInstance()._DicFloorData.At(1003).Timer = 5;  // due as soon as wave 2 begins
+  run.StartRun();
+  ingame._CurrentTimer = 3.5f;  // as after a frame seconds long
+  run.driver.Step();
+  EXPECT_EQ(ingame._CurrentRealTimerSec, 3);
+  EXPECT_EQ(ingame._CurrentGameTimerSec, 1) << "one second of the wave clock a frame";
+  // No germ is on this floor, so every frame fires a burst and draws the delay again.
+  run.driver.Step();
+  EXPECT_EQ(ingame._CurrentSpawnTimer, 3);
+  run.driver.RunUntil([&] { return ingame._CurrentWaveIndex == 2; }, 7);
+  EXPECT_EQ(ingame._CurrentGameTimerSec, 5);
+  run.driver.RunUntil([&] { return ingame._CurrentWaveIndex == 3; }, 3);
+  EXPECT_EQ(ingame._CurrentGameTimerSec, 6) << "the next wave a second later";
 }
 
 TEST_F(RunTest, TheLobbyAsksOnceForAReviewAfterTheGrowthTutorial) {
@@ -135,6 +158,8 @@ TEST_F(RunTest, TheFirstDeathOffersAReviveAndTheSecondEndsTheRun) {
   run.driver.RunFor(2.1f);
   EXPECT_EQ(run.result().results, std::vector{false});
   EXPECT_EQ(run.save.GetUnlockedFloor(), 1);
+  EXPECT_TRUE(fakes::FakeServices().gameAnalytics->Has("Floor:Defeat:1"));
+  EXPECT_TRUE(fakes::FakeServices().gameAnalytics->Has("Floor:Wave:1:Defeat:1"));
 }
 
 TEST_F(RunTest, AnUnansweredOfferRunsOutOnRealTime) {
