@@ -148,6 +148,20 @@ TEST_F(PlayerTest, AnHpRuleEndsAnApplicationOnTheShareOfHitPointsLeft) {
   EXPECT_EQ(whileHealthy->_State, Ability::eState::Ready);
 }
 
+TEST_F(PlayerTest, TheDebugFireBlockHoldsUntilToggledOff) {
+  player.AttackBlockMode();
+  for (int frame = 0; frame < 300; ++frame) {
+    run.driver.Step();
+    player.CrowdControl();
+  }
+  EXPECT_TRUE(player.IsAttackBlock()) << "an endless entry";
+  EXPECT_TRUE(player._AttackBlockMode);
+  player.AttackBlockMode();
+  EXPECT_FALSE(player.IsAttackBlock());
+  EXPECT_FALSE(player._AttackBlockMode);
+  EXPECT_TRUE(player._CrowdControlList.empty());
+}
+
 TEST_F(PlayerTest, SteeringFollowsTheJoystickAndStopsAtOnceWhenMovementIsOff) {
   run.stage.ui.node().Hide();  // the lobby would take the touch; in a run the HUD lets it through
   run.players.SetPlayerMove(true);
