@@ -427,12 +427,12 @@ void Player::InvincibleMode() {
 }
 
 void Player::AttackBlockMode() {
-  if (IsFireBlock()) {
+  if (IsAttackBlock()) {
     RemoveCrowdControl(eCrowdControl::FireBlock);
   } else {
     AddCrowdControl(eCrowdControl::FireBlock, CrowdControl::kEndless, eCrowdControlCondition::AddItem);
   }
-  _AttackBlockMode = IsFireBlock();
+  _AttackBlockMode = IsAttackBlock();
 }
 
 }  // namespace pellido
