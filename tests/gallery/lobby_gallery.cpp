@@ -20,8 +20,14 @@ void FillLobby() {
   save._CollectedFloorRewards = {101, 102, 103, 201, 202, 203};
   Terms().SetLanguage(LanguageCode(GalleryLanguage()));
 
-  // A festival that was attended today, and a deal for the floor that beat the player, with hours to go.
+  // The stage's floors carry test titles; the page shows the game's own.
   DataManager& tables = DataManager::getInstance();
+  for (auto& [floor, info] : tables._DicFloorInfoData) {
+    info.LocalKey_Title = Format("Floor/Title_{0}", floor);
+    info.LocalKey_Exp = Format("Floor/Exp_{0}", floor);
+  }
+
+  // A festival that was attended today, and a deal for the floor that beat the player, with hours to go.
   AttendanceData day;
   day.Index = 1;
   day.Status = 1;

@@ -2,11 +2,14 @@
 #include "foundation/data/localization.h"
 #include "foundation/save/daily_time_manager.h"
 #include "foundation/ui/ui_reward_cell.h"
+#include "foundation/ui/ui_scroll_view.h"
 #include "lobby/attendance/ui_attendance_limited_panel.h"
+#include "lobby/attendance/ui_attendance_regular_panel.h"
 #include "lobby/dialogs/ui_exit_panel.h"
 #include "lobby/dialogs/ui_inventory_panel.h"
 #include "lobby/floors/ui_floor_reward_cell.h"
 #include "lobby/floors/ui_floor_select_panel.h"
+#include "lobby/home/quick_manager.h"
 #include "lobby/missions/ui_mission_cell.h"
 #include "lobby/missions/ui_mission_panel.h"
 #include "services/preferences/preference_store.h"
@@ -245,6 +248,77 @@ TEST(MetaTest, MissionsSortClaimOnceAndGoWhereTheyAdvance) {
   game.Tap(game.Row(eMissionType::Achievement, static_cast<int>(eAchievement::PlayerLevel))._GoToButton.node());
   game.Settle();
   EXPECT_EQ(game.ui().GetNowPanelId(), ePanelId::Lobby);
+}
+
+// Day cells are narrow: a four-digit amount hangs under its gift instead of over the coin.
+TEST(MetaTest, ADaysAmountStaysClearOfItsGift) {
+  MetaGame game;
+  game.Tap(game.lobby()._AttendanceRegularButton.node());
+  game.Settle();
+  const auto& cells = game.ui().GetUIPanel<UIAttendanceRegularPanel>(ePanelId::AttendanceRegular)->_AttendanceCells;
+  int checked = 0;
+  for (const UIAttendanceCell* day : cells) {
+    for (const Node* child : day->_ProductParent.Children()) {
+      const UIRewardCell* gift = child->Get<UIRewardCell>();
+      if (!gift) continue;
+      EXPECT_FALSE(gift->_AmountText.node().IsShownSelf());
+      const Node* label = day->_ProductParent.Child(child->SiblingIndex() + 1).Find("Label");
+      const Text* amount = label ? label->Get<Text>() : nullptr;
+      if (!amount || amount->text().size() < 4) continue;
+      ++checked;
+      EXPECT_LE(amount->node().WorldRect().max.y, gift->_IconImage._MainIcon.node().WorldRect().min.y + 1)
+          << amount->text();
+    }
+  }
+  EXPECT_GT(checked, 0);
+}
+
+// Shortcuts switch screens only to the five that they lead to; a shop section is scrolled to once the shop is in.
+TEST(MetaTest, ShortcutsOpenTheirScreenAndTheShopAtItsSection) {
+  MetaGame game;
+  QuickManager& quick = QuickManager::getInstance();
+  quick.Quick(ePanelId::Shop);
+  quick.Quick(eDailyMission::BuyDailyProduct);
+  quick.Quick(eAchievement::GameLogin);
+  quick.Quick(eEventMission::ShowAds);
+  game.Settle();
+  EXPECT_EQ(game.ui().GetNowPanelId(), ePanelId::Lobby);
+
+  const struct {
+    std::function<void()> request;
+    ePanelId screen;
+  } cases[] = {
+      {[&] { quick.Quick(eDailyMission::UpgradeEquipment); }, ePanelId::EquipmentSelect},
+      {[&] { quick.Quick(eAchievement::MergeEquipment); }, ePanelId::Merge},
+      {[&] { quick.Quick(eAchievement::UpgradeGrowth); }, ePanelId::Growth},
+      {[&] { quick.Quick(eEventMission::GameStartWithSkin); }, ePanelId::Skin},
+      {[&] { quick.Quick(eEventMission::ClearFloor); }, ePanelId::Lobby},
+  };
+  for (const auto& [request, screen] : cases) {
+    quick.Quick(ePanelId::Lobby);
+    game.Settle();
+    request();
+    game.Settle();
+    EXPECT_EQ(game.ui().GetNowPanelId(), screen) << static_cast<int>(screen);
+  }
+
+  quick.Quick(ePanelId::Lobby);
+  game.Settle();
+  auto& shop = *game.ui().GetUIPanel<UIShopPanel>(ePanelId::Shop);
+  shop._ScrollRect.view().SetOffset(0);
+  quick.Quick(UIShopPanel::eShopType::GoldBundle);
+  game.RunFor(UIPanel::FadeTime * 0.8f);
+  EXPECT_EQ(game.ui().GetNowPanelId(), ePanelId::Shop);
+  EXPECT_EQ(shop._ScrollRect.view().Offset(), 0);  // still fading in
+  game.Settle(1);
+  Node& content = shop._ScrollRectTranform;
+  float gold = -1;
+  for (int j = 1; j < content.ChildCount(); ++j) {
+    if (content.Child(j).name == NameOf(UIShopPanel::eShopType::GoldBundle))
+      gold = shop._ScrollRect.view().OffsetOf(content.Child(j - 1));
+  }
+  EXPECT_GT(gold, 0);
+  EXPECT_NEAR(shop._ScrollRect.view().Offset(), std::min(gold, shop._ScrollRect.view().MaxOffset()), 1);
 }
 
 TEST(MetaTest, TheFloorListShowsEachFloorsStateAndConfirmsOnlyOpenOnes) {

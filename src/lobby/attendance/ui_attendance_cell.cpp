@@ -12,9 +12,14 @@ namespace {
 
 constexpr float kDayBandHeight = 56;
 constexpr float kRewardSize = 130;  // at most
-constexpr float kRewardGap = 6;
+constexpr float kRewardGap = 4;
 constexpr Edges kRewardArea{8, kDayBandHeight + 16, 8, 8};
 constexpr float kStampShare = 0.7f;
+// A day's cells are too narrow for an amount in the gift's corner: four digits would cover the coin. The amount
+// hangs under its gift instead, its top over the frame's empty rim, so that it takes little of the day's height.
+constexpr float kAmountBand = 22;
+constexpr float kAmountHeight = 36;
+const TextStyle kAmount = TextStyles::Number.Sized(32).Aligned(Anchor::Centre);
 
 Color At(const std::vector<Color>& colors, int theme) {
   if (colors.empty()) return Palette::Paper;
@@ -59,11 +64,18 @@ void UIAttendanceCell::SetAttendance(const AttendanceData& data) {
   // A day of two or three gifts stacks them smaller, so that they stay inside the day.
   const std::vector<Item> rewards = data.Rewards();
   const float count = float(std::max<size_t>(rewards.size(), 1));
-  const float fits = (_ProductParent.Size().y - kRewardGap * (count - 1)) / count;
+  const float fits = (_ProductParent.Size().y - kRewardGap * (2 * count - 1)) / count - kAmountBand;
   const float side = std::min(rewardSize_, fits);
-  for (const Item& item : rewards) {
-    UIRewardCell& cell = ObjectManager::CreateRewardItem(item, _ProductParent, 0);
+  for (size_t i = 0; i < rewards.size(); ++i) {
+    UIRewardCell& cell = ObjectManager::CreateRewardItem(rewards[i], _ProductParent, 0);
     cell.node().Sized({side, side});
+    // The cell decides whether its amount shows; every new use of a pooled cell shows or hides it again.
+    Node& band = _ProductParent.AddChild("Amount" + std::to_string(i), {}, {_ProductParent.Size().x, kAmountBand});
+    if (!cell._AmountText.node().IsShownSelf()) continue;
+    Kit::AddLabel(band, "Label", kAmount, {0, kAmountBand / 2 - kAmountHeight / 2 + (kAmountHeight - kAmountBand)},
+                  {_ProductParent.Size().x, kAmountHeight})
+        .SetLiteral(cell._AmountText.text());
+    cell._AmountText.node().Hide();
   }
   _ProductParent.RebuildLayout();
   SetColor(data.IsHighlight(), data.Theme);

@@ -9,7 +9,7 @@ namespace pellido {
 
 class UIAttendanceCell : public Component {
  public:
-  static constexpr Vec2 kSize{128, 250};
+  static constexpr Vec2 kSize{128, 280};
 
   explicit UIAttendanceCell(Vec2 size = kSize);
 

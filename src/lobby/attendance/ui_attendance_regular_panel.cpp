@@ -8,7 +8,7 @@ namespace pellido {
 namespace {
 
 constexpr float kGap = 10;
-constexpr Vec2 kWindow{1040, 1400};
+constexpr Vec2 kWindow{1040, 1460};
 constexpr int kRegularType = 0;
 
 Vec2 GridSize() {

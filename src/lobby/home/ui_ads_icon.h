@@ -1,7 +1,7 @@
 // The advert mark on buttons whose reward is paid after a rewarded advert. It replaces the button's "free" label.
 #pragma once
 
-#include "foundation/engine.h"
+#include "foundation/ui/kit.h"
 
 namespace pellido {
 
@@ -18,5 +18,13 @@ class UIAdsIcon : public Component {
     _FreeTextObject.Hide();
   }
 };
+
+// The mark, named "Icon", on an advert button's face, in the place of the "free" label that it stands for.
+inline UIAdsIcon& AddAdsMark(Node& face, Vec2 at, Vec2 size) {
+  Node& mark = Kit::AddPicture(face, "Icon", "icon/ad", at, size).node();
+  constexpr TextStyle kFree{.size = 30, .bold = true, .outline = 0.16f, .outlineColor = Palette::Ink};
+  Node& free = Kit::AddLabel(face, "Free", kFree.Aligned(Anchor::Centre), at, size, "Shop/FreeGem_Take").node();
+  return face.Add<UIAdsIcon>(mark, free);
+}
 
 }  // namespace pellido

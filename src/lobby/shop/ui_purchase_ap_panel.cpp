@@ -5,6 +5,7 @@
 #include "foundation/save/daily_time_manager.h"
 #include "foundation/save/game_data_manager.h"
 #include "foundation/ui/ui_manager.h"
+#include "lobby/home/ui_ads_icon.h"
 #include "lobby/shop/ui_purchased.h"
 
 namespace pellido {
@@ -56,7 +57,7 @@ UIPurchaseApPanel::UIPurchaseApPanel()
       _CostWithGem(Kit::AddPrice(_PurchaseButtonX15.face(), "Price", {}, 64).amount) {
   _PurchaseButtonX5.label.node().Fill({110, 10, 20, 10});
   _PurchaseButtonX5.label.SetTerm("Shop/Ap_Watch");
-  Kit::AddPicture(_PurchaseButtonX5.face(), "Icon", "icon/ad", {-kButton.x / 2 + 60, 0}, {76, 76});
+  AddAdsMark(_PurchaseButtonX5.face(), {-kButton.x / 2 + 60, 0}, {76, 76});
   _CostWithGem.node().parent()->Get<Price>()->icon.sprite = FindSprite("item/gem");
   Kit::AddLabel(window_.body, "Hint", TextStyles::Caption.Aligned(Anchor::Centre), {0, -kWindow.y / 2 + 108},
                 {kWindow.x - 120, 60}, "Shop/Ap_Hint");

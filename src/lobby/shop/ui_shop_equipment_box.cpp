@@ -10,6 +10,7 @@
 #include "foundation/ui/alert_manager.h"
 #include "foundation/ui/ui_alert.h"
 #include "foundation/ui/ui_manager.h"
+#include "lobby/home/ui_ads_icon.h"
 #include "lobby/shop/ui_equipment_box_effect_panel.h"
 #include "lobby/shop/ui_purchased.h"
 #include "story/tutorial_manager.h"
@@ -80,7 +81,7 @@ UIShopEquipmentBoxCell::UIShopEquipmentBoxCell(int serial, eItem ticket)
   // Behind the countdown, which was made first.
   Kit::AddPlate(_AdsCoolTimeObject, "Plate", Kit::Surface::Night, {}, kDrawButton).node().SetSiblingIndex(0);
   Kit::AddPicture(_AdsCoolTimeObject, "Clock", "icon/clock", {-140, 0}, {72, 72});
-  Kit::AddPicture(_AdsButton.face(), "Icon", "icon/ad", {kDrawButton.x / 4, 0}, {80, 80});
+  AddAdsMark(_AdsButton.face(), {kDrawButton.x / 4, 0}, {80, 80});
   Kit::AddPlate(_RateButton.face(), "Plate", Kit::Surface::Night, {}, {100, 100});
   Kit::AddPicture(_RateButton.face(), "Icon", "icon/info", {}, {70, 70});
   Node& dotHolder = _AdsButton.face().AddChild("Alert").Fill();

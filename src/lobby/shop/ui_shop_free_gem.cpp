@@ -7,6 +7,7 @@
 #include "foundation/ui/alert_manager.h"
 #include "foundation/ui/ui_alert.h"
 #include "foundation/ui/ui_manager.h"
+#include "lobby/home/ui_ads_icon.h"
 #include "lobby/shop/ui_purchased.h"
 
 namespace pellido {
@@ -29,7 +30,7 @@ UIShopFreeGem::UIShopFreeGem()
   Kit::AddPicture(node(), "Picture", "shop/free_gem", {-kSize.x / 2 + 120, 0}, {180, 180}).node().SetSiblingIndex(1);
   Kit::AddLabel(node(), "Daily", TextStyles::Caption.Aligned(Anchor::Left), {-40, 56}, {520, 48}, "Shop/FreeGem_Daily");
   _GemText.node().position.y = -14;
-  Kit::AddPicture(_AdsButton.face(), "Icon", "icon/ad", {-kButton.x / 2 + 50, 0}, {70, 70});
+  AddAdsMark(_AdsButton.face(), {-kButton.x / 2 + 50, 0}, {70, 70});
   _AdsButton.label.node().Fill({90, 10, 16, 10});
   // Behind the countdown, which was made first.
   Kit::AddPlate(_AdsCoolTimeObject, "Plate", Kit::Surface::Night, {}, kButton).node().SetSiblingIndex(0);
