@@ -90,6 +90,9 @@ TEST_F(MergeGame, MaterialsFillTheSlotsInOrderAndATapOnASlotTakesOneOut) {
   EXPECT_EQ(Listed(), (std::vector{worn, a, b}));
   EXPECT_TRUE(merge()._EquipmentSelectImage[1]->node().IsShownSelf());
   EXPECT_FALSE(merge()._EquipmentSelectImage[2]->node().IsShownSelf());  // grade 1 asks for two
+  const float pair = merge()._EquipmentSelectImage[0]->node().WorldRect().Centre().x +
+                     merge()._EquipmentSelectImage[1]->node().WorldRect().Centre().x;
+  EXPECT_NEAR(pair / 2, merge().node().WorldRect().Centre().x, 1);  // the two stand centred
 
   TapListed(0);
   TapListed(0);

@@ -197,6 +197,7 @@ void UIEquipmentMergePanel::RefreshMergeSelect(int grade) {
   const EquipmentLevelData* row = GradeRow(grade);
   const int count = row ? row->MergeCostCount : 0;
   GameDataManager& save = GameDataManager::getInstance();
+  LayOutMergeSlots(view_, count);
   for (int i = 0; i < kSlotCount; ++i) {
     Node& frame = _EquipmentSelectImage[i]->node();
     UIEquipmentSelectCell& cell = *_EquipmentSelectCell[i];
