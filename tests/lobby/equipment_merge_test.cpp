@@ -72,7 +72,7 @@ class MergeGame : public ::testing::Test {
 };
 
 // The target takes two same-index, level-1 materials: a worn copy is offered first, a levelled copy never, and a
-// tap on a filled slot takes that material out and moves the next one up.
+// tap on a filled slot takes that material out and moves the next one up. A worn material leaves its slot empty.
 TEST_F(MergeGame, MaterialsFillTheSlotsInOrderAndATapOnASlotTakesOneOut) {
   const std::string target = Give(kSyringe, 1, 3);
   const std::string a = Give(kSyringe, 1), b = Give(kSyringe, 1);
@@ -109,14 +109,16 @@ TEST_F(MergeGame, MaterialsFillTheSlotsInOrderAndATapOnASlotTakesOneOut) {
   EXPECT_EQ(save()._Equipment.Find(target)->Grade, 1);
   EXPECT_TRUE(NewEvents().empty());
 
-  TapListed(1);  // the worn copy is listed first again; take the other
-  ASSERT_EQ(merge()._selectKey[1], b);
+  TapListed(0);  // the worn copy, listed first again: a worn piece may go into a merge
+  ASSERT_EQ(merge()._selectKey[1], worn);
   game.Tap("Merge/MergeButton");
   game.RunFor(0.5f);
   EXPECT_EQ(save()._Equipment.Find(target)->Grade, 2);
   EXPECT_EQ(save()._Equipment.Find(target)->MainAbility, 3);
   EXPECT_FALSE(save()._Equipment.Contains(a));
-  EXPECT_FALSE(save()._Equipment.Contains(b));
+  EXPECT_FALSE(save()._Equipment.Contains(worn));
+  EXPECT_TRUE(save()._Equipment.Contains(b));
+  EXPECT_TRUE(save().GetEquipmentSelect(eEquipmentPart::Weapon).empty());  // its slot is empty now
   EXPECT_EQ(NewEvents(), (std::vector<std::string>{"Equipment:Merge:Index:10201", "Equipment:Merge:Grade:2",
                                                    "Equipment:Merge:Cost:10201:1", "Equipment:Merge:Cost:10201:1",
                                                    "Equipment:Merge:MergeButton"}));
@@ -125,7 +127,7 @@ TEST_F(MergeGame, MaterialsFillTheSlotsInOrderAndATapOnASlotTakesOneOut) {
   ASSERT_TRUE(ui().IsContainsPanelId(ePanelId::MergeEffect));
   EXPECT_EQ(result()._SelectCell[0]->_Equipment().Key, target);
   EXPECT_EQ(result()._SelectCell[0]->_Equipment().Grade, 1);
-  EXPECT_EQ(result()._SelectCell[2]->_Equipment().Key, b);
+  EXPECT_EQ(result()._SelectCell[2]->_Equipment().Key, worn);
   EXPECT_FALSE(result()._SelectCell[3]->node().parent()->IsShownSelf());
   EXPECT_EQ(result()._ResultCell._Equipment().Grade, 2);
   EXPECT_EQ(result()._MergeAnimator.state(), "Single");
