@@ -138,11 +138,11 @@ TEST_F(MergeGame, MaterialsFillTheSlotsInOrderAndATapOnASlotTakesOneOut) {
 // materials wait for it. With nothing left to merge it says so and sends nothing.
 TEST_F(MergeGame, MergeAllEndsWithTheThirdGradeAndSaysWhenNothingMerges) {
   const std::string target = Give(kSyringe, 3);
-  Give(kSyringe, 3);
-  Give(kSyringe, 3);
-  Give(kOtherWeapon, 4);
-  Give(kOtherWeapon, 4);
+  const std::string second = Give(kSyringe, 3), third = Give(kSyringe, 3);
+  const std::string fourA = Give(kOtherWeapon, 4), fourB = Give(kOtherWeapon, 4);
   OpenMerge();
+  // Pieces that can merge come before higher grades that cannot.
+  EXPECT_EQ(Listed(), (std::vector{target, second, third, fourA, fourB}));
   NewEvents();
   game.Tap("Merge/MergeAllButton");
   game.RunFor(0.5f);
