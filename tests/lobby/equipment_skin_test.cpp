@@ -37,11 +37,16 @@ TEST_F(SkinGame, WearingAnUnlockedSkinGivesItsAbilityToTheNextRunAndOutlivesARes
   EXPECT_EQ(skins()._centeredSkinIndex, SkinData::kDefaultSkin);
   EXPECT_EQ(game.TextOf("Skin/Wear"), Tr("System/Wearing"));
   EXPECT_EQ(save().GetSkinAbility()->_AbilityType[0], eAbilityType::None);
+  const std::string cellBadge = Format("Skin/Strip/Content/SkinCell ({0})/Dot", kNurse);
+  EXPECT_TRUE(game.IsShown(cellBadge));
+  EXPECT_TRUE(game.IsShown("LobbyBar/Tabs/Tab3/Icon/Dot"));
 
   game.Tap(Format("Skin/Strip/Content/SkinCell ({0})", kNurse));
   game.RunFor(1.5f);
   EXPECT_EQ(skins()._centeredSkinIndex, kNurse);
   EXPECT_TRUE(save()._ViewSkinIndex.empty());  // seen once centred
+  EXPECT_FALSE(game.IsShown(cellBadge));
+  EXPECT_FALSE(game.IsShown("LobbyBar/Tabs/Tab3/Icon/Dot"));  // no new skin and nothing to merge
   EXPECT_EQ(game.TextOf("Skin/Wear"), Tr("System/Change_Clothes"));
   game.Tap("Skin/Wear");
   game.RunFor(0.5f);
