@@ -84,6 +84,16 @@ TEST_F(MergeGame, MaterialsFillTheSlotsInOrderAndATapOnASlotTakesOneOut) {
   OpenMerge();
   EXPECT_EQ(std::ranges::count(Listed(), topPiece), 0);  // the top grade is never a target
 
+  // A tap on the chosen target lets it go, and its materials with it.
+  merge()._targetKey = target;
+  merge()._selectKey[0] = a;
+  merge().Refresh();
+  game.Tap(merge()._EquipmentTargetCell.node());
+  game.RunFor(0.3f);
+  EXPECT_TRUE(merge()._targetKey.empty());
+  EXPECT_TRUE(merge()._selectKey[0].empty());
+  EXPECT_FALSE(merge()._EquipmentSelect.IsShownSelf());
+
   merge()._targetKey = target;
   merge().Refresh();
   game.RunFor(0.2f);
