@@ -223,8 +223,8 @@ TEST_F(GuideGame, AKilledGameResumesEachStoredStepOfTheLessonsAndFinishesThem) {
   EXPECT_FALSE(IsTutorial());
 }
 
-// The energy popup opened over the box's reveal: the reveal keeps its reward until the popup is closed, and the
-// lesson's dim never covers that reward's OK.
+// The reveal holds the screen against the top bar's energy plus. A popup the game opens over it all the same waits
+// on top: the reveal keeps its reward until the popup is closed, and the lesson's dim never covers that reward's OK.
 TEST_F(GuideGame, APopupOverTheBoxRevealNeitherHidesItsRewardNorEndsTheLessonEarly) {
   PlayTheFirstRun();
   PlayTheGrowthLesson();
@@ -241,7 +241,8 @@ TEST_F(GuideGame, APopupOverTheBoxRevealNeitherHidesItsRewardNorEndsTheLessonEar
   game.Tap("EquipmentBox/Content/BasicBox/OneTime");
   game.RunUntil([] { return IsNow(ePanelId::EquipmentBoxEffect); });
   game.RunFor(1);
-  game.Tap("Resource/Ap/Plus");
+  ExpectRefused("Resource/Ap/Plus");
+  UIManager::getInstance().AddPanel(ePanelId::PurchaseAp);
   game.RunUntil([] { return IsNow(ePanelId::PurchaseAp); });
   game.RunFor(20);  // the whole reveal plays under the popup
   EXPECT_TRUE(IsNow(ePanelId::PurchaseAp));
