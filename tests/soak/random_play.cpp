@@ -75,9 +75,11 @@ class RandomPlayer {
       StartAgainIfClosed();
       if (IsStoryPlaying()) {
         TapStory(game_);
-      } else if (IngameManager::FindInstance() && game_.CanTap("JoystickCanvas/Joystick")) {
+      } else if (IngameManager::FindInstance() && game_.CanTap("JoystickCanvas/Joystick") && Chance(random_, 0.5)) {
         // A lesson that waits for Pellido to move: a thumb on the joystick, then the bot's play. The run's own
-        // joystick, named in full: the settings have a row of the same name.
+        // joystick, named in full: the settings have a row of the same name. Every other time the player tries
+        // the other ways, since the joystick also takes touches where no lesson waits: under a paused or ended
+        // run, and under the lobby.
         const Vec2 from{RollFloat(random_, -200, 200), RollFloat(random_, -400, 0)};
         game_.Drag(from, from + Vec2{RollFloat(random_, -300, 300), RollFloat(random_, -300, 300)}, 0.8f);
         PlayTheRun(kBotFramesOnTheWay, false);
