@@ -257,6 +257,45 @@ TEST_F(GuideGame, APopupOverTheBoxRevealNeitherHidesItsRewardNorEndsTheLessonEar
   Read("Tut_05_01_03");
 }
 
+// The service may close the session while the growth lesson points at something: its notice comes over the lesson,
+// which lifts its dim so that the notice's OK can be tapped, and that OK closes the game.
+class GrowthLessonNotice : public GuideGame {
+ protected:
+  void ExpectTheNoticeAnswers() {
+    fakes::FakeServices().backend->RaiseServiceEvent(services::ServiceEvent::Maintenance);
+    game.RunUntil([] { return IsNow(ePanelId::Confirm); });
+    game.RunFor(1);
+    EXPECT_FALSE(Highlight().node().IsShown());
+    game.Tap("Confirm/Window/Confirm");
+    EXPECT_TRUE(game.app().IsQuitRequested());
+  }
+};
+
+TEST_F(GrowthLessonNotice, WhileItPointsAtTheGrowthTab) {
+  PlayTheFirstRun();
+  game.RunUntil(IsTutorial);
+  Read("Tut_04_01_00");
+  ASSERT_TRUE(Highlight().node().IsShown());
+  ExpectTheNoticeAnswers();
+}
+
+TEST_F(GrowthLessonNotice, WhileItPointsAtTheUpgrade) {
+  PlayTheFirstRun();
+  game.RunUntil(IsTutorial);
+  Read("Tut_04_01_00");
+  game.Tap("LobbyBar/Tabs/Tab1");
+  Read("Tut_04_01_01");
+  game.Tap("Growth/Place2");
+  Read("Tut_04_01_02");
+  Read("Tut_04_01_03");
+  Read("Tut_04_01_04");
+  game.RunUntil([&] { return game.CanTap("Reward/Confirm"); });
+  game.Tap("Reward/Confirm");
+  game.RunFor(1.2f);
+  ASSERT_TRUE(game.CanTap("GrowthTooltip/Bubble/Purchase"));
+  ExpectTheNoticeAnswers();
+}
+
 TEST_F(GuideGame, OnTheGrowthScreenAlreadyTheLessonSkipsTheWayThereAndLeavingUnboughtEndsIt) {
   // The result's growth tip leads straight to the growth screen.
   PlayTheFirstRun("Result/Tips/TipGrowth");
