@@ -296,6 +296,31 @@ TEST_F(GrowthLessonNotice, WhileItPointsAtTheUpgrade) {
   ExpectTheNoticeAnswers();
 }
 
+// The gold's plus leads to the shop, where the box lesson begins: from its first frame it holds the screen, so that
+// a tap on another tab cannot lead the player away from the box it is about to point at.
+TEST_F(GuideGame, TheBoxLessonBegunByTheGoldPlusHoldsTheScreenFromItsFirstFrame) {
+  PlayTheFirstRun();
+  PlayTheGrowthLesson();
+  if (game.IsShown("PurchaseDeal")) game.Tap("PurchaseDeal/Close");
+  game.RunFor(0.5f);
+  game.Tap("Resource/Gold/Plus");
+  game.RunUntil(IsTutorial);
+  for (int frame = 0; frame < 240; ++frame, game.Step()) {  // through its fade and the look at the box
+    if (!game.CanTap("LobbyBar/Tabs/Tab1")) continue;
+    ADD_FAILURE() << "the growth tab reacts " << frame << " frames into the box lesson";
+    game.Tap("LobbyBar/Tabs/Tab1");
+    break;
+  }
+  Read("Tut_05_01_00");
+  game.RunUntil([&] { return game.CanTap("Reward/Confirm"); });
+  game.Tap("Reward/Confirm");
+  Read("Tut_05_01_01");
+  Read("Tut_05_01_02");
+  game.RunFor(1);
+  game.Tap("EquipmentBox/Content/BasicBox/OneTime");
+  game.RunUntil([] { return IsNow(ePanelId::EquipmentBoxEffect); });
+}
+
 TEST_F(GuideGame, OnTheGrowthScreenAlreadyTheLessonSkipsTheWayThereAndLeavingUnboughtEndsIt) {
   // The result's growth tip leads straight to the growth screen.
   PlayTheFirstRun("Result/Tips/TipGrowth");
