@@ -8,6 +8,7 @@
 #include "services/backend/local_backend.h"
 #include "services/platform.h"
 #include "soak/soak.h"
+#include "story/tutorial_manager.h"
 #include "support/run_bot.h"
 #include "support/story_taps.h"
 #include "support/temp_folder.h"
@@ -100,10 +101,14 @@ class RandomPlayer {
     for (const Node* each : TappableControls()) controls.push_back(each->Path());
     std::vector<std::string> texts;
     for (const Text* each : Scenes().FindAll<Text>()) texts.push_back(each->text());
-    throw Finding(
-        fmt::format("no way back to a new run after {} frames: the top screen is {}, these react: {}; "
-                    "it says: {}",
-                    game_.Frames() - start, TopScreen(), fmt::join(controls, ", "), fmt::join(texts, " | ")));
+    const TutorialData& lessons = GameDataManager::getInstance()._TutorialData;
+    const TutorialManager* tutorial = TutorialManager::FindInstance();
+    throw Finding(fmt::format(
+        "no way back to a new run after {} frames: the top screen is {}, these react: {}; the lessons: growth {}, "
+        "box {}, one running {}, growth bought {}; it says: {}",
+        game_.Frames() - start, TopScreen(), fmt::join(controls, ", "), lessons.GrowthTutoLevel, lessons.EquipTutoLevel,
+        tutorial && tutorial->_IsTutorial, fmt::join(GameDataManager::getInstance()._Growth, " "),
+        fmt::join(texts, " | ")));
   }
 
  private:
