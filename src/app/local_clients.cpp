@@ -49,20 +49,21 @@ services::Clients LocalClients(const std::filesystem::path& dataFolder) {
 
   Clients clients;
   clients.device = device;
-  clients.backend = std::make_shared<LocalBackend>(dataFolder, clock, verify, SeedLanguage(device->Language()));
+  clients.backend =
+      std::make_shared<LocalBackend>(dataFolder, clock, verify, SeedLanguage(device->Language()), kMailAuthor);
   clients.identity = identity;
-  clients.adverts = std::make_shared<LocalAdverts>();
+  clients.adverts = std::make_shared<LocalAdverts>(fmt::format("{} house advert", kGameName));
   clients.gameAnalytics = std::make_shared<LocalGameAnalytics>(dataFolder / "game_analytics.jsonl");
   clients.appAnalytics = std::make_shared<LocalAppAnalytics>(dataFolder / "app_analytics.jsonl");
   clients.attribution = std::make_shared<LocalAttribution>(dataFolder / "attribution.jsonl");
   clients.social = std::make_shared<LocalSocial>(dataFolder / "social.jsonl");
   clients.crash = std::make_shared<LocalCrashReporter>(dataFolder / "crashes.jsonl");
   auto notifications =
-      std::make_shared<LocalNotifications>(clock, dataFolder / "icons", dataFolder / "notifications.jsonl");
+      std::make_shared<LocalNotifications>(clock, dataFolder / "icons", dataFolder / "notifications.jsonl", kGameName);
   notifications->DeliverInBackground();  // a minimised game runs no frames, yet its reminders are due
   clients.notifications = notifications;
   clients.review = std::make_shared<LocalReview>(dataFolder / "reviews.jsonl");
-  clients.http = std::make_shared<CurlHttpClient>(dataFolder);
+  clients.http = std::make_shared<CurlHttpClient>(dataFolder, kGameName);
   return clients;
 }
 

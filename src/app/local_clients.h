@@ -8,6 +8,10 @@
 
 namespace pellido {
 
+// How the game names itself to what lies outside it: web servers, the desktop, advert analytics and its own mail.
+inline constexpr const char* kGameName = "Pellido";
+inline constexpr const char* kMailAuthor = "Pellido Team";
+
 services::Clients LocalClients(const std::filesystem::path& dataFolder);
 
 }  // namespace pellido

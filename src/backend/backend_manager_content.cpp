@@ -252,24 +252,21 @@ void BackendManager::ReceiveNextMail() {
 }
 
 void BackendManager::ReceiveAllMails(ItemsHandler onComplete) {
-  // The list is empty while the request is out, so nothing in it can be received twice; a refused request puts the
-  // mail back, since it is still waiting on the service.
-  std::vector<std::shared_ptr<const MailPayload>> waiting = std::move(FetchedMails);
+  // Emptied whatever the outcome, so nothing in it can be received twice; mail that a refusal leaves on the service
+  // comes back with the next sign-in's list.
   FetchedMails.clear();
   isMailReceiveProcessing = true;
-  Client().ReceiveAllPosts(
-      IfAlive(*this, [this, onComplete, waiting = std::move(waiting), round = mailRound](const Reply& reply) {
-        isMailReceiveProcessing = false;
-        if (!reply.isSuccess && round == mailRound && FetchedMails.empty()) FetchedMails = waiting;
-        std::vector<Item> items;
-        if (reply.isSuccess) {
-          const Json json = Json::parse(reply.json, nullptr, false);
-          if (json.is_object() && json.contains("postItems") && json["postItems"].is_array()) {
-            for (const Json& mail : json["postItems"]) ReadRewards(mail, items);
-          }
-        }
-        if (onComplete) onComplete(reply.isSuccess, items);
-      }));
+  Client().ReceiveAllPosts(IfAlive(*this, [this, onComplete](const Reply& reply) {
+    isMailReceiveProcessing = false;
+    std::vector<Item> items;
+    if (reply.isSuccess) {
+      const Json json = Json::parse(reply.json, nullptr, false);
+      if (json.is_object() && json.contains("postItems") && json["postItems"].is_array()) {
+        for (const Json& mail : json["postItems"]) ReadRewards(mail, items);
+      }
+    }
+    if (onComplete) onComplete(reply.isSuccess, items);
+  }));
 }
 
 void BackendManager::UseCoupon(const std::string& coupon, ItemsHandler onComplete) {

@@ -171,14 +171,11 @@ std::vector<EventEnemyPosition> EventSurgeryMethod::CreateEnemyMap(int stageInde
         for (int dx = 0; dx < row->Width; ++dx) {
           for (int dy = 0; dy < row->Height; ++dy) {
             if (board[x + dx].Depth[y + dy] < layer) return true;
-            for (const auto& other : placed) {
-              if (other.Depth == layer && Covers(other, x + dx, y + dy)) return true;
-            }
+            if (GetEnemyPosition(placed, layer, x + dx, y + dy) != -1) return true;
           }
         }
         // Enemies of the two layers may overlap, but never at the first cell.
-        return std::ranges::any_of(placed,
-                                   [&](const auto& other) { return other.Depth != layer && Covers(other, x, y); });
+        return GetEnemyPosition(placed, 1 - layer, x, y) != -1;
       };
       if (blocked()) continue;
       placed.emplace_back(id, layer, static_cast<float>(row->Width), static_cast<float>(row->Height),
@@ -204,10 +201,10 @@ bool EventSurgeryMethod::IsCountedTap(int tool, int x, int y) {
   return counts;
 }
 
-void EventSurgeryMethod::DigPatternAt(int tool, int x, int y) {
+void EventSurgeryMethod::DigPatternAt(int tool, int x, int y, const DigCell& dig) {
   if (tool < 0 || tool >= kToolCount) return;
-  ForPattern(tool, x, y, [](int cx, int cy, int power) {
-    if (GetPositionDepth(cx, cy) > 0) ClickTileMap(cx, cy, power);
+  ForPattern(tool, x, y, [&](int cx, int cy, int power) {
+    if (GetPositionDepth(cx, cy) > 0) dig(cx, cy, power);
   });
 }
 
@@ -233,15 +230,23 @@ void EventSurgeryMethod::HintEnemy() {
     if (!drawn.IsColleted) target = &drawn;
   }
   const int x = static_cast<int>(target->Position.x), y = static_cast<int>(target->Position.y);
+  // A saved germ whose neighbourhood lies off the saved board leaves no cell to light.
+  bool reachable = false;
+  for (int dx = -1; dx <= 1; ++dx) {
+    for (int dy = -1; dy <= 1; ++dy) reachable = reachable || IsInside(x + dx, y + dy);
+  }
+  if (!reachable) return;
   int hintX = 0, hintY = 0;
   do {
     hintX = x - 1 + Rng().Range(0, 3);
     hintY = y - 1 + Rng().Range(0, 3);
   } while (!IsInside(hintX, hintY));
+  // A board too small to light six cells keeps its last pass rather than trying for ever.
   int lit = 0;
-  do {
+  for (int pass = 0; pass < kHintPasses; ++pass) {
     lit = Hint(hintX, hintY, hintX, hintY);
-  } while (lit < kHintMinLit || lit > kHintMaxLit);
+    if (lit >= kHintMinLit && lit <= kHintMaxLit) break;
+  }
   IsRemoveRemoteHintLevel(hintX, hintY);
 }
 
@@ -301,7 +306,7 @@ bool EventSurgeryMethod::IsNextStageOpen() {
 
 // --- Taps and adverts
 
-EventSurgeryMethod::TapOutcome EventSurgeryMethod::TapTile(int tool, int x, int y) {
+EventSurgeryMethod::TapOutcome EventSurgeryMethod::TapTile(int tool, int x, int y, const DigCell& dig) {
   if (!IsCountedTap(tool, x, y)) return {};
   EventSaveData& event = Event();
   if (event.GetItemAmount(tool) <= 0) return {eTapResult::NoTool, 0, "System/Popup_Item_NotEnough"};
@@ -309,7 +314,7 @@ EventSurgeryMethod::TapOutcome EventSurgeryMethod::TapTile(int tool, int x, int 
   if (IsAllCollected()) return {eTapResult::BoardDone, 0, StageOverMessage()};
   event.CurrentEventMovement += 1;
   event.AddItemAmount(tool, -1);
-  DigPatternAt(tool, x, y);
+  DigPatternAt(tool, x, y, dig);
   save_links::SendEvent(fmt::format("Event:Surgery:UseEventUseItem:{}", tool));
   return {eTapResult::Dug, ClickTileEnemy(), ""};
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,12 +23,14 @@ class EventSurgeryMethod {
   // A tool's dig power at offset (dx, dy) from the tapped cell is element [dx + 1][dy + 1]; 0 is not dug.
   using DigPattern = std::array<std::array<int, 3>, 3>;
   static constexpr std::array<DigPattern, kToolCount> kToolPatterns = {{
-      {{{0, 0, 0}, {0, 1, 0}, {0, 0, 0}}},  // scalpel: one layer off the tapped cell
-      {{{0, 1, 0}, {1, 2, 1}, {0, 1, 0}}},  // syringe: two off the cell, one off each side neighbour
-      {{{1, 1, 1}, {1, 1, 1}, {1, 1, 1}}},  // scissors: one off all nine
+      {{{0, 0, 0}, {0, 1, 0}, {0, 0, 0}}},  // swab: one layer off the tapped cell
+      {{{0, 1, 0}, {1, 2, 1}, {0, 1, 0}}},  // tweezers: two off the cell, one off each side neighbour
+      {{{1, 1, 1}, {1, 1, 1}, {1, 1, 1}}},  // laser: one off all nine
   }};
   // The hint lights between these many cells in one pass before isolated lights are dropped.
   static constexpr int kHintMinLit = 6, kHintMaxLit = 25;
+  // Passes tried before the last one is kept; on every shipped board the first few succeed.
+  static constexpr int kHintPasses = 1000;
 
   // --- Generators
   // W columns of H cells: each layer raises a random share of the cells of the layer above it.
@@ -38,10 +41,12 @@ class EventSurgeryMethod {
   // --- Play
   // Lowers one cell by `power`, never below 0.
   static void ClickTileMap(int x, int y, int power);
+  // Digs one cell of a pattern; the board screen passes its own, which lands in ClickTileMap.
+  using DigCell = std::function<void(int x, int y, int power)>;
   // Whether the tool's pattern at (x, y) reaches a cell inside the board that still has a layer.
   static bool IsCountedTap(int tool, int x, int y);
   // Digs every cell of the tool's pattern at (x, y) that is inside the board and above 0.
-  static void DigPatternAt(int tool, int x, int y);
+  static void DigPatternAt(int tool, int x, int y, const DigCell& dig = ClickTileMap);
   // Collects every uncovered enemy and answers the reward draws they pay together.
   static int ClickTileEnemy();
   // A fresh X-ray hint near an enemy still hidden; with none left the board keeps no hint.
@@ -76,7 +81,7 @@ class EventSurgeryMethod {
     std::string message;  // the toast's text key, when the tap was refused with one
   };
   // Spends one move and one tool when the tap counts and may be played, then digs and collects.
-  static TapOutcome TapTile(int tool, int x, int y);
+  static TapOutcome TapTile(int tool, int x, int y, const DigCell& dig = ClickTileMap);
   // "System/Try_Again_Event" while a next stage exists, else "System/Finish_Event".
   static std::string StageOverMessage();
   // Every enemy is collected, or no dig and no movement advert is left.

@@ -201,7 +201,8 @@ void UITileMap::SetHintLevel(int x, int y, bool isAction) {
 void UITileMap::TileClick(int x, int y) {
   if (isSequenceItemEffect_) return;
   const int tool = _ItemButtonSelect;
-  const EventSurgeryMethod::TapOutcome outcome = EventSurgeryMethod::TapTile(tool, x, y);
+  const EventSurgeryMethod::TapOutcome outcome =
+      EventSurgeryMethod::TapTile(tool, x, y, [this](int cx, int cy, int power) { panel_.TileClick(cx, cy, power); });
   switch (outcome.result) {
     case EventSurgeryMethod::eTapResult::Ignored: return;
     case EventSurgeryMethod::eTapResult::Dug: break;
@@ -299,18 +300,18 @@ void UITileMap::RefreshButtons() {
 
 Routine UITileMap::RoutineButtonsTimer() {
   const int limit = Config().ItemAdsDailyLimit;
-  UIEventItemButton& scalpel = *_ItemButtons[0]._Button;
+  UIEventItemButton& swab = *_ItemButtons[0]._Button;
   while (true) {
     const int count = Event().GetItemAmount(0), watched = Event().GetItemAdsCount(0);
     if (count <= 0 && watched < limit) {
       const int wait = EventSurgeryMethod::GetToolAdsWait();
-      scalpel.SetButtonText(wait > 0 ? Clock(wait) : Format("{0}/{1}", limit - watched, limit));
-      scalpel.SetEffectActive(wait > 0);
-      scalpel._AdsAmountText.node().Show();
+      swab.SetButtonText(wait > 0 ? Clock(wait) : Format("{0}/{1}", limit - watched, limit));
+      swab.SetEffectActive(wait > 0);
+      swab._AdsAmountText.node().Show();
     } else {
-      scalpel.SetButtonText(Format("×{0}", count));
-      scalpel.SetEffectActive(false);
-      scalpel._AdsAmountText.node().Hide();
+      swab.SetButtonText(Format("×{0}", count));
+      swab.SetEffectActive(false);
+      swab._AdsAmountText.node().Hide();
     }
     co_await NextFrame();
   }

@@ -1,5 +1,5 @@
 // The playable part of the event board: the grid of cells that the player digs with the selected tool, the three
-// tool buttons with the scalpel's advert, the tool effect after a dig, and the move on to the next stage once the
+// tool buttons with the swab's advert, the tool effect after a dig, and the move on to the next stage once the
 // board is done or its moves are spent. A dig spends one move and one tool and saves nothing by itself.
 #pragma once
 
@@ -55,7 +55,7 @@ class UIEventItemButton : public UILongButtonAnimator {
   Node& _SelectObject;
   Node& _AdsObject;
   Text& _AmountText;
-  Text& _AdsAmountText;  // what one advert gives; only the scalpel's is used
+  Text& _AdsAmountText;  // what one advert gives; only the swab's is used
 
   void SetButtonState(const Sprite* sprite, bool isSelect, bool isAds);
   void SetButtonText(const std::string& text);

@@ -74,13 +74,17 @@ TEST(MailTest, MalformedRewardEntriesArePassedOverAndTheRestIsPaid) {
                                    Item(eItem::Gem, 0, 0, 0).GetName() + " " + Item(eItem::Gold, 30, 0, 0).GetName()));
 }
 
-TEST(MailTest, ReceivingEverythingEmptiesTheListAndARefusalPutsTheMailBack) {
+TEST(MailTest, ReceivingEverythingEmptiesTheListEvenWhenRefusedAndTheNextListBringsTheMailBack) {
   Inbox inbox;
   inbox.backend.FailNext("ReceiveAllPosts", Reply::Failure("500", "ServerErrorException", "down"));
   inbox.manager.ReceiveAllMails(inbox.Record("refused"));
   EXPECT_TRUE(inbox.manager.FetchedMails.empty());
   inbox.Step();
   EXPECT_EQ(inbox.answers.back(), "refused failed");
+  EXPECT_TRUE(inbox.manager.FetchedMails.empty());
+  // The refused mail is still on the service.
+  inbox.manager.FetchMails();
+  inbox.Step();
   ASSERT_EQ(inbox.manager.FetchedMails.size(), 2u);
   EXPECT_EQ(inbox.manager.FetchedMails[1]->Indate, "m2");
   // A sign-out while the request is out leaves the next account an empty list.

@@ -144,6 +144,21 @@ TEST(SaveQueueTest, TheNewestUsableRowIsChosenAndEqualTimesKeepTheFirst) {
   queue.manager.LoadTableSync(kTable, [&](BackendCallbackState answered, const auto&) { state = answered; });
   EXPECT_EQ(state, BackendCallbackState::Fail);
   EXPECT_TRUE(queue.manager.CachedSaveDataRowIndate().empty());
+
+  // The asynchronous fetch chooses alike, and answers from the poll.
+  rows = {row("a", "2030-05-15T10:00:00.000Z", 1), row("c", "2030-05-15T11:00:00.500Z", 3)};
+  chosen.reset();
+  state = BackendCallbackState::None;
+  queue.manager.LoadTableAsync(kTable, [&](BackendCallbackState answered, const std::optional<TablePayload>& payload) {
+    state = answered;
+    chosen = payload;
+  });
+  EXPECT_EQ(state, BackendCallbackState::None) << "answered inside the call";
+  queue.RunUntil([&] { return state != BackendCallbackState::None; });
+  EXPECT_EQ(state, BackendCallbackState::Success);
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(chosen->indate, "c");
+  EXPECT_EQ(queue.manager.CachedSaveDataRowIndate(), "c");
 }
 
 TEST(SaveLoadHelperTest, AClosedGateWritesNothingAndAnswersOnlyAHandler) {

@@ -32,6 +32,7 @@ TEST(StartupTest, AFirstGuestIsWarnedThenSignedInWithANicknameAndAnUploadedRow) 
   Game game;
   fakes::Services& fakes = fakes::InstallFakeServices();
   game.RunUntil([&] { return game.CanTap("GuestLogin"); });
+  EXPECT_FALSE(UserManager::Instance()->IsPrivacyPolicyAgreed());
   EXPECT_TRUE(game.IsShown("FederatedLogin"));
   EXPECT_FALSE(game.IsShown("AppleLogin"));
   game.Tap("GuestLogin");
@@ -44,6 +45,7 @@ TEST(StartupTest, AFirstGuestIsWarnedThenSignedInWithANicknameAndAnUploadedRow) 
   game.RunUntil(InMainScene);
   const UserManager& users = *UserManager::Instance();
   EXPECT_TRUE(users.IsLoggedIn && users.IsGuest());
+  EXPECT_TRUE(users.IsPrivacyPolicyAgreed()) << "choosing to play as a guest agrees to the policy";
   EXPECT_EQ(users.MemberID, BackendManager::UserNickName());
   EXPECT_THAT(users.MemberID, testing::MatchesRegex("3005[0-9]+"));
   ASSERT_NE(fakes.backend->SignedIn(), nullptr);
@@ -188,6 +190,7 @@ TEST(StartupTest, ASaveFromBeforePlayTimeWasCountedSignsInAsAGuestAndKeepsItsPro
   game.RunUntil(InMainScene);
   EXPECT_FALSE(game.fakes.identity->interactiveSignIns);
   EXPECT_TRUE(UserManager::Instance()->IsGuest());
+  EXPECT_TRUE(UserManager::Instance()->IsPrivacyPolicyAgreed());
   EXPECT_EQ(Game::GetPreference("DailyValueLogin", 0), 3);
   EXPECT_THAT(game.backend.SignedIn()->rows.at(0).At("SaveData"), testing::HasSubstr("\"Gold\":5"));
 }
@@ -208,6 +211,7 @@ TEST(StartupTest, AnotherIdentityOnTheDeviceBringsInItsOwnRow) {
   EXPECT_EQ(GameDataManager::getInstance()._SaveData.Gold, 42);
   EXPECT_EQ(Quenda::Auth::FederatedSignInManager::Instance()->UserId(), "bob");
   EXPECT_FALSE(UserManager::Instance()->IsGuest());
+  EXPECT_TRUE(UserManager::Instance()->IsPrivacyPolicyAgreed()) << "kept for the new identity";
   EXPECT_THAT(bob.rows[0].At("SaveData"), testing::HasSubstr("\"Gold\":42"));
 }
 

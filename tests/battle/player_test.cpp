@@ -133,6 +133,35 @@ TEST_F(PlayerTest, HitPointAbilitiesRaiseTheCurrentHitPointsToo) {
   EXPECT_EQ(player._NowHp, 100);
 }
 
+TEST_F(PlayerTest, AnHpRuleEndsAnApplicationOnTheShareOfHitPointsLeft) {
+  AbilityPtr whileHealthy = Held(eAbilityType::IncreaseStatusStatic, "Defence", 5);
+  whileHealthy->_ResetType = eResetType::UnderPlayerHpPercentage;
+  whileHealthy->_ResetParam = 30;
+  player.AddAbility(whileHealthy);
+  ASSERT_EQ(whileHealthy->_State, Ability::eState::Apply);
+  player._NowHp = 35;
+  player.RefreshAbility();
+  EXPECT_EQ(whileHealthy->_State, Ability::eState::Apply);
+  EXPECT_FLOAT_EQ(run.players.GetPlayerHpPercentage(), 35);
+  player._NowHp = 29;
+  player.RefreshAbility();
+  EXPECT_EQ(whileHealthy->_State, Ability::eState::Ready);
+}
+
+TEST_F(PlayerTest, TheDebugFireBlockHoldsUntilToggledOff) {
+  player.AttackBlockMode();
+  for (int frame = 0; frame < 300; ++frame) {
+    run.driver.Step();
+    player.CrowdControl();
+  }
+  EXPECT_TRUE(player.IsAttackBlock()) << "an endless entry";
+  EXPECT_TRUE(player._AttackBlockMode);
+  player.AttackBlockMode();
+  EXPECT_FALSE(player.IsAttackBlock());
+  EXPECT_FALSE(player._AttackBlockMode);
+  EXPECT_TRUE(player._CrowdControlList.empty());
+}
+
 TEST_F(PlayerTest, SteeringFollowsTheJoystickAndStopsAtOnceWhenMovementIsOff) {
   run.stage.ui.node().Hide();  // the lobby would take the touch; in a run the HUD lets it through
   run.players.SetPlayerMove(true);

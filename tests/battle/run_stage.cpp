@@ -1,5 +1,6 @@
 #include "battle/run_stage.h"
 
+#include "backend/sdk_manager.h"
 #include "battle/enemies/enemy_manager.h"
 #include "battle/field/object_manager.h"
 #include "foundation/data/data_manager.h"
@@ -44,6 +45,7 @@ RunStage::RunStage()
     : stage(driver,
             [](UIManager& ui) {
               fakes::InstallFakeServices();
+              Scenes().PersistentRoot().AddChild("SDKManager").Add<SDKManager>();  // the floor's analytics
               FillRunTables();
               GameDataManager::getInstance()._TutorialData.PrologLevel =
                   6;  // past the prologue, whose stage is not here

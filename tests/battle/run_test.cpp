@@ -1,7 +1,9 @@
 #include "battle/run_stage.h"
+#include "foundation/data/data_manager.h"
 #include "foundation/save/game_data_manager.h"
 #include "foundation/sound/sound_manager.h"
 #include "foundation/sound/sound_source.h"
+#include "services/preferences/preference_store.h"
 #include "story/scenario_manager.h"
 #include "support/fake_services.h"
 
@@ -53,6 +55,29 @@ TEST_F(RunTest, WavesFollowTheClockAndTheFinalBossWinsTheFloor) {
   run.driver.RunFor(0.3f);
   EXPECT_EQ(run.save._SaveData.Exp, exp + 10 + 20 + 30);  // every wave reached
   EXPECT_TRUE(ingame._DropItem.empty());
+  EXPECT_EQ(run.save._SaveData.ClearedWave, 1003);
+  std::vector<std::string> floorEvents;
+  for (const auto& [name, value] : fakes::FakeServices().gameAnalytics->designEvents) {
+    if (name.starts_with("Floor:")) floorEvents.push_back(name);
+  }
+  EXPECT_THAT(floorEvents, testing::ElementsAre("Floor:Start:1", "Floor:Wave:1:Start:1", "Floor:Wave:1:Start:2",
+                                                "Floor:Wave:1:Start:3", "Floor:Clear:1", "Floor:Wave:1:Clear:3"));
+}
+
+TEST_F(RunTest, TheWaveClockTicksOnceAFrameAndAnEmptyFieldDrawsABurstEveryFrame) {
+  DataManager::getInstance()._DicFloorData.At(1003).Timer = 5;  // due as soon as wave 2 begins
+  run.StartRun();
+  ingame._CurrentTimer = 3.5f;  // as after a frame seconds long
+  run.driver.Step();
+  EXPECT_EQ(ingame._CurrentRealTimerSec, 3);
+  EXPECT_EQ(ingame._CurrentGameTimerSec, 1) << "one second of the wave clock a frame";
+  // No germ is on this floor, so every frame fires a burst and draws the delay again.
+  run.driver.Step();
+  EXPECT_EQ(ingame._CurrentSpawnTimer, 3);
+  run.driver.RunUntil([&] { return ingame._CurrentWaveIndex == 2; }, 7);
+  EXPECT_EQ(ingame._CurrentGameTimerSec, 5);
+  run.driver.RunUntil([&] { return ingame._CurrentWaveIndex == 3; }, 3);
+  EXPECT_EQ(ingame._CurrentGameTimerSec, 6) << "the next wave a second later";
 }
 
 TEST_F(RunTest, TheLobbyAsksOnceForAReviewAfterTheGrowthTutorial) {
@@ -133,6 +158,8 @@ TEST_F(RunTest, TheFirstDeathOffersAReviveAndTheSecondEndsTheRun) {
   run.driver.RunFor(2.1f);
   EXPECT_EQ(run.result().results, std::vector{false});
   EXPECT_EQ(run.save.GetUnlockedFloor(), 1);
+  EXPECT_TRUE(fakes::FakeServices().gameAnalytics->Has("Floor:Defeat:1"));
+  EXPECT_TRUE(fakes::FakeServices().gameAnalytics->Has("Floor:Wave:1:Defeat:1"));
 }
 
 TEST_F(RunTest, AnUnansweredOfferRunsOutOnRealTime) {
@@ -184,6 +211,69 @@ TEST_F(RunTest, ALevelUpNeedsMoreThanTheRowsExperience) {
   EXPECT_EQ(run.player._AbilityList[0]->_Level, 2);
   run.driver.RunFor(0.6f);
   EXPECT_TRUE(run.Is(eGameState::Ingame));
+}
+
+TEST_F(RunTest, ThePauseIsRefusedDuringTheOfferTheAlarmAndTheResult) {
+  run.StartRun();
+  run.player.Hit("Spit", 500, eDamageHitType::Hit);
+  ingame.GamePause(true);
+  EXPECT_TRUE(run.Is(eGameState::Resurrection));
+  ingame.ChargeResurrectionButton();
+  run.driver.RunUntil([&] { return run.hud().isAlarmShown; }, 15);
+  ingame.GamePause(true);
+  EXPECT_TRUE(run.Is(eGameState::BossSapwn));
+  run.driver.RunUntil([&] { return run.Is(eGameState::Result); }, 10);
+  ingame.GamePause(true);
+  EXPECT_TRUE(run.Is(eGameState::Result));
+  EXPECT_FALSE(run.IsFrozen());
+  run.stage.Settle();
+  EXPECT_FALSE(run.stage.IsOpen(ePanelId::Pause));
+}
+
+TEST_F(RunTest, AMidBossStopsTheWaveClockAndRewardsAChoiceThatSpendsNoExperience) {
+  DataManager::getInstance()._DicFloorData.At(1002).Type = eFloorType::MidBoss;
+  run.StartRun();
+  run.driver.RunUntil([&] { return run.Is(eGameState::BossSapwn); }, 7);
+  const int counted = ingame._CurrentGameTimerSec;
+  ingame.AddPerformanceExp(5);
+  // No boss stands in the row, so the stage is won as soon as the alarm is over.
+  run.driver.RunUntil([&] { return run.Is(eGameState::Performance); }, 10);
+  EXPECT_EQ(ingame._CurrentGameTimerSec, counted) << "the wave clock waits for the boss";
+  EXPECT_GT(ingame._CurrentRealTimerSec, counted) << "the run clock does not";
+  EXPECT_EQ(ingame._CurrentKillBossCount, 1);
+  EXPECT_EQ(ingame._CurrentFloorType, eFloorType::Basic);
+  EXPECT_TRUE(ingame._IsPerformanceTokenUse);
+  EXPECT_EQ(run.hud().bubbles.back(), Tr("Dialog/Pellido_MidBossClear_00"));
+  EXPECT_FALSE(run.hud().isBossShown);
+  ingame.ChoosePerformance(kWeaponPerk, 2);
+  EXPECT_EQ(ingame._CurrentPerformanceExp, 5);
+  EXPECT_EQ(ingame._CurrentPerformanceLevel, 0);
+  // The last wave comes its own distance after the mid boss's, however long the boss took.
+  run.driver.RunUntil([&] { return ingame._CurrentWaveIndex == 3; }, 10);
+  EXPECT_EQ(ingame._CurrentGameTimerSec, 10);
+}
+
+TEST_F(RunTest, AWinOnTheTopFloorWhoseNextOpensLaterKeepsItWaiting) {
+  DataManager::getInstance()._DicFloorInfoData.At(2).UnlockDate = DateTime::From(9999, 1, 1);
+  run.StartRun();
+  run.driver.RunUntil([&] { return run.Is(eGameState::Result); }, 30);
+  EXPECT_EQ(run.save.GetUnlockedFloor(), 2);
+  EXPECT_EQ(run.save._SaveData.SelectedFloor, 1);
+  EXPECT_EQ(services::HashedPrefs().GetInt("ReadyUnlockFloor"), 2);
+  EXPECT_THAT(run.save._SettingData.PlayStoryList, testing::Contains(1)) << "a first clear's story does not replay";
+}
+
+TEST_F(RunTest, TheWavesExperienceStopsAtTheFirstMissingRow) {
+  run.StartRun();
+  ingame._CurrentWaveIndex = 3;
+  DataManager::getInstance()._DicFloorData.Remove(1002);
+  const int exp = run.save._SaveData.Exp;
+  ingame.GamePause(true);
+  ingame.GameFinish();  // a give-up pays what was earned
+  run.driver.RunFor(0.5f);
+  EXPECT_EQ(run.save._SaveData.Exp, exp + 10);
+  EXPECT_EQ(run.result().results, std::vector{false});
+  EXPECT_FALSE(run.IsFrozen());
 }
 
 TEST_F(RunTest, ComingBackToTheAppPausesOnlyARunningUnfrozenStage) {

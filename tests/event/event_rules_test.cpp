@@ -63,9 +63,9 @@ TEST(EventRulesTest, ToolsDigTheirPatternAndATapOnDugCellsSpendsNothing) {
     std::vector<std::string> before, after;
   };
   const Case cases[] = {
-      // The syringe: two off the cell, never below 0; one off each side; the corners keep theirs.
+      // The tweezers: two off the cell, never below 0; one off each side; the corners keep theirs.
       {1, 1, 1, {"333", "313", "333"}, {"323", "202", "323"}},
-      // The scissors on a corner dig the four cells of its block inside the board, those above 0.
+      // The laser on a corner dig the four cells of its block inside the board, those above 0.
       {2, 0, 0, {"203", "133", "333"}, {"103", "023", "333"}},
       {0, 1, 1, {"111", "121", "111"}, {"111", "111", "111"}},
   };
@@ -83,7 +83,7 @@ TEST(EventRulesTest, ToolsDigTheirPatternAndATapOnDugCellsSpendsNothing) {
     EXPECT_EQ(game.event().GetItemAmount(each.tool), 0);
   }
 
-  // A scalpel on a dug cell among deep ones does not count: no move, no tool, no message.
+  // A swab on a dug cell among deep ones does not count: no move, no tool, no message.
   game.SetBoard(1001, {"333", "303", "333"}, {germ});
   game.event().AddItemAmount(0, 1);
   const auto outcome = Method::TapTile(0, 1, 1);
@@ -160,10 +160,18 @@ TEST(EventRulesTest, TheXrayLightsNearAHiddenEnemyAndOnlyOncePerBoard) {
   EXPECT_FALSE(Method::IsAlreadyUseHint());
 }
 
-TEST(EventRulesTest, TheXrayGivesUpQuietlyWhenEveryEnemyIsOut) {
+TEST(EventRulesTest, TheXrayGivesUpQuietlyWhenThereIsNothingToPointAt) {
   EventGame game(Tables("1001", "1", "1001", ""));
   game.SetBoard(1001, {"111", "111", "111"}, {EventEnemyPosition(1001, 0, 1, 1, 1, 1)});
   game.event().SurgeryEnemy[0].Collect();
+  Method::HintEnemy();
+  EXPECT_FALSE(Method::IsAlreadyUseHint());
+
+  // A board too small ever to light six cells, and a saved germ off the saved board: the hint ends all the same.
+  game.SetBoard(1001, {"11", "11"}, {EventEnemyPosition(1001, 0, 1, 1, 0, 0)});
+  Method::HintEnemy();
+  EXPECT_TRUE(Method::IsAlreadyUseHint());
+  game.SetBoard(1001, {"111", "111", "111"}, {EventEnemyPosition(1001, 0, 1, 1, 9, 9)});
   Method::HintEnemy();
   EXPECT_FALSE(Method::IsAlreadyUseHint());
 }
@@ -216,7 +224,7 @@ TEST(EventRulesTest, AdvertsForMovesHintsAndToolsKeepTheirLimitsAndDelays) {
   event.DailyResetData();
   EXPECT_EQ(Method::CheckHintAds().message, "System/Error_Once");
 
-  // The scalpel's advert: only while none are in hand, then after its delay, up to its daily limit.
+  // The swab's advert: only while none are in hand, then after its delay, up to its daily limit.
   event.AddItemAmount(0, 1);
   EXPECT_FALSE(Method::IsToolAdsOffered());
   event.AddItemAmount(0, -1);

@@ -12,7 +12,9 @@
 #include "foundation/save/game_data_manager.h"
 #include "foundation/ui/ui_manager.h"
 #include "lobby/home/ui_lobby_panel.h"
+#include "services/platform.h"
 #include "story/scenario_manager.h"
+#include "support/fake_services.h"
 #include "support/game.h"
 #include "support/lobby_stage.h"
 #include "support/screen_stage.h"
@@ -110,6 +112,16 @@ struct BoardGame : Game {
   }
 
   int Gold() const { return save().GetElement(eItem::Gold); }
+
+  // From here on the analytics events are kept for the test to read.
+  const fakes::GameAnalytics& WatchAnalytics() {
+    analytics_ = std::make_shared<fakes::GameAnalytics>();
+    services::Platform().gameAnalytics = analytics_;
+    return *analytics_;
+  }
+
+ private:
+  std::shared_ptr<fakes::GameAnalytics> analytics_;
 };
 
 TEST(EventScreensTest, AStageIsClearedByTapsAndTheNextOneSurvivesASuddenRestart) {
@@ -161,7 +173,7 @@ TEST(EventScreensTest, TapsAreRefusedWithTheirReasonAndASpentOrBlindTapCostsNoth
   for (int x = 0; x < width; ++x) event.SurgeryTileMap[x].Depth[0] = 0;
   game.board().Refresh(false);
 
-  // No scalpel at all: the shortage, whatever else holds.
+  // No swab at all: the shortage, whatever else holds.
   event.ItemAmount.assign(3, 0);
   event.CurrentEventMovement = EventSurgeryMethod::GetStageMovement();
   ASSERT_EQ(game.tiles()._ItemButtonSelect, 0);
@@ -192,6 +204,123 @@ TEST(EventScreensTest, TapsAreRefusedWithTheirReasonAndASpentOrBlindTapCostsNoth
   (void)height;
 }
 
+// Each tool's effect plays its sound over the tapped cell, drawn to the cell's size, and holds taps for a third of
+// its time.
+TEST(EventScreensTest, EachToolsEffectHoldsTapsForAThirdOfItsTime) {
+  BoardGame game;
+  for (int kind = 0; kind < 3; ++kind) game.event().AddItemAmount(kind, 5);
+  game.OpenBoard();
+  EventSaveData& event = game.event();
+  const std::vector<int> tools = {event.GetItemAmount(0), event.GetItemAmount(1), event.GetItemAmount(2)};
+  for (auto& column : event.SurgeryTileMap) std::ranges::fill(column.Depth, 5);
+  game.board().Refresh(false);
+  const float cell = game.Cell(1, 1).size.x;
+  const fakes::GameAnalytics& analytics = game.WatchAnalytics();
+  const struct {
+    int tool;
+    const char* sound;
+    float hold;
+  } cases[] = {{0, "event_scalpel", 0.5557f}, {1, "event_syrign", 0.5f}, {2, "event_scissors", 0.4167f}};
+  for (const auto& each : cases) {
+    game.SelectTool(each.tool);
+    game.Tap(game.Cell(1, 1));
+    ASSERT_TRUE(game.tiles()._IsSequenceItemEffect()) << "tool " << each.tool;
+    EXPECT_EQ(game.sounds().back(), each.sound);
+    const Node* effect = game.board()._TileMapTransform.Find("ItemEffect");
+    ASSERT_NE(effect, nullptr);
+    EXPECT_FLOAT_EQ(effect->scale.x, cell / 100);
+    EXPECT_EQ(effect->position, game.board()._TileMapContent.position + game.Cell(1, 1).position);
+    game.RunFor(each.hold - 0.06f);
+    EXPECT_TRUE(game.tiles()._IsSequenceItemEffect()) << "tool " << each.tool;
+    game.RunFor(0.1f);
+    EXPECT_FALSE(game.tiles()._IsSequenceItemEffect()) << "tool " << each.tool;
+    EXPECT_EQ(game.board()._TileMapTransform.Find("ItemEffect"), nullptr);
+  }
+  EXPECT_EQ(event.CurrentEventMovement, 3);
+  for (int kind = 0; kind < 3; ++kind) {
+    EXPECT_EQ(event.GetItemAmount(kind), tools[kind] - 1);
+    EXPECT_TRUE(analytics.Has(Format("Event:Surgery:UseEventUseItem:{0}", kind)));
+  }
+}
+
+// A stage whose moves and movement adverts ran out while the player was away moves on when the board shows again,
+// without a word; on the season's last stage the end is told, but only once its prizes are put away.
+TEST(EventScreensTest, ASpentStageMovesOnByItselfAndTheLastOneSaysSoAfterItsPrizes) {
+  BoardGame game;
+  game.event().AddItemAmount(0, 5);
+  game.OpenBoard();
+  EventSaveData& event = game.event();
+  const EventSugeryConfig& config = DataManager::getInstance()._EventSugeryConfigData;
+  const int stage = event.CurrentEventStage;
+  const fakes::GameAnalytics& analytics = game.WatchAnalytics();
+  game.Tap("EventSurgery/Missions");
+  game.Settle();
+  event.CurrentEventMovement = EventSurgeryMethod::GetStageMovement();
+  event.MovementAdsCount = config.MovementAdsStageLimit;
+  game.Tap("EventMission/ToBoard");
+  game.RunUntil([&] { return event.CurrentEventStage == stage + 1 && game.board().isCreateTileMap(); }, 10);
+  EXPECT_TRUE(analytics.Has(Format("Event:Surgery:Clear:{0}", stage)));
+  EXPECT_FALSE(game.Sees(Tr("System/Try_Again_Event")));
+  EXPECT_EQ(event.CurrentEventMovement, 0);
+  game.Settle();
+
+  // The last stage, on its last move with no advert left: the move frees one of two germs.
+  int last = stage;
+  while (DataManager::getInstance()._DicEventSurgeryData.Contains(last + 1)) ++last;
+  event.ResetTileMap(last);
+  game.board().ResetTileMap();
+  game.board().Refresh(false);
+  for (auto& column : event.SurgeryTileMap) std::ranges::fill(column.Depth, 1);
+  event.SurgeryEnemy = {EventEnemyPosition(1001, 0, 1, 1, 0, 0), EventEnemyPosition(1001, 0, 1, 1, 3, 3)};
+  event.CurrentEventMovement = EventSurgeryMethod::GetStageMovement() - 1;
+  event.MovementAdsCount = config.MovementAdsStageLimit;
+  game.board().Refresh(false);
+  game.Tap(game.Cell(0, 0));
+  game.Settle();
+  ASSERT_TRUE(game.IsOpen(ePanelId::Reward));
+  EXPECT_FALSE(game.Sees(Tr("System/Finish_Event")));
+  game.Tap("Reward/Confirm");
+  game.RunFor(0.2f);
+  EXPECT_TRUE(game.Sees(Tr("System/Finish_Event")));
+  EXPECT_EQ(event.CurrentEventStage, last);
+}
+
+// The X-ray's marks take their level's colour; new ones blink twice and end lit, redrawn ones are lit at once.
+TEST(EventScreensTest, XrayMarksTakeTheirLevelsColourAndBlinkTwiceWhenNew) {
+  BoardGame game;
+  game.OpenBoard();
+  EventSaveData& event = game.event();
+  for (auto& column : event.SurgeryTileMap) std::ranges::fill(column.HintLevel, 0);
+  event.SurgeryTileMap[0].HintLevel[0] = 1;
+  event.SurgeryTileMap[1].HintLevel[0] = 2;
+  game.board().RefreshHintLevel(true);
+  const UITile& weak = *game.tiles()._TileMap[0][0];
+  const UITile& strong = *game.tiles()._TileMap[1][0];
+  EXPECT_FALSE(game.tiles()._TileMap[2][2]->_HintImage.node().IsShownSelf());
+  ASSERT_TRUE(weak._HintImage.node().IsShownSelf());
+  ASSERT_TRUE(strong._HintImage.node().IsShownSelf());
+  const auto bytes = [](const Image& image) {
+    const Color color = image.color;
+    return std::array{RoundToInt(color.r * 255), RoundToInt(color.g * 255), RoundToInt(color.b * 255)};
+  };
+  EXPECT_EQ(bytes(weak._HintImage), (std::array{230, 255, 168}));
+  EXPECT_EQ(bytes(strong._HintImage), (std::array{124, 236, 62}));
+
+  const Node& mark = strong._HintImage.node();
+  EXPECT_NEAR(mark.alpha, 0, 0.01f);
+  for (int step = 1; step <= 5; ++step) {
+    game.RunFor(UITile::kBlinkStep);
+    EXPECT_NEAR(mark.alpha, step % 2 == 1 ? UITile::kHintAlpha : 0.f, 0.12f) << "step " << step;
+  }
+  game.RunFor(1);
+  EXPECT_FLOAT_EQ(mark.alpha, UITile::kHintAlpha);
+
+  event.SurgeryTileMap[1].HintLevel[0] = 1;
+  game.board().RefreshHintLevel(false);
+  EXPECT_FLOAT_EQ(mark.alpha, UITile::kHintAlpha);
+  EXPECT_EQ(bytes(strong._HintImage), (std::array{230, 255, 168}));
+}
+
 TEST(EventScreensTest, AHeldCellPreviewsTheToolAndItsReleaseDigsNothing) {
   BoardGame game;
   game.event().AddItemAmount(2, 1);
@@ -212,6 +341,15 @@ TEST(EventScreensTest, AHeldCellPreviewsTheToolAndItsReleaseDigsNothing) {
     for (UITile* tile : column) EXPECT_FALSE(tile->_PressImage.node().IsShownSelf());
   }
   EXPECT_EQ(game.event().CurrentEventMovement, moves);
+
+  // A held tool button names its tool and leaves the selection alone.
+  game.Press(game.Find("EventSurgery/Tool1").WorldPosition());
+  game.RunFor(UILongButton::LONGCLICK_TIME + 0.1f);
+  game.Release();
+  game.Settle();
+  EXPECT_TRUE(game.IsOpen(ePanelId::Tooltip));
+  EXPECT_TRUE(game.Sees(Tr("Item/EventUseItem_1")));
+  EXPECT_EQ(game.tiles()._ItemButtonSelect, 2);
 }
 
 // Leaving in the middle of a dig's effect, of the drape and of the X-ray leaves a board that takes taps, a Back key

@@ -48,6 +48,15 @@ TEST(EventSeasonTest, ASeasonStartsAtItsFirstStageWithFreshMissionsAndKeepsTheTo
   event.ResetTileMap(1003);
   game.save().CheckEventSurgeryData();
   EXPECT_EQ(event.CurrentEventStage, 1003);
+
+  // Once its row stops matching the season is off, and the board and missions are left for the lobby to settle.
+  const size_t missions = game.save()._EventMissions.size();
+  game.clock().Advance(TimeSpan::FromDays(11));
+  game.save().CheckEventSurgeryData();
+  EXPECT_EQ(event.CurrentEventSeason, 0);
+  EXPECT_EQ(event.CurrentEventStage, 1003);
+  EXPECT_FALSE(event.SurgeryTileMap.empty());
+  EXPECT_EQ(game.save()._EventMissions.size(), missions);
 }
 
 TEST(EventSeasonTest, TheSeasonCheckAndTheActiveTestReadTheRowsTheirOwnWay) {

@@ -167,6 +167,22 @@ TEST(MissionStateTest, EventMissionsCountALoginOncePerDayAndMatchTheirCondition)
   EXPECT_EQ(data._EventMissions.At(104001).AchieveValue, 0);
 }
 
+TEST(MissionStateTest, EmptyMissionColumnsOfTheRowAreFilledForTheRowsOwnFloorAndSeason) {
+  SaveGame game(Tables());
+  GameDataManager& data = game.data();
+  data._SaveData.UnlockedFloor = 7;
+  data._EventSaveData.CurrentEventSeason = 1;
+  GameDataManager::Param row = *data.GetGameDataParamToBackupRemotely();
+  for (const char* column : {"DailyMissions", "Achievements", "EventMissions"}) row.At(column) = "";
+  data._SaveData.UnlockedFloor = 1;
+  data._EventSaveData.CurrentEventSeason = 0;
+
+  data.OverrideLocalSaveData(row, {});
+  EXPECT_EQ(data._DailyMissions.At(eDailyMission::UseAp).Index, 102002);
+  EXPECT_EQ(data._Achievements.At(eAchievement::MergeEquipment).Index, 202001);
+  EXPECT_EQ(data._EventMissions.size(), 4u);
+}
+
 TEST(FloorStateTest, TheClearedWaveOnlyRisesAndWatchedScenesAreKeptOnce) {
   SaveGame game(Tables());
   GameDataManager& data = game.data();

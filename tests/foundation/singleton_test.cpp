@@ -54,8 +54,10 @@ TEST(SingletonTest, LaterCopiesInOneSceneRemoveThemselvesAtOnce) {
 
 TEST(SingletonTest, AccessorsCreateOnceAndNeverAfterQuitting) {
   Driver driver;
+  EXPECT_FALSE(Bound::IsInstanced());  // asking makes none
   EXPECT_FALSE(Bound::FindInstance());
   EXPECT_EQ(&Bound::getInstance(), &Bound::getInstance());
+  EXPECT_TRUE(Bound::IsInstanced());
   EXPECT_TRUE(Service::Instance());
   driver.app().Shutdown();
   EXPECT_FALSE(Service::Instance());

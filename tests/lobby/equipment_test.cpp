@@ -191,6 +191,19 @@ TEST_F(EquipmentGame, AThousandPiecesOpenAndScroll) {
               openMs, totalMs / kFrames, worstMs);
   EXPECT_GT(game.Find("EquipmentSelect/List").Get<ScrollView>()->Offset(), 0);
   EXPECT_LT(totalMs / kFrames, 1000.0 / 60);
+
+  // The merge screen marks every mergeable piece, and a tap on a target rebuilds its list.
+  const auto mergeStart = Clock::now();
+  game.Tap("EquipmentSelect/CharacterTabs/Merge");
+  game.Draw();
+  const double mergeOpenMs = milliseconds(Clock::now() - mergeStart);
+  game.RunFor(1);
+  const auto targetStart = Clock::now();
+  game.Tap("Merge/List/Content/MergeCell");
+  game.Draw();
+  const double targetMs = milliseconds(Clock::now() - targetStart);
+  std::printf("merge list of 1000: opening frame %.1f ms; choosing a target %.1f ms\n", mergeOpenMs, targetMs);
+  EXPECT_FALSE(UIManager::getInstance().GetUIPanel<UIEquipmentMergePanel>(ePanelId::Merge)->_targetKey.empty());
 }
 
 }  // namespace

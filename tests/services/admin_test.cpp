@@ -24,6 +24,8 @@ TEST(AdminTest, TheOperatorReachesARunningGamesService) {
                                          "--rewards", R"([{"Type": "Gem", "Amount": 5}])"}),
             0);
   EXPECT_EQ(titles().front(), "Get well");
+  const Json sent = ServiceDriver::Body(game.Await([&](auto done) { backend.GetPostList(10, done); }));
+  EXPECT_EQ(sent["postList"][0]["author"], "Pellido Team") << "the tool signs for the game";
   EXPECT_EQ(RunAdmin(game.dataFolder(), {"mail", "--title", "Bad", "--content", "x", "--rewards", "[{\"Type\": 1}]"}),
             1);
   EXPECT_EQ(titles().front(), "Get well") << "a refused mail is not sent";

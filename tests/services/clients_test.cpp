@@ -87,14 +87,18 @@ TEST(IdentityTest, ThePickerSignsAPersonInWithATokenThatTheBackendTrusts) {
 
 TEST(AdvertTest, AnAdvertPlaysOnRealTimeAndPaysOnlyWhenItRunsToTheEnd) {
   ServiceDriver game;
-  services::LocalAdverts adverts;
+  services::LocalAdverts adverts("Test house advert");
   std::vector<std::string> events;
   adverts.onOpened.Connect([&] { events.push_back("opened"); });
   adverts.onRewarded.Connect([&](const std::string& placement) { events.push_back("rewarded " + placement); });
   adverts.onClosed.Connect([&] { events.push_back("closed"); });
   adverts.onShowFailed.Connect([&](const std::string& error) { events.push_back("failed " + error); });
   double revenue = 0;
-  adverts.onImpressionDataReady.Connect([&](const services::ImpressionData* data) { revenue += data->revenue; });
+  std::string advertName;
+  adverts.onImpressionDataReady.Connect([&](const services::ImpressionData* data) {
+    revenue += data->revenue;
+    advertName = data->instanceName;
+  });
   ASSERT_TRUE(adverts.IsRewardedVideoAvailable());
 
   // A frozen run does not hold it.
@@ -104,6 +108,7 @@ TEST(AdvertTest, AnAdvertPlaysOnRealTimeAndPaysOnlyWhenItRunsToTheEnd) {
   game.Step();
   EXPECT_EQ(events, std::vector<std::string>{"opened"});
   EXPECT_GT(revenue, 0);
+  EXPECT_EQ(advertName, "Test house advert");
   EXPECT_TRUE(game.IsShown("Advert/Picture"));
   game.RunFor(services::LocalAdverts::kPlaySeconds - 0.2f);
   EXPECT_EQ(events.size(), 1u);
@@ -183,7 +188,7 @@ TEST(ReviewTest, ThePromptTakesARatingAndTellsTheGameOnlyThatItEnded) {
 TEST(NotificationTest, ThePendingListIsTakenWhenAskedAndRemindersFallDueOnTheClock) {
   ServiceDriver game;
   services::LocalNotifications notifications(game.sharedClock(), game.dataFolder() / "icons",
-                                             game.dataFolder() / "notifications.jsonl");
+                                             game.dataFolder() / "notifications.jsonl", "Tester");
   notifications.showsOnDesktop = false;
   const services::NotificationContent energy{"Full", "Ready, Ann", "notification.category.energy.full", "ic_pellido"};
   const int first = notifications.Schedule(energy, TimeSpan::FromMinutes(10));
@@ -212,7 +217,7 @@ TEST(NotificationTest, ThePendingListIsTakenWhenAskedAndRemindersFallDueOnTheClo
 TEST(NotificationTest, AReminderFallsDueWhileNoFramesRun) {
   ServiceDriver game;
   services::LocalNotifications notifications(std::make_shared<SystemClock>(), game.dataFolder() / "icons",
-                                             game.dataFolder() / "notifications.jsonl");
+                                             game.dataFolder() / "notifications.jsonl", "Tester");
   notifications.showsOnDesktop = false;
   notifications.DeliverInBackground();
   notifications.Schedule({"Full", "Ready", "notification.category.energy.full", "ic_pellido"},

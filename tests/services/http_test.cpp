@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -39,6 +40,10 @@ class LoopbackServer {
   }
 
   std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  std::string UserAgent() const {
+    std::lock_guard lock(mutex_);
+    return userAgent_;
+  }
 
  private:
   void Serve() {
@@ -54,6 +59,10 @@ class LoopbackServer {
         continue;
       }
       const bool isPicture = line.starts_with("GET /picture.png");
+      if (const size_t at = line.find("User-Agent: "); at != std::string::npos) {
+        std::lock_guard lock(mutex_);
+        userAgent_ = line.substr(at + 12, line.find("\r\n", at) - at - 12);
+      }
       const std::string body = isPicture ? picture_ : "not here";
       std::ostringstream reply;
       reply << (isPicture ? "HTTP/1.1 200 OK" : "HTTP/1.1 404 Not Found") << "\r\nContent-Length: " << body.size()
@@ -66,6 +75,8 @@ class LoopbackServer {
   }
 
   std::string picture_;
+  mutable std::mutex mutex_;
+  std::string userAgent_;
   int socket_ = -1;
   int port_ = 0;
   std::atomic<bool> stop_ = false;
@@ -97,7 +108,7 @@ std::string PictureBytes(const std::filesystem::path& folder) {
 TEST(HttpTest, NoticePicturesComeOverTheLoopbackOrFromTheLocalUploads) {
   ServiceDriver game;
   LoopbackServer server(PictureBytes(game.dataFolder()));
-  services::CurlHttpClient http(game.dataFolder());
+  services::CurlHttpClient http(game.dataFolder(), "Tester");
   const auto get = [&](const std::string& url, services::HttpOptions options = {}) {
     auto download = std::make_shared<Download>();
     http.GetTexture(url, options, [download](const std::string& error, std::shared_ptr<const Bitmap> texture) {
@@ -113,6 +124,7 @@ TEST(HttpTest, NoticePicturesComeOverTheLoopbackOrFromTheLocalUploads) {
   EXPECT_EQ(picture->error, "");
   ASSERT_TRUE(picture->texture);
   EXPECT_EQ(picture->texture->width, 4);
+  EXPECT_EQ(server.UserAgent(), "Tester") << "the game names itself as it was told";
 
   const auto missing = get(server.Url("/missing"));
   WaitFor(game, *missing, 5);

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/data_folder.h"
+#include "app/local_clients.h"
 #include "engine/time/clock.h"
 #include "services/backend/backend_store.h"
 #include "services/http/http_client.h"
@@ -92,7 +93,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder =
         dataPath.empty() ? pellido::DataFolder::DefaultPath() : std::filesystem::path(dataPath);
     std::filesystem::create_directories(folder);
-    BackendStore store(folder / "backend.sqlite");
+    BackendStore store(folder / "backend.sqlite", pellido::kMailAuthor);
 
     if (mail) {
       const std::string id = store.SendMail({.title = title,

@@ -99,7 +99,7 @@ void IngameManager::GameFinish() {
   PlayerManager& players = PlayerManager::getInstance();
   players.GetPlayer().CheckAbility(eConditionType::FinishGame, 0);
   _IsGameStart = false;
-  const bool isGiveUp = _CurrentGameState == eGameState::Pause;
+  const bool isGiveUp = IsGamePause();
   // Always: a give-up from an open choice would otherwise leave the world frozen.
   SetFrozen(false);
   UIManager& ui = UIManager::getInstance();
@@ -208,13 +208,14 @@ void IngameManager::GoToLobby(ePanelId panel) {
   if (tutorial.GrowthTutoLevel <= 1) {
     if (TutorialManager* tutorials = TutorialManager::FindInstance()) tutorials->GrowthTutorialStart(1);
   }
-  if (panel == ePanelId::Lobby) Start(AskForReview());
+  if (panel == ePanelId::Lobby) Start(RateUsPopup());
 }
 
-Routine IngameManager::AskForReview() {
+Routine IngameManager::RateUsPopup() {
   GameDataManager& save = GameDataManager::getInstance();
   if (save._TutorialData.GrowthTutoLevel <= 1 || save._TutorialData.RateUsPopup != 0) co_return;
   co_await RealSeconds(UIPanel::FadeTime);
+  Log::Info("Rate Us!");
   StoreReviewManager::getInstance().RequestReview();  // made on first use: nothing else needs it
   save.SetTutorial(eTutorialType::RateUsPopup, 1);
 }

@@ -140,7 +140,7 @@ class IngameManager : public Singleton<IngameManager> {
   void Resurrect(float hpPercentage);
   void RecordVictory();
   void ReportOutcome() const;
-  Routine AskForReview();
+  Routine RateUsPopup();
 
   RoutineHandle gameRoutine_;
   bool isBossBeaten_ = false;

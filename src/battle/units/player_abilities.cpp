@@ -7,6 +7,7 @@
 #include "battle/run/ingame_manager.h"
 #include "battle/units/ability_types.h"
 #include "battle/units/player.h"
+#include "battle/units/player_manager.h"
 #include "battle/units/unit_status.h"
 #include "battle/weapons/player_weapon.h"
 #include "foundation/data/data_manager.h"
@@ -291,7 +292,10 @@ int Player::GetWeaponNum(std::string_view name) const {
 // --- What the abilities read from the player.
 
 float Player::AbilityTimerRate() const { return _OverallAbilityTimerRate; }
-float Player::HpPercentage() const { return _OverallHp > 0 ? _NowHp / _OverallHp * 100 : 0; }
+float Player::HpPercentage() const {
+  const PlayerManager* manager = PlayerManager::FindInstance();
+  return manager ? manager->GetPlayerHpPercentage() : 0;
+}
 int Player::AttackCount() const {
   const IngameManager* ingame = IngameManager::FindInstance();
   return ingame ? ingame->_CurrentAttackEnemyCount : 0;

@@ -21,7 +21,8 @@ class PlayerManager : public Singleton<PlayerManager> {
 
   Player& GetPlayer() const { return _Player; }
   Vec2 GetPlayerPosition() const { return _Player.Position(); }
-  float GetPlayerHpPercentage() const { return _Player._NowHp / _Player._OverallHp * 100; }
+  // What the abilities' hit-point rules read; 0 before the stats are worked out.
+  float GetPlayerHpPercentage() const { return _Player._OverallHp > 0 ? _Player._NowHp / _Player._OverallHp * 100 : 0; }
   int GetWeaponNum(std::string_view weapon) const { return _Player.GetWeaponNum(weapon); }
 
   void ResetPlayerPosition(bool isSmmoth) { SetPlayerPosition({}, isSmmoth); }

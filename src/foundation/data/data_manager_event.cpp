@@ -31,7 +31,11 @@ std::vector<Item> DataManager::GetEventSurgeryReward(int count) const {
     }
     // Nothing left to give: drawing further would pay a row that does not exist.
     if (entries.empty()) break;
-    const int picked = Utilities::GetRandomItem(entries, weights);
+    // With fractional weights, rounding can put the draw just past the last sum, which names no row: draw again.
+    int picked = Utilities::GetRandomItem(entries, weights);
+    for (int again = 0; again < 3 && !_DicEventSurgeryRewardData.Contains(picked); ++again)
+      picked = Utilities::GetRandomItem(entries, weights);
+    if (!_DicEventSurgeryRewardData.Contains(picked)) break;
     event.AddCollectedRewardCount(picked, 1);
     save_links::SendEvent(fmt::format("Event:Surgery:RewardItem:{}", picked));
     items.push_back(_DicEventSurgeryRewardData.At(picked).Reward_0());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,9 +26,16 @@ class Utilities {
   // both ends included, picks the first running sum that reaches it. No items give the default value.
   template <class T>
   static T GetRandomItem(const std::vector<T>& itemList, const std::vector<float>& percentageList) {
+    return GetRandomItemAt(itemList, percentageList, Rng().Range(0.f, DrawRange(itemList.size(), percentageList)));
+  }
+  // The total of the first `count` weights, added heaviest first as the pick walks them: added in another order, a
+  // float total can end above the last running sum, and a draw of the very top would then pick nothing.
+  static float DrawRange(size_t count, const std::vector<float>& percentageList) {
+    std::vector<float> weights(percentageList.begin(), percentageList.begin() + std::min(count, percentageList.size()));
+    std::stable_sort(weights.begin(), weights.end(), std::greater<>());
     float total = 0;
-    for (size_t i = 0; i < itemList.size() && i < percentageList.size(); ++i) total += percentageList[i];
-    return GetRandomItemAt(itemList, percentageList, Rng().Range(0.f, total));
+    for (float weight : weights) total += weight;
+    return total;
   }
   // The same pick for a given draw.
   template <class T>

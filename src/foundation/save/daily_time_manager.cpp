@@ -69,7 +69,7 @@ void DailyTimeManager::DailyCheck() {
   const DateTime now = ServerNow();
   if (data._SaveData.DailyUpdateDate().Date() == now.Date()) return;
   data._SaveData.DailyUpdate = ToSavedText(now);
-  ResetAllDailyValue();
+  DailyReset();
   data.DailyUpdateData();
   data.DailyResetData();
 }

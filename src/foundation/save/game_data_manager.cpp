@@ -33,7 +33,7 @@ struct Codec {
 template <class T>
 struct Codec<std::vector<T>> {
   static std::string Write(const std::vector<T>& list) { return save::ListText(list); }
-  static std::vector<T> Read(const std::string& text) { return Codec<Serialization<T>>::Read(text).Target; }
+  static std::vector<T> Read(const std::string& text) { return Codec<Serialization<T>>::Read(text).ToList(); }
 };
 
 template <class Key, class Value>
@@ -120,7 +120,6 @@ void GameDataManager::OnCreated() {
   App::Current().onPause.Connect(*this, [](bool leaving) {
     if (leaving) save_links::SaveAsync();
   });
-  App::Current().onQuit.Connect(*this, [] { save_links::SaveAsync(); });
   // A restart builds new screens; an offer that still waits belongs to the old ones.
   Scenes().onSceneLoaded.Connect(*this, [this](const SceneInfo& scene, LoadMode) {
     if (scene.index == kSplashScene) shopDealRoutine_.Stop();

@@ -197,6 +197,7 @@ void UIEquipmentMergePanel::RefreshMergeSelect(int grade) {
   const EquipmentLevelData* row = GradeRow(grade);
   const int count = row ? row->MergeCostCount : 0;
   GameDataManager& save = GameDataManager::getInstance();
+  LayOutMergeSlots(view_, count);
   for (int i = 0; i < kSlotCount; ++i) {
     Node& frame = _EquipmentSelectImage[i]->node();
     UIEquipmentSelectCell& cell = *_EquipmentSelectCell[i];
@@ -247,17 +248,12 @@ void UIEquipmentMergePanel::RefreshEquipmentList() {
   };
   const bool hasTarget = target != nullptr;
   const EquipmentRules::MaterialCounter counter;
-  std::vector<Listed> listed;
-  listed.reserve(pieces.size());
-  for (const Equipment* piece : pieces)
-    listed.push_back({piece, IsSelected(piece->Key), !hasTarget && counter.IsMergeAble(*piece)});
-  std::vector<const Equipment*> order;
-  for (const Listed& each : listed) order.push_back(each.piece);
-  EquipmentRules::SortForList(order, _sortByLevel);
+  EquipmentRules::SortForList(pieces, _sortByLevel);
   std::vector<Listed> sorted;
-  for (const Equipment* piece : order) {
-    sorted.push_back(*std::ranges::find(listed, piece, &Listed::piece));
-  }
+  sorted.reserve(pieces.size());
+  for (const Equipment* piece : pieces)
+    sorted.push_back({piece, IsSelected(piece->Key), !hasTarget && counter.IsMergeAble(*piece)});
+  // Stable, so the marks come first and the list order decides among equals.
   std::ranges::stable_sort(sorted, [](const Listed& a, const Listed& b) {
     if (a.worn != b.worn) return a.worn;
     return a.mergeAble && !b.mergeAble;

@@ -43,6 +43,8 @@ struct UIEquipmentMergePanelView {
 };
 
 UIEquipmentMergePanelView BuildEquipmentMergePanelView(Node& root);
+// Centres the material slots that a grade asks for under the target area.
+void LayOutMergeSlots(const UIEquipmentMergePanelView& view, int shownCount);
 
 class UIEquipmentMergePanel : public UIPanel {
   UIEquipmentMergePanelView view_;

@@ -59,4 +59,10 @@ UIEquipmentMergePanelView BuildEquipmentMergePanelView(Node& root) {
           frames,    cells,      grid.sort,  tabs.equipment, tabs.skin,   info,   merge,  mergeAll};
 }
 
+void LayOutMergeSlots(const UIEquipmentMergePanelView& view, int shownCount) {
+  const float middle = (static_cast<float>(std::clamp(shownCount, 1, 3)) - 1) / 2;
+  for (size_t i = 0; i < view.selectImages.size(); ++i)
+    view.selectImages[i]->node().position.x = kSlotPitch * (static_cast<float>(i) - middle);
+}
+
 }  // namespace pellido

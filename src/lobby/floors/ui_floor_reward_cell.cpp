@@ -40,7 +40,7 @@ void UIFloorRewardCell::SetReward(int floor, OnCollectable onCollectable) {
 void UIFloorRewardCell::Refresh() {
   if (!_RewardData) return;
   const GameDataManager& save = GameDataManager::getInstance();
-  const std::vector<int>& collected = save._CollectedFloorRewards;
+  const std::vector<int>& collected = save.GetCollectedFloorRewards();
   if (!IsReached(*_RewardData, save._SaveData.ClearedWave)) {
     _RewardState = eState::Idle;
   } else {
@@ -86,7 +86,7 @@ void UIFloorRewardCell::CollectAll() {
   for (const auto& [index, row] : DataManager::getInstance()._DicFloorRewardData) {
     if (row.Floor > last) continue;
     if (row.Floor == last && !IsReached(row, clearedWave)) break;
-    const std::vector<int>& collected = save._CollectedFloorRewards;
+    const std::vector<int>& collected = save.GetCollectedFloorRewards();
     if (std::ranges::find(collected, row.Index) != collected.end()) continue;
     std::ranges::copy(row.Rewards(), std::back_inserter(rewards));
     save.SetCollectedFloorRewards(row.Index);

@@ -52,7 +52,8 @@ bool IsCollected(const std::vector<int>& collected, int index) {
 const FloorRewardData* FirstAbleFloorReward() {
   const int lastFloor = Save()._SaveData.ClearedWave / 1000;
   for (const auto& [index, row] : Tables()._DicFloorRewardData) {
-    if (row.Floor <= lastFloor && IsReached(row) && !IsCollected(Save()._CollectedFloorRewards, row.Index)) return &row;
+    if (row.Floor <= lastFloor && IsReached(row) && !IsCollected(Save().GetCollectedFloorRewards(), row.Index))
+      return &row;
   }
   return nullptr;
 }
@@ -173,7 +174,7 @@ Routine UILobbyPanel::CollectDueDateRewards() {
   const DateTime now = Quenda::Backend::BackendManager::DateTimeNow();
   std::vector<Item> rewards;
   for (const auto& [index, row] : *Tables()._DicDueDateRewardData) {
-    if (row.OS != kPaidPlatform || IsCollected(Save()._CollectedDueDateRewards, row.Index)) continue;
+    if (row.OS != kPaidPlatform || Save().IsAlreadyCollectedDueDateReward(row.Index)) continue;
     if (row.StartDate > now || row.EndDate <= now) continue;
     std::ranges::copy(row.Rewards(), std::back_inserter(rewards));
     Save().SetCollectedDueDateRewards(row.Index);

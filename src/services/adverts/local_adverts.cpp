@@ -12,7 +12,7 @@ namespace services {
 
 using namespace engine;
 
-LocalAdverts::LocalAdverts() {
+LocalAdverts::LocalAdverts(std::string houseAdvertName) : houseAdvertName_(std::move(houseAdvertName)) {
   // The mediation preloads one as it starts.
   LoadRewardedVideo();
   PostToMainThread([this] { onInitCompleted.Emit(); });
@@ -56,8 +56,7 @@ void LocalAdverts::AnnounceOpen() {
   if (isOpenAnnounced_ || !isShowing_) return;
   isOpenAnnounced_ = true;
   onOpened.Emit();
-  const ImpressionData impression{"HouseAdverts", "Pellido house advert", "rewarded_video", placement_,
-                                  kRevenuePerView};
+  const ImpressionData impression{"HouseAdverts", houseAdvertName_, "rewarded_video", placement_, kRevenuePerView};
   onImpressionSucceeded.Emit(&impression);
   onImpressionDataReady.Emit(&impression);
 }

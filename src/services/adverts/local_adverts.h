@@ -15,7 +15,8 @@ class LocalAdverts final : public AdvertClient {
   static constexpr float kPlaySeconds = 5;
   static constexpr double kRevenuePerView = 0.012;  // US dollars
 
-  LocalAdverts();
+  // `houseAdvertName` names the house advert to analytics, as an ad network names its instance.
+  explicit LocalAdverts(std::string houseAdvertName);
 
   // --- Test seam
   // Without fill, no advert loads.
@@ -46,6 +47,7 @@ class LocalAdverts final : public AdvertClient {
   bool isShowing_ = false;
   bool isRewarded_ = false;
   bool isOpenAnnounced_ = false;
+  std::string houseAdvertName_;
   std::string nextShowError_, placement_;
   float secondsLeft_ = 0;
   engine::Handle<engine::Node> card_;

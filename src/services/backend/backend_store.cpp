@@ -14,7 +14,8 @@ using Json = nlohmann::ordered_json;
 
 namespace {}  // namespace
 
-BackendStore::BackendStore(const std::filesystem::path& file) {
+BackendStore::BackendStore(const std::filesystem::path& file, std::string mailAuthor)
+    : mailAuthor_(std::move(mailAuthor)) {
   const bool isNew = !std::filesystem::exists(file);
   db_ = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
   // Accounts, rows and logs belong to the player alone.
@@ -137,7 +138,7 @@ std::string BackendStore::SendMail(const MailDraft& mail, engine::DateTime utcNo
   insert.bind(3, mail.title);
   insert.bind(4, mail.content);
   insert.bind(5, RewardsJson(mail.rewards).dump());
-  insert.bind(6, mail.author);
+  insert.bind(6, mail.author.empty() ? mailAuthor_ : mail.author);
   insert.bind(7, ServiceTimeText(utcNow));
   insert.bind(8, ServiceTimeText(utcNow + mail.lifetime));
   insert.exec();

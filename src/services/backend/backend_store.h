@@ -30,7 +30,7 @@ struct MailDraft {
   std::vector<Reward> rewards;  // none for a letter
   engine::TimeSpan lifetime = engine::TimeSpan::FromDays(30);
   std::string recipient;  // a nickname or an account id; empty for every player
-  std::string author = "Pellido Team";
+  std::string author;     // empty for the store's own mail author
 };
 
 struct NoticeDraft {
@@ -54,7 +54,8 @@ struct AccountInfo {
 class BackendStore {
  public:
   // Opens the file, making it and its tables when need be. Throws std::runtime_error when it cannot.
-  explicit BackendStore(const std::filesystem::path& file);
+  // `mailAuthor` signs the mail whose draft names no author.
+  BackendStore(const std::filesystem::path& file, std::string mailAuthor);
   BackendStore(const BackendStore&) = delete;
   BackendStore& operator=(const BackendStore&) = delete;
   ~BackendStore();
@@ -86,6 +87,7 @@ class BackendStore {
   void CreateTables();
 
   std::unique_ptr<SQLite::Database> db_;
+  std::string mailAuthor_;
 };
 
 // The id ("inDate") of a new account, row, mail or notice: its time, then a random tail, so that two entries made in

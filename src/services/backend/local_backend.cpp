@@ -40,7 +40,7 @@ void WriteOwnerOnly(const std::filesystem::path& path, const std::string& text) 
 // --- The client
 
 LocalBackend::LocalBackend(std::filesystem::path dataFolder, std::shared_ptr<const engine::Clock> deviceClock,
-                           TokenVerifier verifier, const std::string& seedLanguage)
+                           TokenVerifier verifier, const std::string& seedLanguage, std::string mailAuthor)
     : dataFolder_(std::move(dataFolder)), clock_(std::move(deviceClock)), verifier_(std::move(verifier)) {
   try {
     const Json device = Json::parse(std::ifstream(dataFolder_ / kDeviceFile), nullptr, false);
@@ -53,7 +53,7 @@ LocalBackend::LocalBackend(std::filesystem::path dataFolder, std::shared_ptr<con
       deviceId_ = RandomHex(16);
       SaveDeviceFile();
     }
-    store_ = std::make_unique<BackendStore>(dataFolder_ / kServiceFile);
+    store_ = std::make_unique<BackendStore>(dataFolder_ / kServiceFile, std::move(mailAuthor));
     if (store_->IsEmpty()) {
       SeedBackend(*store_, ServerUtcNow(), clock_->UtcOffset(), dataFolder_ / kUploadsFolder, seedLanguage);
       store_->MarkSeeded(ServerUtcNow());

@@ -51,9 +51,9 @@ class LocalBackend final : public BackendClient {
   using TokenVerifier = std::function<std::optional<std::string>(const std::string& token)>;
 
   // The service file and the device file are made inside `dataFolder` when missing; a first start seeds the service
-  // from the assets, with its texts in `seedLanguage`.
+  // from the assets, with its texts in `seedLanguage`; the operator's mail is signed by `mailAuthor`.
   LocalBackend(std::filesystem::path dataFolder, std::shared_ptr<const engine::Clock> deviceClock,
-               TokenVerifier verifier, const std::string& seedLanguage = "English");
+               TokenVerifier verifier, const std::string& seedLanguage = "English", std::string mailAuthor = {});
   ~LocalBackend() override;
 
   BackendStore& store() { return *store_; }

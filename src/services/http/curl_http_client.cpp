@@ -38,7 +38,8 @@ bool IsInsideFolder(const std::string& name) {
 
 }  // namespace
 
-CurlHttpClient::CurlHttpClient(std::filesystem::path localFolder) : localFolder_(std::move(localFolder)) {
+CurlHttpClient::CurlHttpClient(std::filesystem::path localFolder, std::string userAgent)
+    : localFolder_(std::move(localFolder)), userAgent_(std::move(userAgent)) {
   curl_global_init(CURL_GLOBAL_DEFAULT);
   multi_ = curl_multi_init();
   EveryFrame([alive = std::weak_ptr<bool>(alive_), this] {
@@ -83,7 +84,7 @@ void CurlHttpClient::Get(const std::string& url, HttpOptions options, Handler ha
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Collect);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
-  curl_easy_setopt(easy, CURLOPT_USERAGENT, "Pellido");
+  curl_easy_setopt(easy, CURLOPT_USERAGENT, userAgent_.c_str());
   curl_multi_add_handle(multi_, easy);
   transfers_.push_back(std::move(transfer));
 }

@@ -11,7 +11,8 @@ namespace services {
 
 class CurlHttpClient final : public HttpClient {
  public:
-  explicit CurlHttpClient(std::filesystem::path localFolder);
+  // `userAgent` is how the game names itself to web servers.
+  CurlHttpClient(std::filesystem::path localFolder, std::string userAgent);
   ~CurlHttpClient() override;
 
   void Get(const std::string& url, HttpOptions options, Handler handler) override;
@@ -22,6 +23,7 @@ class CurlHttpClient final : public HttpClient {
 
  private:
   std::filesystem::path localFolder_;
+  std::string userAgent_;
   void* multi_;
   std::vector<std::unique_ptr<Transfer>> transfers_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

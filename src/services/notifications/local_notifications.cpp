@@ -18,8 +18,11 @@ constexpr int kIconPixels = 128;
 }  // namespace
 
 LocalNotifications::LocalNotifications(std::shared_ptr<const engine::Clock> clock, std::filesystem::path iconFolder,
-                                       std::filesystem::path logFile)
-    : log(std::move(logFile)), clock_(std::move(clock)), iconFolder_(std::move(iconFolder)) {
+                                       std::filesystem::path logFile, std::string appName)
+    : log(std::move(logFile)),
+      clock_(std::move(clock)),
+      iconFolder_(std::move(iconFolder)),
+      appName_(std::move(appName)) {
   EveryFrame([alive = std::weak_ptr<bool>(alive_), this] {
     if (alive.expired()) return false;
     DeliverDue();
@@ -122,10 +125,11 @@ void LocalNotifications::Wait() {
     if (isStopping_) break;
     std::vector<Due> due = TakeDueLocked(system.UtcNow());
     if (due.empty()) continue;
+    // Handed to the next frame's record before the lock opens, so that no frame finds a reminder in neither list.
+    shownByWaiter_.insert(shownByWaiter_.end(), due.begin(), due.end());
     lock.unlock();
     for (const Due& each : due) Show(each);
     lock.lock();
-    shownByWaiter_.insert(shownByWaiter_.end(), due.begin(), due.end());
   }
 }
 
@@ -137,7 +141,7 @@ void LocalNotifications::Show(const Due& due) {
     warnings_.push_back(std::move(warning));
   };
   if (!isDesktopReady_) {
-    isDesktopReady_ = notify_init("Pellido");
+    isDesktopReady_ = notify_init(appName_.c_str());
     if (!isDesktopReady_) {
       showsOnDesktop = false;
       return warn("No desktop notifications here; reminders are only logged");

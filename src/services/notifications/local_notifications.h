@@ -19,9 +19,9 @@ namespace services {
 class LocalNotifications final : public NotificationClient {
  public:
   // Small icons are the pictures art/service/<name>, drawn into `iconFolder` when first needed; `logFile` records
-  // what is scheduled and delivered.
+  // what is scheduled and delivered. The desktop shows them as coming from `appName`.
   LocalNotifications(std::shared_ptr<const engine::Clock> clock, std::filesystem::path iconFolder,
-                     std::filesystem::path logFile);
+                     std::filesystem::path logFile, std::string appName);
   ~LocalNotifications() override;
 
   JsonLines log;
@@ -53,6 +53,7 @@ class LocalNotifications final : public NotificationClient {
 
   std::shared_ptr<const engine::Clock> clock_;
   std::filesystem::path iconFolder_;
+  std::string appName_;
   int lastId_ = 0;
 
   mutable std::mutex mutex_;  // guards what follows, which the waiter shares

@@ -17,6 +17,11 @@ TEST(UtilitiesTest, TheWeightedPickWalksHeavyWeightsFirst) {
   EXPECT_EQ(Utilities::GetRandomItemAt(items, weights, 100), "A");
   EXPECT_EQ(Utilities::GetRandomItemAt(items, std::vector<float>{0, 0, 0}, 0), "A") << "all 0: the first wins";
   EXPECT_EQ(Utilities::GetRandomItemAt(std::vector<int>{}, weights, 5), 0) << "no items: the default";
+  // Added in list order these weights come to one step more than the pick's running sum ever reaches.
+  const std::vector<int> six{1, 2, 3, 4, 5, 6};
+  const std::vector<float> awkward{12.5f, 0.1f, 33.3f, 0.2f, 1.5f, 5.f};
+  EXPECT_EQ(Utilities::GetRandomItemAt(six, awkward, Utilities::DrawRange(six.size(), awkward)), 2)
+      << "the top of the draw picks the lightest, never nothing";
 
   Driver driver;
   std::map<std::string, int> wins;
