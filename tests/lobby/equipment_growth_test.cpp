@@ -2,6 +2,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "lobby/equipment/equipment_rules.h"
 #include "lobby/growth/ui_growth_history.h"
+#include "support/fake_services.h"
 #include "support/game.h"
 #include "support/lobby_stage.h"
 
@@ -138,6 +139,7 @@ TEST_F(GrowthGame, SpecialLevelsAddUpToTheLastAndTheHistoryKeepsEachOnItsTab) {
   std::vector<int> bought;
   for (int step = 0; step < kSpecialSteps; ++step) bought.push_back(kFirstSpecialStep + step);
   EXPECT_EQ(save()._Growth, bought);
+  EXPECT_TRUE(fakes::FakeServices().gameAnalytics->Has(Format("Growth:LevelUp:{0}", bought.back())));
   EXPECT_EQ(save().GetElement(eItem::Gold), 777);
   EXPECT_LT(save().GetElement(eItem::ScrollSpecialSkillUp), 20);
   EXPECT_EQ(game.TextOf("Growth/Place1/Value"), "MAX");
