@@ -668,6 +668,23 @@ TEST_F(EnemyTest, ABombBossPausesOnEveryHitAtFivePercentOrLess) {
   EXPECT_EQ(EnemyShots(), 0);
 }
 
+// The body's motion calls the kinds' turn and fire hooks at its clip events of those names, and nothing else does.
+TEST_F(EnemyTest, TheBodysClipEventsCallTheTurnAndFireHooks) {
+  struct Marked : EnemyBase {
+    using EnemyBase::EnemyBase;
+    void TurnDirectionEnter() override { ++turns; }
+    void BasicFireEnter() override { ++fires; }
+    int turns = 0, fires = 0;
+  };
+  Marked& enemy = Spawn<Marked>(enemies._EnemyParent, "Marked", EnemyTemplates()[0]);
+  for (const std::string_view name : {"TurnDirectionEnter", "BasicFireEnter", "BasicFireEnter", "Other"}) {
+    enemy._BodyAnimator.onEvent.Emit(ClipEvent{.name = std::string(name)});
+  }
+  EXPECT_EQ(enemy.turns, 1);
+  EXPECT_EQ(enemy.fires, 2);
+  enemy.Destroy();
+}
+
 // A hit sets it healing a share of its hit points every half second, one hit point at the least.
 TEST_F(EnemyTest, ASelfHealEnemyHealsItsShareAfterAHit) {
   EnemyData& row = DataManager::getInstance()._DicEnemyData[kSelfHeal];
