@@ -11,6 +11,7 @@
 #include "foundation/data/data_manager.h"
 #include "foundation/save/game_data_manager.h"
 #include "foundation/ui/ui_manager.h"
+#include "lobby/home/ui_ads_icon.h"
 #include "lobby/home/ui_lobby_panel.h"
 #include "services/platform.h"
 #include "story/scenario_manager.h"
@@ -448,6 +449,33 @@ TEST(EventScreensTest, MovementAdvertsGiveMovesOnlyWhenSpentAndTheHintOncePerBoa
   game.Step();
   game.Tap("EventSurgery/HintAds");
   EXPECT_TRUE(game.Sees(Tr("System/Error_Once")));
+}
+
+// The film picture on the event screens is always the lobby's advert mark, never a plain picture beside a label.
+TEST(EventScreensTest, EveryAdvertButtonOfTheEventScreensWearsTheAdvertMark) {
+  BoardGame game;
+  game.OpenBoard();
+  game.event().AddItemAmount(0, -game.event().GetItemAmount(0));
+  game.tiles().RefreshButtons();
+  game.Step();
+  ASSERT_TRUE(game.tiles()._ItemButtons[0]._Button->_AdsObject.IsShownSelf());
+  const auto marks = [&](ePanelId id) {
+    int found = 0;
+    for (const Image* image : game.ui().GetUIPanel<UIPanel>(id)->node().GetAll<Image>()) {
+      if (image->sprite != GetSprite("icon/ad")) continue;
+      const UIAdsIcon* mark = image->node().GetInParents<UIAdsIcon>();
+      EXPECT_TRUE(mark && &mark->_AdIconObject == &image->node()) << image->node().Path();
+      if (!image->node().IsShown()) continue;
+      if (mark) EXPECT_FALSE(mark->_FreeTextObject.IsShownSelf()) << image->node().Path();
+      ++found;
+    }
+    return found;
+  };
+  EXPECT_EQ(marks(ePanelId::EventSurgery), 3);  // the moves, the X-ray and the empty swab
+  game.Tap("EventSurgery/Missions");
+  game.Settle(0.6f);
+  ASSERT_TRUE(game.IsOpen(ePanelId::EventMission));
+  marks(ePanelId::EventMission);
 }
 
 TEST(EventScreensTest, TheStageMapRefusesPassedStagesShowsBoardSizesAndAsksBeforeLeavingABoard) {
