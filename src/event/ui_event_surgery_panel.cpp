@@ -351,10 +351,9 @@ void UIEventSurgeryPanel::HintAdsButtonClick() {
                                       nullptr);
 }
 
-// The X-ray holds the board still while it scans, so that no tap digs out the germ it is pointing at.
+// The board keeps taking taps while the X-ray scans: a germ dug out meanwhile is simply not pointed at.
 Routine UIEventSurgeryPanel::HintRoutine() {
   isSequenceHint_ = true;
-  SetBoardInput(false);
   co_await Seconds(kHintWarmUp);
   PlaySound("hint_ready");
   co_await Seconds(kHintReady);
@@ -373,7 +372,6 @@ Routine UIEventSurgeryPanel::HintRoutine() {
   co_await Seconds(kHintRest);
   _Xray.Hide();
   isSequenceHint_ = false;
-  if (!isSequenceTileMapCover_) SetBoardInput(true);
 }
 
 // A hint paid for is never lost: when the sequence is cut short, its hint goes on the board at once.

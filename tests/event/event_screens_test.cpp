@@ -401,7 +401,6 @@ TEST(EventScreensTest, LeavingMidEffectThenReturningLeavesTheBoardUsable) {
   game.Tap("EventSurgery/HintAds");
   game.WatchAdvert();
   ASSERT_TRUE(game.board().isSequenceHint());
-  EXPECT_FALSE(game.board()._TileMapTransform.interactable);
   game.Tap("EventSurgery/Missions");
   game.Settle();
   EXPECT_TRUE(EventSurgeryMethod::IsAlreadyUseHint());
@@ -440,8 +439,13 @@ TEST(EventScreensTest, MovementAdvertsGiveMovesOnlyWhenSpentAndTheHintOncePerBoa
   game.board().RefreshMovement();
   EXPECT_EQ(game.board()._MovementSliderFillImage.sprite, GetSprite("ui/bar_coral"));
 
+  // The X-ray holds nothing still: the board digs while it scans.
   game.Tap("EventSurgery/HintAds");
   game.WatchAdvert();
+  ASSERT_TRUE(game.board().isSequenceHint());
+  const int used = event.CurrentEventMovement;
+  ASSERT_TRUE(game.DigNextGermCell());
+  EXPECT_EQ(event.CurrentEventMovement, used + 1);
   game.RunUntil([&] { return !game.board().isSequenceHint(); }, 10);
   EXPECT_EQ(event.HintAdsCount, 1);
   // Once its delay is over the daily limit allows another, but not on this board.
