@@ -290,8 +290,11 @@ void UIEventSurgeryPanel::RefreshRewardBox() {
   const std::vector<EventEnemyPosition>& enemies = Event().SurgeryEnemy;
   for (size_t i = 0; i < enemies.size(); ++i) {
     const int child = static_cast<int>(i) + 1;
-    if (_RewardBoxParent.ChildCount() <= child)
-      Spawn<UIEventRewardBoxCell>(_RewardBoxParent, "RewardBoxCell").node().Hide();
+    if (_RewardBoxParent.ChildCount() <= child) {
+      UIEventRewardBoxCell& added = Spawn<UIEventRewardBoxCell>(_RewardBoxParent, "RewardBoxCell");
+      added._Button.SetListener([this] { OpenRewardBoxInfo(); });
+      added.node().Hide();
+    }
     UIEventRewardBoxCell& cell = *_RewardBoxParent.Child(child).Get<UIEventRewardBoxCell>();
     const auto picture = _DicRewardBoxEnemySprite.find(enemies[i].Index / 1000);
     cell._EnemyIcon.sprite = picture == _DicRewardBoxEnemySprite.end() ? nullptr : picture->second;

@@ -604,7 +604,8 @@ TEST(EventScreensTest, ThePrizeListCountsWhatIsLeftAndTheStageTooltipDrawsTheBoa
   ASSERT_GE(drawn.Limit, 2);
   game.event().AddCollectedRewardCount(spent.Index, spent.Limit);
   game.event().AddCollectedRewardCount(drawn.Index, drawn.Limit - 1);
-  game.Tap("EventSurgery/RewardInfo");
+  // A jar of the germ strip opens the list as the prizes button does.
+  game.Tap(game.board()._RewardBoxParent.Child(1));
   game.Settle();
   ASSERT_TRUE(game.IsOpen(ePanelId::EventRewardBoxInfo));
   std::vector<UIEventRewardBoxInfoCell*> cells;
