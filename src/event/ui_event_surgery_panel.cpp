@@ -52,6 +52,9 @@ UIEventSurgeryPanel::UIEventSurgeryPanel()
       _MovementSliderFillImage(view_.movementFill),
       _MovementAdsButtonValue(view_.movementAdsValue),
       _MovementAdsButtonLimit(view_.movementAdsLimit),
+      _MovementAdsButtonEffect(view_.movementAds.plate),
+      _HintCountText(view_.hintCount),
+      _HintButtonEffect(view_.hintAds.plate),
       _Xray(view_.xray),
       _TileMap(view_.boardContent.Add<UITileMap>(*this, view_.boardContent, view_.tools)),
       _TileMapTransform(view_.board),
@@ -413,15 +416,15 @@ Routine UIEventSurgeryPanel::RoutineButtonsTimer() {
     const int hintLeft = std::max(hintLimit - event.HintAdsCount, 0);
     const int hintWait = EventSurgeryMethod::GetHintAdsWait();
     if (hintLeft > 0 && hintWait > 0) {
-      view_.hintCount.SetLiteral(Clock(hintWait));
+      _HintCountText.SetLiteral(Clock(hintWait));
     } else {
-      view_.hintCount.SetLiteral(Tr("System/DayLimit", hintLeft, hintLimit));
+      _HintCountText.SetLiteral(Tr("System/DayLimit", hintLeft, hintLimit));
     }
     bool hintOff = hintLeft == 0 || hintWait > 0;
 
     if (EventSurgeryMethod::IsStageOver()) movementOff = hintOff = true;
-    view_.movementAds.plate.grey = movementOff;
-    view_.hintAds.plate.grey = hintOff;
+    _MovementAdsButtonEffect.grey = movementOff;
+    _HintButtonEffect.grey = hintOff;
     co_await NextFrame();
   }
 }

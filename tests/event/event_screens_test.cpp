@@ -421,6 +421,10 @@ TEST(EventScreensTest, MovementAdvertsGiveMovesOnlyWhenSpentAndTheHintOncePerBoa
   EventSaveData& event = game.event();
   const int moves = EventSurgeryMethod::GetStageMovement();
 
+  const int limit = DataManager::getInstance()._EventSugeryConfigData.MovementAdsStageLimit;
+  ASSERT_GE(limit, 2);
+  EXPECT_EQ(game.board()._MovementAdsButtonLimit.text(), Tr("System/Stage_Limit", limit, limit));
+  EXPECT_FALSE(game.board()._MovementAdsButtonEffect.grey);
   game.Tap("EventSurgery/MovementAds");
   EXPECT_TRUE(game.Sees(Tr("System/Error_Movement")));
   game.Settle(2.5f);
@@ -430,6 +434,10 @@ TEST(EventScreensTest, MovementAdvertsGiveMovesOnlyWhenSpentAndTheHintOncePerBoa
   game.WatchAdvert();
   EXPECT_EQ(event.MovementAdsCount, 1);
   EXPECT_EQ(game.board()._MovementCountText.text(), Format("{0}", EventSurgeryMethod::CurrentStage().AdsMovement));
+  // Its delay now runs: the button counts down in "mm:ss" and looks unavailable.
+  game.Step();
+  EXPECT_EQ(game.board()._MovementAdsButtonLimit.text().size(), 5u);
+  EXPECT_TRUE(game.board()._MovementAdsButtonEffect.grey);
 
   // The bar turns to its warning look at five moves.
   event.CurrentEventMovement = moves - 6;
