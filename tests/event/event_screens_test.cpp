@@ -533,6 +533,58 @@ TEST(EventScreensTest, TheStageMapRefusesPassedStagesShowsBoardSizesAndAsksBefor
   EXPECT_TRUE(game.Sees(Tr("System/No_Return")));
 }
 
+// The list runs down the season's stages with a separator before each later day, greys what is passed and puts
+// Pellido on the current stage; it scrolls to that stage within its bounds.
+TEST(EventScreensTest, TheStageMapListsTheSeasonByDayAndStandsPellidoOnTheCurrentStage) {
+  BoardGame game;
+  game.OpenBoard();
+  EventSaveData& event = game.event();
+  UIEventMap& map = game.board()._Map;
+  std::vector<const EventSurgeryData*> rows;
+  for (const auto& [index, row] : DataManager::getInstance()._DicEventSurgeryData) {
+    if (index / 1000 == event.CurrentEventSeason) rows.push_back(&row);
+  }
+  ASSERT_GE(rows.size(), 3u);
+  event.CurrentEventStage = rows[1]->Index;
+  map.Refresh();
+
+  std::vector<Node*> children = map._MapParent.Children();
+  size_t at = 0;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const EventSurgeryData& row = *rows[i];
+    if (i > 0 && row.UnlockDay != rows[i - 1]->UnlockDay) {
+      ASSERT_LT(at, children.size());
+      const UIEventMapUnlockCell* day = children[at++]->Get<UIEventMapUnlockCell>();
+      ASSERT_TRUE(day) << row.Index;
+      EXPECT_EQ(day->_UnlockDayText.text(), Format("Day {0}", row.UnlockDay + 1));
+    }
+    ASSERT_LT(at, children.size());
+    const UIEventMapCell* cell = children[at++]->Get<UIEventMapCell>();
+    ASSERT_TRUE(cell) << row.Index;
+    EXPECT_EQ(cell->_Index, row.Index);
+    EXPECT_EQ(cell->_IndexText.text(), Format("{0}-{1}", row.UnlockDay + 1, row.Level));
+    EXPECT_EQ(cell->_Connect.IsShownSelf(), i + 1 < rows.size());
+    const bool passed = i == 0, current = i == 1;
+    EXPECT_EQ(cell->_GradientImage.node().IsShownSelf(), !passed) << row.Index;
+    EXPECT_EQ(cell->_IconImage.grey, passed) << row.Index;
+    EXPECT_EQ(cell->_IconImage.node().IsShownSelf(), !current) << row.Index;
+    if (passed) EXPECT_EQ(cell->_PlateImage.sprite, map._MapPlateSprite[0]);
+    if (!passed) EXPECT_NE(cell->_PlateImage.sprite, map._MapPlateSprite[0]) << row.Index;
+  }
+  EXPECT_EQ(at, children.size());
+  EXPECT_EQ(map._Pellido.parent(), &map._Map.at(rows[1]->Index)->node());
+  EXPECT_TRUE(map._Pellido.IsShownSelf());
+
+  // At the first stage the list stays at its start; at the last stage it stops at its end.
+  event.CurrentEventStage = rows.front()->Index;
+  map.Refresh();
+  EXPECT_EQ(map.ScrollTarget(), 0);
+  event.CurrentEventStage = rows.back()->Index;
+  map.Refresh();
+  EXPECT_GT(map._MapScroll.MaxOffset(), 0);
+  EXPECT_EQ(map.ScrollTarget(), map._MapScroll.MaxOffset());
+}
+
 TEST(EventScreensTest, HelpPagesTurnWithBackUntilReadAndTheirSamplesPayNothing) {
   BoardGame game;
   Node& entry = game.ui().GetUIPanel<UILobbyPanel>(ePanelId::Lobby)->_EventButton.node();
