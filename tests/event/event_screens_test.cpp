@@ -3,6 +3,7 @@
 #include "event/ui_event_map.h"
 #include "event/ui_event_mission_cell.h"
 #include "event/ui_event_mission_panel.h"
+#include "event/ui_event_reward_box_cell.h"
 #include "event/ui_event_reward_box_info_panel.h"
 #include "event/ui_event_surgery_panel.h"
 #include "event/ui_event_tooltip.h"
@@ -162,6 +163,79 @@ TEST(EventScreensTest, AStageIsClearedByTapsAndTheNextOneSurvivesASuddenRestart)
   EXPECT_GE(paidGold, gold);
   ASSERT_EQ(game.event().SurgeryTileMap.size(), board.size());
   for (size_t x = 0; x < board.size(); ++x) EXPECT_EQ(game.event().SurgeryTileMap[x].Depth, board[x].Depth);
+}
+
+TEST(EventScreensTest, CellsAreSquareWholePixelsThatFitTheBoardsRectangle) {
+  struct Case {
+    int width, height, cell;
+  };
+  for (const Case& c : {Case{7, 7, 87}, Case{5, 5, 122}, Case{7, 6, 92}, Case{6, 7, 87}, Case{0, 5, 0}}) {
+    const int cell = UIEventSurgeryPanel::CellSize(UIEventSurgeryPanel::kDefaultMaxRect, c.width, c.height);
+    EXPECT_EQ(cell, c.cell) << c.width << "x" << c.height;
+    EXPECT_LE(c.width * cell, UIEventSurgeryPanel::kDefaultMaxRect.x);
+    EXPECT_LE(c.height * cell, UIEventSurgeryPanel::kDefaultMaxRect.y);
+  }
+}
+
+// Each cell is drawn from the saved board: edges where the neighbour differs, the frame around deep cells, the
+// layer pictures, and a germ of the last layer in front of the cells dug free; the strip keeps one jar per germ.
+TEST(EventScreensTest, EveryCellIsDrawnFromItsDepthAndTheStripHasAJarPerGerm) {
+  BoardGame game;
+  game.OpenBoard();
+  UIEventSurgeryPanel& board = game.board();
+  ASSERT_EQ(EventSurgeryMethod::GetTileMapWidth(), 5);
+  ASSERT_EQ(EventSurgeryMethod::GetTileMapHeight(), 5);
+  const std::vector<std::string> rows = {"00122", "00122", "11122", "33345", "33345"};
+  EventSaveData& event = game.event();
+  for (int y = 0; y < 5; ++y) {
+    for (int x = 0; x < 5; ++x) event.SurgeryTileMap[x].Depth[y] = rows[y][x] - '0';
+  }
+  event.SurgeryEnemy = {EventEnemyPosition(1001, 1, 1, 1, 0, 0), EventEnemyPosition(1001, 1, 1, 1, 0, 2),
+                        EventEnemyPosition(2001, 0, 1, 1, 1, 0)};
+  event.SurgeryEnemy[2].Collect();
+  board.RefreshTileMap();
+  board.RefreshRewardBox();
+
+  const Sprite* germ = GetSprite("event/enemy1001_0");
+  struct Case {
+    int x, y;
+    const Sprite *back, *middle, *front;
+  };
+  const Case cases[] = {
+      {0, 0, board._Depth_0_Sprite[0], nullptr, germ},     // edges left and up; the last layer's germ in front
+      {1, 0, board._Depth_0_Sprite[2], nullptr, nullptr},  // a collected germ is gone
+      {1, 1, board._Depth_0_Sprite[8], nullptr, nullptr},  // edges down and right
+      {0, 2, board._Depth_1_Sprite[9], germ, nullptr},     // the germ lies in its own layer
+      {1, 2, board._Depth_1_Sprite[15], nullptr, nullptr},
+      {4, 0, board._Depth_2_Sprite[2], nullptr, nullptr},
+      {3, 0, board._Depth_2_Sprite[1], nullptr, nullptr},
+      {4, 2, board._Depth_2_Sprite[4], nullptr, nullptr},
+      {0, 3, board._Depth_2_Sprite[3], board._Depth_3_Sprite, nullptr},
+      {3, 3, board._Depth_2_Sprite[8], board._Depth_4_Sprite, nullptr},
+      {0, 4, board._Depth_2_Sprite[5], board._Depth_3_Sprite, nullptr},
+      {2, 4, board._Depth_2_Sprite[6], board._Depth_3_Sprite, nullptr},
+      {4, 4, board._Depth_2_Sprite[7], board._Depth_5_Sprite, nullptr},
+  };
+  for (const Case& c : cases) {
+    const UITile& tile = *game.tiles()._TileMap.at(c.x).at(c.y);
+    EXPECT_EQ(tile._BackImage.sprite, c.back) << c.x << "," << c.y;
+    EXPECT_EQ(tile._MiddleImage.sprite, c.middle) << c.x << "," << c.y;
+    EXPECT_EQ(tile._FrontImage.sprite, c.front) << c.x << "," << c.y;
+  }
+
+  // One jar per germ; only the collected one shows its face, by its kind.
+  Node& strip = board._RewardBoxParent;
+  const auto jar = [&](int i) -> UIEventRewardBoxCell& { return *strip.Child(i + 1).Get<UIEventRewardBoxCell>(); };
+  ASSERT_GE(strip.ChildCount(), 4);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(jar(i).node().IsShownSelf()) << i;
+  EXPECT_FALSE(jar(0)._EnemyIcon.node().IsShownSelf());
+  EXPECT_TRUE(jar(2)._EnemyIcon.node().IsShownSelf());
+  EXPECT_EQ(jar(2)._EnemyIcon.sprite, GetSprite("event/reward_box_germ_2"));
+  // A board with fewer germs leaves the other jars hidden.
+  event.SurgeryEnemy.resize(1);
+  board.RefreshRewardBox();
+  EXPECT_TRUE(jar(0).node().IsShownSelf());
+  for (int i = 1; i < strip.ChildCount() - 1; ++i) EXPECT_FALSE(jar(i).node().IsShownSelf()) << i;
 }
 
 TEST(EventScreensTest, TapsAreRefusedWithTheirReasonAndASpentOrBlindTapCostsNothing) {
