@@ -746,5 +746,21 @@ TEST_F(EnemyTest, ASpinnerSwingsRoundThenCurlsOnSlowing) {
   EXPECT_LT(secondSecond, firstSecond);
 }
 
+// With the template's values all 0, a drifting shot heads straight on at three quarters of its speed for a quarter
+// of a second, then at its full speed.
+TEST_F(EnemyTest, ADriftingShotStartsAtThreeQuartersOfItsSpeed) {
+  EnemyBase& boss = Add(kSpin, {5, 8}, 1000, true);
+  Bullet& shot = BulletTemplates::EnemyDrifter.Spawn(ObjectManager::getInstance()._BulletParent, {5, 0}, 0, 1);
+  shot.SetBullet("Enemy", false, 4, 1, 0, 1, 0, nullptr, false, &boss);
+  const auto y = [&] { return shot.node().WorldPosition().y; };
+  run.driver.RunFor(0.2f);
+  EXPECT_NEAR(y(), 0.75f * 4 * 0.2f, 4.f / 60);
+  run.driver.RunFor(0.3f);
+  const float before = y();
+  run.driver.RunFor(0.5f);
+  EXPECT_NEAR(y() - before, 4 * 0.5f, 0.01f);
+  EXPECT_FLOAT_EQ(shot.node().WorldPosition().x, 5);
+}
+
 }  // namespace
 }  // namespace pellido
