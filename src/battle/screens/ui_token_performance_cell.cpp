@@ -20,8 +20,8 @@ const TextStyle kExplain = TextStyles::Caption.Sized(26).Aligned(Anchor::Left);
 
 UITokenPerformanceCell::UITokenPerformanceCell()
     : _Cell(node().AddChild("Cell", {-kSize.x / 2 + 70, 0}).Add<UIPausePerformanceCell>()),
-      _Title(Kit::AddLabel(node(), "Title", kTitle, {70, 34}, {kSize.x - 180, 44})),
-      _Text(Kit::AddLabel(node(), "Explain", kExplain, {70, -22}, {kSize.x - 180, 64})) {
+      _Title(Kit::AddLabel(node(), "Title", kTitle, {70, 40}, {kSize.x - 180, 44})),
+      _Text(Kit::AddLabel(node(), "Explain", kExplain, {70, -24}, {kSize.x - 180, 64})) {
   node().size = kSize;
   _Cell.node().Scaled(kCellScale);
   Kit::AddPlate(node(), "Plate", Kit::Surface::Card, {}, kSize).node().SetSiblingIndex(0);

@@ -10,7 +10,7 @@ class UIPausePerformanceCell;
 
 class UITokenPerformanceCell : public Component {
  public:
-  static constexpr Vec2 kSize{860, 132};
+  static constexpr Vec2 kSize{860, 148};  // tall enough for a two-line explanation with air under it
 
   UITokenPerformanceCell();
 

@@ -106,9 +106,16 @@ Node* PerformanceCards() {
 }
 
 // Scaling about the middle, the top edge comes down by half of what the height loses; the lift puts it back.
+// The smaller cards leave wider gaps, and Pellido's hit points would read through the dim between them.
 void MakeRoomForSpeech(Node& speech, bool isMakingRoom) {
   Node* cards = PerformanceCards();
   if (!cards) return;
+  Node& hpBar = Pellido()._HpBar.node();
+  if (isMakingRoom) {
+    hpBar.Hide();
+  } else {
+    hpBar.Show();
+  }
   const float height = cards->WorldRect().Size().y / cards->scale.y;
   const float lift = height * (1 - kCardsRoomScale) / 2;
   ScaleTo(*cards, isMakingRoom ? kCardsRoomScale : 1, kRoomSeconds);
