@@ -120,7 +120,7 @@ UIEventMapUnlockCell::UIEventMapUnlockCell()
 }
 
 void UIEventMapUnlockCell::SetCell(int unlockDay, bool isLock) {
-  _UnlockDayText.SetLiteral(Format("Day {0}", unlockDay + 1));
+  _UnlockDayText.SetTerm("EventBoard/Map_Day", unlockDay + 1);
   _LockIcon.SetShown(isLock);
   _LockImage.SetShown(isLock);
 }

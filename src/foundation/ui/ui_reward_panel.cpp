@@ -59,6 +59,7 @@ UIRewardPanel::UIRewardPanel()
   background.position = {0, kBackgroundTop};
   _ScrollView.node().Fill({40, kFrame / 2, 40, kFrame / 2});
   _Content.Get<Grid>()->padding = {};
+  _Content.Get<Grid>()->hugsShortLine = true;  // one or two rewards stand in the middle, not at the left
   Node& ribbon =
       *Kit::AddRibbon(background, "Ribbon", Tone::Sun, {}, kBackgroundWidth + 60, "UI/Reward_Title").node().parent();
   ribbon.anchorMin = ribbon.anchorMax = Anchor::Top;

@@ -12,9 +12,9 @@
 namespace pellido {
 namespace {
 
-constexpr Vec2 kBubbleSize{780, 520};
+constexpr Vec2 kBubbleSize{780, 560};  // room under the button, so that it stands inside the bubble
 constexpr Vec2 kTailSize{64, 40};
-constexpr float kPriceY = -70;
+constexpr float kPriceY = -60;
 constexpr Vec2 kPriceLine{330, 84};
 
 const TextStyle kTitle = TextStyles::Heading.Sized(48);
@@ -36,13 +36,13 @@ UIGrowthTooltip::UIGrowthTooltip()
     : UIPanel(ePanelId::GrowthTooltip),
       _ContentRectTransform(node().AddChild("Bubble", {}, kBubbleSize)),
       _TailRectTransform(Kit::AddPicture(_ContentRectTransform, "Tail", "ui/tooltip_tail", {}, kTailSize).node()),
-      _TitleText(Kit::AddLabel(_ContentRectTransform, "Title", kTitle, {0, 200}, {700, 70})),
-      _DescriptionText(Kit::AddLabel(_ContentRectTransform, "Description", kDescription, {0, 80}, {700, 140})),
+      _TitleText(Kit::AddLabel(_ContentRectTransform, "Title", kTitle, {0, 215}, {700, 70})),
+      _DescriptionText(Kit::AddLabel(_ContentRectTransform, "Description", kDescription, {0, 95}, {700, 140})),
       _CostText(AddPriceLine(_ContentRectTransform, "Cost", -180)),
       _CostImage(IconBeside(_CostText)),
       _ScrollCountText(AddPriceLine(_ContentRectTransform, "Scroll", 180)),
       _RequireScrollImage(IconBeside(_ScrollCountText)),
-      _PurchaseButton(Kit::AddButton(_ContentRectTransform, "Purchase", Tone::Sun, {0, -190}, {400, 124},
+      _PurchaseButton(Kit::AddButton(_ContentRectTransform, "Purchase", Tone::Sun, {0, -195}, {400, 124},
                                      "System/Growth_Purchase")),
       _BackButton(Kit::AddTapArea(node(), "CloseArea", {}, {})) {
   _BackButton.node().Fill().SetSiblingIndex(0);
