@@ -148,7 +148,8 @@ UIPurchaseDealPanel::UIPurchaseDealPanel()
   Kit::AddDim(node()).node().SetSiblingIndex(0);
   for (UIPurchaseDealContent* content : _DealContents) content->node().Place(Anchor::Centre, {}, kWindow);
   Kit::AddConfetti(_Panpare, {0, kWindow.y / 2});
-  Kit::AddRibbon(_Panpare, "Banner", Tone::Violet, {0, kWindow.y / 2 + 110}, 620, "Shop/Deal_Congrats");
+  // High enough that the window's own title reads whole under it.
+  Kit::AddRibbon(_Panpare, "Banner", Tone::Violet, {0, kWindow.y / 2 + 130}, 620, "Shop/Deal_Congrats");
   _Panpare.Hide();
 }
 
