@@ -11,8 +11,13 @@ namespace {
 constexpr Vec2 kLineSize{860, 112};
 constexpr Vec2 kIconSize{88, 88};
 constexpr float kTextX = 60;
-const TextStyle kExplain = TextStyles::Body.Sized(36).Aligned(Anchor::Left);
-const TextStyle kLocked = TextStyles::Caption.Sized(36).Aligned(Anchor::Left).Colored(Palette::Grey);
+// One line a row: a long ability shrinks a little rather than break before its last word.
+TextStyle OneLine(TextStyle style) {
+  style.wraps = false;
+  return style;
+}
+const TextStyle kExplain = OneLine(TextStyles::Body.Sized(36).Aligned(Anchor::Left));
+const TextStyle kLocked = OneLine(TextStyles::Caption.Sized(36).Aligned(Anchor::Left).Colored(Palette::Grey));
 
 }  // namespace
 
