@@ -5,6 +5,7 @@
 #include "foundation/ui/ui_reward_cell.h"
 #include "foundation/ui/ui_reward_panel.h"
 #include "foundation/ui/ui_tooltip.h"
+#include "lobby/equipment/ui_equipment_select_cell.h"
 #include "support/screen_stage.h"
 
 namespace pellido {
@@ -133,7 +134,7 @@ TEST_F(RewardCells, EachKindShowsItsOwnParts) {
     cell.SetCell(each.item, UIRewardCell::eRewardType::Reward, nullptr);
     EXPECT_EQ(Shows(cell._IconImage.node()), each.icon);
     EXPECT_EQ(Shows(cell._AmountText.node()), each.amount);
-    EXPECT_EQ(Shows(cell._EquipmentCell), each.equipment);
+    EXPECT_EQ(Shows(cell._EquipmentCell.node()), each.equipment);
     EXPECT_EQ(Shows(cell._SkinFigure.node()), each.skin);
     EXPECT_TRUE(Shows(cell._RewardEffect));
     if (each.amount) EXPECT_EQ(cell._AmountText.text(), each.text);
