@@ -40,6 +40,9 @@ void UIAlert::WaitForFirstRefresh() {
 void UIAlert::OnShown() {
   listener_ = AlertManager::getInstance().AddListener(
       _AlertType, IfAlive(*this, [this](bool isActive) { SetActiveAlert(isActive); }));
+  // A screen refreshes its kinds as it is shown, before the badges inside it are; they take that news here, as they
+  // take any refresh made while they were hidden.
+  ReapplyLastState();
   RefreshEnable();
 }
 

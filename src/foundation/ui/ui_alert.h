@@ -1,5 +1,5 @@
-// A red dot that follows one alert kind. It listens only while shown, and makes its own first evaluation once the
-// player is signed in, everything is loaded and the prologue is over.
+// A red dot that follows one alert kind. It listens only while shown, takes the kind's latest state when it is shown,
+// and makes its own first evaluation once the player is signed in, everything is loaded and the prologue is over.
 #pragma once
 
 #include "foundation/ui/alert_manager.h"

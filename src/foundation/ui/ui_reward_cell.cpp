@@ -12,7 +12,10 @@ namespace {
 
 constexpr float kSubIconShare = 0.42f;
 constexpr float kIconShare = 0.74f;
-constexpr Edges kAmountMargin{8, 0, 12, 6};
+// With an amount, the picture keeps the upper part of the cell and the number has a band of its own below it, so
+// that a long number never hides what it counts.
+constexpr Vec2 kRaisedIconMin{0.2f, 0.3f}, kRaisedIconMax{0.8f, 0.9f};
+constexpr Vec2 kAmountBandMin{0.05f, 0.04f}, kAmountBandMax{0.95f, 0.31f};
 constexpr float kSkinFigureScale = 0.3f;
 constexpr float kSkinFigureLift = 10;
 
@@ -22,6 +25,14 @@ eEquipmentPart PartOfBox(eItem type) {
 }
 
 bool IsEquipmentBox(eItem type) { return type >= eItem::EquipmentHairPart && type <= eItem::EquipmentRandomPart; }
+
+// Between two anchors of the parent, whatever the cell's size.
+void Span(Node& node, Vec2 min, Vec2 max) {
+  node.anchorMin = min;
+  node.anchorMax = max;
+  node.size = {};
+  node.position = {};
+}
 
 }  // namespace
 
@@ -55,7 +66,7 @@ UIRewardCell::UIRewardCell()
     : _BackgroundImage(Kit::AddItemFrame(node(), "Background", {}, Kit::kItemFrameSize)),
       _RewardEffect(node().AddChild("RewardEffect")),
       _IconImage(node().AddChild("Icon").Add<UIIcon>()),
-      _AmountText(node().AddChild("Amount").Add<Text>(TextStyles::Number.Aligned(Anchor::BottomRight))),
+      _AmountText(node().AddChild("Amount").Add<Text>(TextStyles::Number.Aligned(Anchor::Centre))),
       // Drawn as the equipment list draws a piece, without its tap: the reward cell's own button answers.
       _EquipmentCell(node().AddChild("EquipmentCell").Add<UIEquipmentSelectCell>(false)),
       _SkinFigure(node().AddChild("SkinFigure").Add<Skeleton>("pellido", kSkinFigureScale)),
@@ -66,7 +77,7 @@ UIRewardCell::UIRewardCell()
   Kit::AddSparkles(glow, {}, Kit::kItemFrameSize, 3);
   _RewardEffect.SetSiblingIndex(0);
   _IconImage.node().Fill(Edges::All(Kit::kItemFrameSize.x * (1 - kIconShare) / 2));
-  _AmountText.node().Fill(kAmountMargin);
+  Span(_AmountText.node(), kAmountBandMin, kAmountBandMax);
   _EquipmentCell.node().Fill();
   _SkinFigure.node().pivot = Anchor::Bottom;
   _SkinFigure.node().Fill().position = {0, kSkinFigureLift};
@@ -115,6 +126,12 @@ void UIRewardCell::SetIconImage(bool isActive, const Item& item) {
 void UIRewardCell::SetAmountText(bool isActive, const std::string& amount) {
   _AmountText.node().SetShown(isActive);
   if (isActive) _AmountText.SetLiteral(amount);
+  Node& icon = _IconImage.node();
+  if (isActive) {
+    Span(icon, kRaisedIconMin, kRaisedIconMax);
+  } else {
+    icon.Fill(Edges::All(Kit::kItemFrameSize.x * (1 - kIconShare) / 2));
+  }
 }
 
 // An unknown or switched-off piece, or a grade that does not exist, leaves the cell empty rather than failing.
