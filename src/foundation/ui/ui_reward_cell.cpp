@@ -15,7 +15,7 @@ constexpr float kIconShare = 0.74f;
 // With an amount, the picture keeps the upper part of the cell and the number has a band of its own below it, so
 // that a long number never hides what it counts.
 constexpr Vec2 kRaisedIconMin{0.2f, 0.3f}, kRaisedIconMax{0.8f, 0.9f};
-constexpr Vec2 kAmountBandMin{0.05f, 0.04f}, kAmountBandMax{0.95f, 0.31f};
+constexpr Vec2 kAmountBandMin{0.05f, 0.04f}, kAmountBandMax{0.95f, 0.3f};
 constexpr float kSkinFigureScale = 0.3f;
 constexpr float kSkinFigureLift = 10;
 

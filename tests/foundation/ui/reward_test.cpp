@@ -142,6 +142,22 @@ TEST_F(RewardCells, EachKindShowsItsOwnParts) {
   EXPECT_EQ(cell._SkinFigure.skin(), "1003");
 }
 
+// However long the number and whatever the cell's size, it keeps to a band below the picture it counts.
+TEST_F(RewardCells, AnAmountNeverCoversItsPicture) {
+  for (const float side : {Kit::kItemFrameSize.x, 120.f}) {
+    cell.node().Sized({side, side});
+    cell.SetCell(Item(eItem::Gold, 12500, 0, 1), UIRewardCell::eRewardType::None, nullptr);
+    const Rect picture = cell._IconImage.node().WorldRect();
+    const Rect amount = cell._AmountText.node().WorldRect();
+    EXPECT_LE(amount.max.y, picture.min.y);
+    EXPECT_GE(amount.min.y, cell.node().WorldRect().min.y);
+    EXPECT_GT(picture.Size().y, side * 0.5f);
+  }
+  const float bare = cell._IconImage.node().WorldRect().Size().y;
+  cell.SetCell(Item(eItem::Gold, 0, 0, 1), UIRewardCell::eRewardType::None, nullptr);
+  EXPECT_GT(cell._IconImage.node().WorldRect().Size().y, bare);  // no number: the picture takes the cell again
+}
+
 TEST_F(RewardCells, ATapOpensTheTooltipExceptInATutorial) {
   driver.Step();
   cell.SetCell(Item(eItem::PaidGem, 5, 0, 1), UIRewardCell::eRewardType::None, nullptr);
