@@ -19,6 +19,8 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr float kShareOfScreen = 0.9f;
+// A screen this close to the canvas's own shape, as a phone's is, is filled instead of framed.
+constexpr float kSameShapeTolerance = 0.01f;
 constexpr int kSmallestHeight = 480;
 constexpr int kIconSide = 128;
 constexpr int kPausedWaitMilliseconds = 100;
@@ -29,6 +31,10 @@ SDL_Rect ToSdl(const Rect& rect) {
 }
 
 int WidthFor(int height) { return RoundToInt(float(height) * kCanvasSize.x / kCanvasSize.y); }
+
+bool HasCanvasShape(int width, int height) {
+  return height > 0 && std::abs(float(width) / float(height) - kCanvasSize.x / kCanvasSize.y) < kSameShapeTolerance;
+}
 
 // Without a display SDL falls back to drivers that show nothing, which would leave the player with a silent hang.
 void OpenDisplay() {
@@ -60,9 +66,14 @@ Window::Window(const std::string& title, std::string_view iconSprite) {
   OpenDisplay();
   SDL_Rect screen{0, 0, 1920, 1080};
   SDL_GetDisplayUsableBounds(0, &screen);
+  SDL_Rect display{};
+  const bool fills = SDL_GetDisplayBounds(0, &display) == 0 && HasCanvasShape(display.w, display.h);
   const int height = Clamp(RoundToInt(float(screen.h) * kShareOfScreen), kSmallestHeight, int(kCanvasSize.y));
-  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WidthFor(height), height,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  constexpr Uint32 kFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  window_ = fills ? SDL_CreateWindow(title.c_str(), display.x, display.y, display.w, display.h,
+                                     kFlags | SDL_WINDOW_BORDERLESS)
+                  : SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WidthFor(height),
+                                     height, kFlags);
   if (window_) gpu_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
   if (!gpu_) throw FatalError(std::string("Cannot open a window: ") + SDL_GetError());
   SDL_SetWindowMinimumSize(window_, WidthFor(kSmallestHeight), kSmallestHeight);

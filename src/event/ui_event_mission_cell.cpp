@@ -7,6 +7,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "foundation/ui/ui_reward_cell.h"
 #include "lobby/home/quick_manager.h"
+#include "lobby/missions/ui_mission_cell.h"
 
 namespace pellido {
 namespace {
@@ -15,8 +16,6 @@ constexpr float kRewardSize = 156;
 constexpr Vec2 kButton{220, 120};
 constexpr float kTextX = -40;  // between the reward and the button
 constexpr float kTextWidth = 440;
-const TextStyle kTitle = TextStyles::Body.Sized(36).Aligned(Anchor::Left);
-constexpr TextStyle kCount{.size = 30, .bold = true, .outline = 0.16f, .outlineColor = Palette::Ink};
 
 GameDataManager& Save() { return GameDataManager::getInstance(); }
 
@@ -32,9 +31,9 @@ UIEventMissionCell::UIEventMissionCell()
     : _RewardCell(node()
                       .AddChild("Reward", {-kSize.x / 2 + 24 + kRewardSize / 2, 0}, {kRewardSize, kRewardSize})
                       .Add<UIRewardCell>()),
-      _TitleText(Kit::AddLabel(node(), "Title", kTitle, {kTextX, 42}, {kTextWidth, 100})),
+      _TitleText(Kit::AddLabel(node(), "Title", MissionText::kTitle, {kTextX, 42}, {kTextWidth, 100})),
       _AchieveSlider(Kit::AddBar(node(), "Progress", Tone::Mint, {kTextX, -52}, {kTextWidth, 42})),
-      _AchieveText(Kit::AddLabel(_AchieveSlider.node(), "Count", kCount, {}, {kTextWidth - 10, 42})),
+      _AchieveText(Kit::AddLabel(_AchieveSlider.node(), "Count", MissionText::kCount, {}, {kTextWidth - 10, 42})),
       _ButtonImage(Kit::AddPlate(node(), "Plate", Kit::Surface::Card, {}, kSize)),
       _ButtonSprites{GetSprite("ui/card"), GetSprite("ui/paper")},
       _GoToButton(Kit::AddButton(node(), "GoTo", Tone::Sky, {kSize.x / 2 - 24 - kButton.x / 2, 0}, kButton,

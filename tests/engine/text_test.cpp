@@ -32,6 +32,20 @@ TEST(TextLayoutTest, WrapsShrinksAndCuts) {
   EXPECT_EQ(Lines("あいうえおか", {.size = 10, .smallestSize = 5, .box = {42, 0}}), "あいうえおか");
 }
 
+TEST(TextLayoutTest, GivesALoneLastCharacterCompany) {
+  const TextFormat box{.size = 10, .smallestSize = 10, .box = {42, 0}, .wraps = true};
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"あいうえお", "あいう|えお"},
+      {"あいうえお。", "あいう|えお。"},
+      {"我们一起去", "我们一|起去"},
+      {"あいうえおかきくけ", "あいうえ|おかき|くけ"},
+      {"あいうえお\nかき", "あいう|えお\n|かき"},
+      {"あいーーお", "あいーー|お"},  // no line may start with a long mark, so it stays alone
+      {"あいうえ", "あいうえ"},
+  };
+  for (const auto& [text, shown] : cases) EXPECT_EQ(Lines(text, box), shown) << text;
+}
+
 TEST(TextLayoutTest, ReadsColourTagsAndNothingElse) {
   EXPECT_EQ(Lines("a<color=#FF0000>b > c</color><b>" + EscapeMarkup("<color=#00ff00>"), {}),
             "ab > c<b><color=#00ff00>");

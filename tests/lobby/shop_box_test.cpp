@@ -122,6 +122,30 @@ TEST(ShopBoxTest, ATicketPaysBeforeGemsAndTheShowRevealsThePieceThenListsIt) {
   EXPECT_FALSE(game.IsOpen(ePanelId::EquipmentBoxEffect));
 }
 
+// An opening holds the screen: nothing under it or in the top bar opens while it plays, and it ends in its reward.
+TEST(ShopBoxTest, WhileABoxOpensNeitherTheTopBarNorTheBoxRatesReact) {
+  ShopGame game;
+  game.save()._SaveData.NormalEquipmentTicket = 1;
+  game.OpenShop();
+  game.shop().GoToContent(UIShopPanel::eShopType::EquipmentBox);
+  game.Settle(0.4f);
+  game.Tap(Boxes(game)._BasicBox._OneTimeButton.node());
+  game.RunFor(1);
+  ASSERT_EQ(game.ui().GetNowPanelId(), ePanelId::EquipmentBoxEffect);
+  for (const std::string_view control :
+       {"Resource/Ap/Plus", "Resource/Gem/Plus", "Resource/Gold/Plus", "EquipmentBox/Content/BasicBox/Rate",
+        "EquipmentBox/Content/SpecialBox/Rate", "LobbyBar/Tabs/Tab1"}) {
+    EXPECT_FALSE(game.CanTap(control)) << control;
+    game.TapAt(game.Find(control).WorldRect().Centre());
+    game.Step(2);
+    EXPECT_EQ(game.ui().GetNowPanelId(), ePanelId::EquipmentBoxEffect) << control;
+  }
+  game.RunUntil([&] { return game.ui().GetNowPanelId() == ePanelId::Reward; }, 10);
+  game.CloseRewards();
+  EXPECT_TRUE(game.CanTap("Resource/Ap/Plus"));
+  EXPECT_TRUE(game.CanTap("EquipmentBox/Content/BasicBox/Rate"));
+}
+
 // An advert draw starts the box's cool-down: its countdown shows in the button's place until the hours have passed.
 TEST(ShopBoxTest, AnAdvertDrawWaitsOutItsCoolDownWithAVisibleCountdown) {
   ShopGame game;

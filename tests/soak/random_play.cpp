@@ -8,6 +8,7 @@
 #include "services/backend/local_backend.h"
 #include "services/platform.h"
 #include "soak/soak.h"
+#include "story/tutorial_manager.h"
 #include "support/run_bot.h"
 #include "support/story_taps.h"
 #include "support/temp_folder.h"
@@ -75,9 +76,11 @@ class RandomPlayer {
       StartAgainIfClosed();
       if (IsStoryPlaying()) {
         TapStory(game_);
-      } else if (IngameManager::FindInstance() && game_.CanTap("JoystickCanvas/Joystick")) {
+      } else if (IngameManager::FindInstance() && game_.CanTap("JoystickCanvas/Joystick") && Chance(random_, 0.5)) {
         // A lesson that waits for Pellido to move: a thumb on the joystick, then the bot's play. The run's own
-        // joystick, named in full: the settings have a row of the same name.
+        // joystick, named in full: the settings have a row of the same name. Every other time the player tries
+        // the other ways, since the joystick also takes touches where no lesson waits: under a paused or ended
+        // run, and under the lobby.
         const Vec2 from{RollFloat(random_, -200, 200), RollFloat(random_, -400, 0)};
         game_.Drag(from, from + Vec2{RollFloat(random_, -300, 300), RollFloat(random_, -300, 300)}, 0.8f);
         PlayTheRun(kBotFramesOnTheWay, false);
@@ -98,10 +101,14 @@ class RandomPlayer {
     for (const Node* each : TappableControls()) controls.push_back(each->Path());
     std::vector<std::string> texts;
     for (const Text* each : Scenes().FindAll<Text>()) texts.push_back(each->text());
-    throw Finding(
-        fmt::format("no way back to a new run after {} frames: the top screen is {}, these react: {}; "
-                    "it says: {}",
-                    game_.Frames() - start, TopScreen(), fmt::join(controls, ", "), fmt::join(texts, " | ")));
+    const TutorialData& lessons = GameDataManager::getInstance()._TutorialData;
+    const TutorialManager* tutorial = TutorialManager::FindInstance();
+    throw Finding(fmt::format(
+        "no way back to a new run after {} frames: the top screen is {}, these react: {}; the lessons: growth {}, "
+        "box {}, one running {}, growth bought {}; it says: {}",
+        game_.Frames() - start, TopScreen(), fmt::join(controls, ", "), lessons.GrowthTutoLevel, lessons.EquipTutoLevel,
+        tutorial && tutorial->_IsTutorial, fmt::join(GameDataManager::getInstance()._Growth, " "),
+        fmt::join(texts, " | ")));
   }
 
  private:

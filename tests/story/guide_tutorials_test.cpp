@@ -223,8 +223,8 @@ TEST_F(GuideGame, AKilledGameResumesEachStoredStepOfTheLessonsAndFinishesThem) {
   EXPECT_FALSE(IsTutorial());
 }
 
-// The energy popup opened over the box's reveal: the reveal keeps its reward until the popup is closed, and the
-// lesson's dim never covers that reward's OK.
+// The reveal holds the screen against the top bar's energy plus. A popup the game opens over it all the same waits
+// on top: the reveal keeps its reward until the popup is closed, and the lesson's dim never covers that reward's OK.
 TEST_F(GuideGame, APopupOverTheBoxRevealNeitherHidesItsRewardNorEndsTheLessonEarly) {
   PlayTheFirstRun();
   PlayTheGrowthLesson();
@@ -241,7 +241,8 @@ TEST_F(GuideGame, APopupOverTheBoxRevealNeitherHidesItsRewardNorEndsTheLessonEar
   game.Tap("EquipmentBox/Content/BasicBox/OneTime");
   game.RunUntil([] { return IsNow(ePanelId::EquipmentBoxEffect); });
   game.RunFor(1);
-  game.Tap("Resource/Ap/Plus");
+  ExpectRefused("Resource/Ap/Plus");
+  UIManager::getInstance().AddPanel(ePanelId::PurchaseAp);
   game.RunUntil([] { return IsNow(ePanelId::PurchaseAp); });
   game.RunFor(20);  // the whole reveal plays under the popup
   EXPECT_TRUE(IsNow(ePanelId::PurchaseAp));
@@ -254,6 +255,70 @@ TEST_F(GuideGame, APopupOverTheBoxRevealNeitherHidesItsRewardNorEndsTheLessonEar
   game.Tap("LobbyBar/Tabs/Tab3");
   game.RunUntil([] { return IsNow(ePanelId::EquipmentSelect); });
   Read("Tut_05_01_03");
+}
+
+// The service may close the session while the growth lesson points at something: its notice comes over the lesson,
+// which lifts its dim so that the notice's OK can be tapped, and that OK closes the game.
+class GrowthLessonNotice : public GuideGame {
+ protected:
+  void ExpectTheNoticeAnswers() {
+    fakes::FakeServices().backend->RaiseServiceEvent(services::ServiceEvent::Maintenance);
+    game.RunUntil([] { return IsNow(ePanelId::Confirm); });
+    game.RunFor(1);
+    EXPECT_FALSE(Highlight().node().IsShown());
+    game.Tap("Confirm/Window/Confirm");
+    EXPECT_TRUE(game.app().IsQuitRequested());
+  }
+};
+
+TEST_F(GrowthLessonNotice, WhileItPointsAtTheGrowthTab) {
+  PlayTheFirstRun();
+  game.RunUntil(IsTutorial);
+  Read("Tut_04_01_00");
+  ASSERT_TRUE(Highlight().node().IsShown());
+  ExpectTheNoticeAnswers();
+}
+
+TEST_F(GrowthLessonNotice, WhileItPointsAtTheUpgrade) {
+  PlayTheFirstRun();
+  game.RunUntil(IsTutorial);
+  Read("Tut_04_01_00");
+  game.Tap("LobbyBar/Tabs/Tab1");
+  Read("Tut_04_01_01");
+  game.Tap("Growth/Place2");
+  Read("Tut_04_01_02");
+  Read("Tut_04_01_03");
+  Read("Tut_04_01_04");
+  game.RunUntil([&] { return game.CanTap("Reward/Confirm"); });
+  game.Tap("Reward/Confirm");
+  game.RunFor(1.2f);
+  ASSERT_TRUE(game.CanTap("GrowthTooltip/Bubble/Purchase"));
+  ExpectTheNoticeAnswers();
+}
+
+// The gold's plus leads to the shop, where the box lesson begins: from its first frame it holds the screen, so that
+// a tap on another tab cannot lead the player away from the box it is about to point at.
+TEST_F(GuideGame, TheBoxLessonBegunByTheGoldPlusHoldsTheScreenFromItsFirstFrame) {
+  PlayTheFirstRun();
+  PlayTheGrowthLesson();
+  if (game.IsShown("PurchaseDeal")) game.Tap("PurchaseDeal/Close");
+  game.RunFor(0.5f);
+  game.Tap("Resource/Gold/Plus");
+  game.RunUntil(IsTutorial);
+  for (int frame = 0; frame < 240; ++frame, game.Step()) {  // through its fade and the look at the box
+    if (!game.CanTap("LobbyBar/Tabs/Tab1")) continue;
+    ADD_FAILURE() << "the growth tab reacts " << frame << " frames into the box lesson";
+    game.Tap("LobbyBar/Tabs/Tab1");
+    break;
+  }
+  Read("Tut_05_01_00");
+  game.RunUntil([&] { return game.CanTap("Reward/Confirm"); });
+  game.Tap("Reward/Confirm");
+  Read("Tut_05_01_01");
+  Read("Tut_05_01_02");
+  game.RunFor(1);
+  game.Tap("EquipmentBox/Content/BasicBox/OneTime");
+  game.RunUntil([] { return IsNow(ePanelId::EquipmentBoxEffect); });
 }
 
 TEST_F(GuideGame, OnTheGrowthScreenAlreadyTheLessonSkipsTheWayThereAndLeavingUnboughtEndsIt) {

@@ -1,8 +1,8 @@
 #include "support/floor_run.h"
 
 #include "battle/run/ingame_manager.h"
-#include "support/crowded_run.h"
 #include "support/game.h"
+#include "support/lobby_stage.h"
 #include "support/run_bot.h"
 
 namespace pellido {

@@ -11,10 +11,11 @@ namespace {
 constexpr float kTextWidth = 500;  // a longer line wraps
 constexpr Vec2 kPadding{48, 30};
 constexpr float kSmallestWidth = 180;
+constexpr float kTailGap = 12;
 
 }  // namespace
 
-UIIngameBubble::UIIngameBubble(Text& text) : _Text(text) { node().Hide(); }
+UIIngameBubble::UIIngameBubble(Text& text, float highestTop) : _Text(text), highestTop_(highestTop) { node().Hide(); }
 
 void UIIngameBubble::PlayBubble(const std::string& text, bool isOverride) {
   if (_IsPlay && !isOverride) return;
@@ -27,7 +28,6 @@ void UIIngameBubble::PlayBubble(const std::string& text, bool isOverride) {
   const Vec2 size{std::max(std::min(wanted.x, kTextWidth) + kPadding.x, kSmallestWidth), wanted.y + kPadding.y};
   node().size = size;
   _Text.node().size = size - kPadding;
-  if (Node* tail = node().Find("Tail")) tail->position = {0, -size.y / 2 - 12};
   node().RebuildLayout();
   line_ = Start(BubbleRoutine());
 }
@@ -51,7 +51,16 @@ void UIIngameBubble::Follow() {
   const CameraManager* camera = CameraManager::FindInstance();
   const PlayerManager* players = PlayerManager::FindInstance();
   if (!camera || !players) return;
-  node().position = camera->WorldToScreenPoint(players->GetPlayerPosition() + kOverPlayer);
+  const Vec2 feet = players->GetPlayerPosition();
+  const Vec2 over = camera->WorldToScreenPoint(feet + kOverPlayer);
+  const bool isOver = over.y + node().size.y <= highestTop_;
+  node().pivot = isOver ? Anchor::Bottom : Anchor::Top;
+  node().position = isOver ? over : camera->WorldToScreenPoint(feet) - Vec2{0, kUnderFeet};
+  if (Node* tail = node().Find("Tail")) {
+    const float side = isOver ? -1.f : 1.f;
+    tail->position = {0, side * (node().size.y / 2 + kTailGap)};
+    tail->scale = {1, -side};
+  }
 }
 
 }  // namespace pellido

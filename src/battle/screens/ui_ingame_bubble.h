@@ -11,8 +11,12 @@ class UIIngameBubble : public Component {
   static constexpr float kShowSeconds = 5;
   // World units above the player's feet: clear of Pellido's antenna, so that the tail points at its head.
   static constexpr Vec2 kOverPlayer{0, 1.45f};
+  // Where the bubble over Pellido would reach into the bars at the top, it hangs under Pellido's hit points instead:
+  // canvas units below the feet, as the bar keeps its size on screen.
+  static constexpr float kUnderFeet = 96;
 
-  explicit UIIngameBubble(Text& text);
+  // `highestTop` is the canvas height that the bubble's top must stay under.
+  UIIngameBubble(Text& text, float highestTop);
 
   Text& _Text;
   bool _IsPlay = false;
@@ -26,6 +30,7 @@ class UIIngameBubble : public Component {
   void Follow();
 
   RoutineHandle line_;
+  float highestTop_;
 };
 
 }  // namespace pellido

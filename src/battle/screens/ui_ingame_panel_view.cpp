@@ -32,6 +32,8 @@ constexpr Vec2 kPointerDiscSize{78, 78};
 // The pointer's picture has its round body below the middle: the body, not the picture, sits on the pointer's point.
 constexpr float kPointerBodyDrop = 16;
 constexpr Vec2 kBubbleSize{460, 132};
+// Clear of the level badge and of the boss's second bar, the lowest things at the top.
+constexpr float kBubbleHighestTop = std::min(kBarY - kBadgeSize.y / 2, kMiniBarY - kMiniBarSize.y / 2) - 16;
 
 constexpr TextStyle kClock{.size = 56, .bold = true, .outline = 0.12f, .outlineColor = Palette::Ink};
 constexpr TextStyle kLevel{.size = 52, .bold = true, .outline = 0.14f, .outlineColor = Palette::Ink};
@@ -71,7 +73,7 @@ UIIngamePanelView BuildIngamePanelView(Node& root) {
   bubbleNode.Add<Image>("ui/bubble");
   Kit::AddPicture(bubbleNode, "Tail", "lobby/tail", {0, -kBubbleSize.y / 2 - 12}, {48, 36});
   Text& bubbleText = Kit::AddLabel(bubbleNode, "Text", kBubble, {0, 2}, {kBubbleSize.x - 44, kBubbleSize.y - 24});
-  UIIngameBubble& bubble = bubbleNode.Add<UIIngameBubble>(bubbleText);
+  UIIngameBubble& bubble = bubbleNode.Add<UIIngameBubble>(bubbleText, kBubbleHighestTop);
 
   Node* bossRoot;
   Node& bossPointer = AddPointer(root, "BossPosition", Palette::Coral, bossRoot);

@@ -30,8 +30,7 @@ using eAnimation = PlayerFigure::eAnimation;
 constexpr float kHitShakePower = 0.5f, kHitShakeTime = 0.25f;
 constexpr float kHitInvincibleTime = 0.2f;  // long enough that one contact is one hit
 constexpr float kStartParticleDelay = 1.5f;
-constexpr float kHealMarkTime = 0.6f;  // the heal mark is a flash, not a state
-constexpr float kHpBarPerZoom = 0.2f;
+constexpr float kHealMarkTime = 0.6f;              // the heal mark is a flash, not a state
 constexpr float kHiddenJoystickAlpha = 1.f / 255;  // still takes drags, but is not seen
 constexpr float kJoystickReach = 110;
 constexpr int kJoystickCanvasOrder = -10;  // below every panel
@@ -384,10 +383,6 @@ void Player::Victory() {
 }
 
 void Player::HpUpdate() {
-  if (const CameraManager* camera = CameraManager::FindInstance()) {
-    const float scale = camera->_CameraOrthographic() * kHpBarPerZoom;
-    _HpBar.node().scale = {scale, scale};
-  }
   _HpBar.RefreshPlayerHp(_OverallHp, _NowHp);
   CheckAbility(eConditionType::UnderPlayerHpStatic, _NowHp);
   CheckAbility(eConditionType::UnderPlayerHpPercentage, HpPercentage());

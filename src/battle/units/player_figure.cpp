@@ -1,6 +1,7 @@
 #include "battle/units/player_figure.h"
 
 #include "battle/layers.h"
+#include "battle/run/camera_manager.h"
 
 namespace pellido {
 namespace {
@@ -9,6 +10,9 @@ constexpr std::string_view kSkeleton = "pellido";
 constexpr float kFigureScale = 0.0045f;  // the skeleton is drawn in canvas units; this makes it 1.3 tall
 constexpr float kHitFade = 0.2f;
 constexpr int kPoseTrack = 0, kOverlayTrack = 1;
+// The bar and its number keep one size and one place on screen whatever the zoom, centred under Pellido's feet.
+constexpr float kHpBarPerZoom = 0.2f;
+constexpr Vec2 kHpBarAt{-0.6f, -0.3f};  // its left end, at a scale of 1
 
 Node& Effect(Node& parent, std::string name, std::string_view picture, float scale, int order) {
   Node& effect = parent.AddChild(std::move(name));
@@ -105,12 +109,22 @@ void PlayerFigure::HideShield() {
 HpBar::HpBar()
     : _PlayerHpBar(node().AddChild("Fill", {0.04f, 0}).Add<SpriteRenderer>("battle/hp_bar_fill")),
       _PlayerHpText(
-          node().AddChild("Hp", {0.6f, 0.24f}).Add<Text>(TextStyle{.size = 20, .bold = true, .outline = 0.15f})) {
+          node().AddChild("Hp", {0.6f, 0.27f}).Add<Text>(TextStyle{.size = 20, .bold = true, .outline = 0.15f})) {
   node().Add<SpriteRenderer>("battle/hp_bar_back");
-  node().position = {-0.6f, -0.3f};
+  node().position = kHpBarAt;
   node().sortingOrder = WorldOrder::HpBar;
   _PlayerHpBar.node().scale = {1, 1};
   _PlayerHpText.node().scale = {0.01f, 0.01f};
+  SetTicking(true);
+}
+
+// Every frame, as a story or a tutorial may zoom the camera while the run's own update stands still.
+void HpBar::OnTick() {
+  const CameraManager* camera = CameraManager::FindInstance();
+  if (!camera) return;
+  const float scale = camera->_CameraOrthographic() * kHpBarPerZoom;
+  node().scale = {scale, scale};
+  node().position = kHpBarAt * scale;
 }
 
 void HpBar::RefreshPlayerHp(float maxHp, float nowHp) {

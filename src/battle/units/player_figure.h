@@ -48,6 +48,9 @@ class HpBar : public Component {
   Text& _PlayerHpText;
 
   void RefreshPlayerHp(float maxHp, float nowHp);
+
+ private:
+  void OnTick() override;
 };
 
 }  // namespace pellido

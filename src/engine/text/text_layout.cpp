@@ -83,6 +83,37 @@ float WidthOf(const std::vector<Glyph>& glyphs, size_t begin, size_t end) {
   return width;
 }
 
+bool EndsParagraph(const std::vector<Glyph>& glyphs, const LineSpan& line) {
+  return line.end == glyphs.size() || glyphs[line.end - 1].character == '\n';
+}
+
+// One Han or kana character, perhaps with the closing marks that must stay with it.
+bool IsLoneCharacter(const std::vector<Glyph>& glyphs, const LineSpan& line) {
+  size_t end = line.end;
+  while (end > line.begin && (glyphs[end - 1].character == '\n' || glyphs[end - 1].character == ' ')) --end;
+  if (end == line.begin || !BreaksAnywhere(glyphs[line.begin].character)) return false;
+  for (size_t i = line.begin + 1; i < end; ++i)
+    if (kNeverFirst.find(glyphs[i].character) == kNeverFirst.npos) return false;
+  return true;
+}
+
+// A paragraph's last line of a single character reads as a leftover: the line above hands it one more, at the
+// latest place where a break is allowed and the last line still fits.
+void KeepCompanyForLoneLastCharacters(const std::vector<Glyph>& glyphs, float maxWidth, std::vector<LineSpan>& spans) {
+  for (size_t row = 1; row < spans.size(); ++row) {
+    LineSpan& above = spans[row - 1];
+    LineSpan& last = spans[row];
+    if (!EndsParagraph(glyphs, last) || EndsParagraph(glyphs, above) || !IsLoneCharacter(glyphs, last)) continue;
+    for (size_t at = last.begin - 1; at > above.begin + 1; --at) {
+      if (WidthOf(glyphs, at, last.end) > maxWidth + kSlack) break;
+      if (!MayBreakBetween(glyphs[at - 1].character, glyphs[at].character)) continue;
+      above = {above.begin, at, WidthOf(glyphs, above.begin, at)};
+      last = {at, last.end, WidthOf(glyphs, at, last.end)};
+      break;
+    }
+  }
+}
+
 struct Lines {
   std::vector<LineSpan> spans;
   bool splitsAWord = false;
@@ -110,6 +141,7 @@ Lines BreakLines(const std::vector<Glyph>& glyphs, float maxWidth) {
     }
   }
   endLine(glyphs.size());
+  if (maxWidth > 0) KeepCompanyForLoneLastCharacters(glyphs, maxWidth, lines.spans);
   return lines;
 }
 

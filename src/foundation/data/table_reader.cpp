@@ -34,7 +34,8 @@ void ReadCell(const Json& cell, int& field) {
     number = cell.get<int64_t>();
   } else if (cell.is_number_float()) {
     const double value = cell.get<double>();
-    if (value == std::trunc(value)) number = static_cast<int64_t>(value);
+    // A whole value too large for any field is refused before it is converted, which it could not survive.
+    if (value == std::trunc(value) && std::abs(value) <= double(INT32_MAX) + 1) number = static_cast<int64_t>(value);
   } else if (cell.is_string()) {
     number = FromText<int64_t>(cell.get_ref<const std::string&>());
   }

@@ -12,6 +12,11 @@ constexpr float kCaptionHeight = -560;
 constexpr Vec2 kBarSize{820, 52};
 constexpr float kBarHeight = -650;
 constexpr float kVersionInset = 40;
+// Pellido idles in the space between the name and the bar while the game loads.
+constexpr Vec2 kFigureFeet{0, -300};
+constexpr float kFigureScale = 2.2f;
+constexpr Vec2 kShadowSize{420, 100};
+constexpr std::string_view kIdle = "Pellido_Idle_00";
 constexpr Vec2 kDialogSize{900, 700};
 constexpr Vec2 kLoginSize{900, 860};
 constexpr float kFootButtonHeight = -180;
@@ -41,6 +46,9 @@ Node& AddBackground(Node& root) {
   Text& version = Kit::AddLabel(root, "Version", TextStyles::Caption.Colored(Palette::Mist), {}, {600, 48});
   version.SetLiteral("v" + services::GetSettings().appVersion);
   version.node().Place(Anchor::Bottom, {0, kVersionInset}, {600, 48});
+  Kit::AddPicture(root, "Shadow", Shapes::Glow, kFigureFeet, kShadowSize).color = Palette::Ink.WithAlpha(0.45f);
+  Skeleton& figure = root.AddChild("Pellido", kFigureFeet).Add<Skeleton>("pellido", kFigureScale);
+  if (figure.HasAnimation(kIdle)) figure.Play(0, kIdle, true);
   return root;
 }
 

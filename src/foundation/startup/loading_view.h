@@ -1,5 +1,5 @@
-// The start-up scene's looks: the backdrop with the logo, the caption and the progress bar, the input blocker and the
-// five panels. Built once by LoadingManager; the panels are hidden until asked for.
+// The start-up scene's looks: the backdrop with the logo and an idling Pellido, the caption and the progress bar, the
+// input blocker and the five panels. Built once by LoadingManager; the panels are hidden until asked for.
 #pragma once
 
 #include "foundation/ui/kit.h"

@@ -7,7 +7,6 @@ namespace pellido {
 namespace {
 
 constexpr Vec2 kBoxSize{920, 128};
-constexpr float kHeight = -260;  // a little below the middle, clear of the thumbs and the top bar
 constexpr float kRiseSeconds = 1;
 constexpr float kFadeDelay = 0.25f, kFadeSeconds = 0.75f;
 
@@ -27,16 +26,17 @@ UIError::UIError()
 
 void UIError::ShowErrorMessage(const std::string& message) {
   toast_.Stop();
-  toast_ = Start(Toast(message));
+  toast_ = Start(Toast(message, height_));
 }
 
-Routine UIError::Toast(std::string message) {
+Routine UIError::Toast(std::string message, float height) {
   co_await Until([] {
     const auto* loading = UIManager::getInstance().GetUIPanel<UIPanel>(ePanelId::Loading);
     return !loading || !loading->_IsActive;
   });
   KillTweens(_ErrorBox);
   _ErrorText.SetLiteral(std::move(message));
+  _ErrorBox.parent()->position.y = height;
   _ErrorBox.position = {0, -kRise};
   _ErrorCanvas.alpha = 1;
   _ErrorBox.Show();

@@ -21,7 +21,7 @@ constexpr float kArrowPunchSeconds = 0.2f;
 const TextStyle kNoticeTitle = TextStyles::Heading.Sized(42).Aligned(Anchor::Left);
 // Folded, the body ends in an ellipsis instead of shrinking; two of its lines fill the folded height.
 const TextStyle kNoticeBody = [] {
-  TextStyle style = TextStyles::Caption.Sized(26).Aligned(Anchor::TopLeft);
+  TextStyle style = TextStyles::Caption.Aligned(Anchor::TopLeft);
   style.shrinksTo = 1;
   return style;
 }();

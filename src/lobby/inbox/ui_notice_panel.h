@@ -14,7 +14,7 @@ class UINoticeCell : public UICell {
  public:
   static constexpr float FoldedHeight = 250;
   // Two lines of the body: folded, a card previews its notice instead of one line over an empty band.
-  static constexpr float FoldedTextHeight = 65;
+  static constexpr float FoldedTextHeight = 86;
   static constexpr float kExpandSeconds = 0.5f;
 
   UINoticeCell();

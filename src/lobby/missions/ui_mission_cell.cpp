@@ -16,8 +16,6 @@ constexpr float kRewardSize = 150;
 constexpr Vec2 kButton{210, 112};
 constexpr float kTextX = -45;  // between the reward and the button
 constexpr float kTextWidth = 420;
-const TextStyle kTitle = TextStyles::Body.Sized(36).Aligned(Anchor::Left);
-constexpr TextStyle kCount{.size = 30, .bold = true, .outline = 0.16f, .outlineColor = Palette::Ink};
 
 void SendEvent(const std::string& name) {
   if (SDKManager* sdk = SDKManager::FindInstance()) sdk->SendEvent(name);
@@ -33,9 +31,9 @@ UIMissionCell::UIMissionCell()
                       .Add<UIRewardCell>()),
       _AchievementLevel(node().AddChild("Step").Place(Anchor::TopLeft, {6, -6}, {74, 74})),
       _AchievementLevelText(Kit::AddLabel(_AchievementLevel, "Label", TextStyles::Number.Sized(34), {}, {60, 50})),
-      _TitleText(Kit::AddLabel(node(), "Title", kTitle, {kTextX, 40}, {kTextWidth, 100})),
+      _TitleText(Kit::AddLabel(node(), "Title", MissionText::kTitle, {kTextX, 40}, {kTextWidth, 100})),
       _AchieveSlider(Kit::AddBar(node(), "Progress", Tone::Mint, {kTextX, -50}, {kTextWidth, 40})),
-      _AchieveText(Kit::AddLabel(_AchieveSlider.node(), "Count", kCount, {}, {kTextWidth - 10, 40})),
+      _AchieveText(Kit::AddLabel(_AchieveSlider.node(), "Count", MissionText::kCount, {}, {kTextWidth - 10, 40})),
       _GoToButton(Kit::AddButton(node(), "GoTo", Tone::Sky, {kSize.x / 2 - 20 - kButton.x / 2, 0}, kButton,
                                  "Meta/Mission_GoTo")),
       _AchieveButton(Kit::AddButton(node(), "Achieve", Tone::Sun, {kSize.x / 2 - 20 - kButton.x / 2, 0}, kButton,

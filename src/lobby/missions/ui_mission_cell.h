@@ -10,6 +10,12 @@ namespace pellido {
 
 class UIRewardCell;
 
+// A mission row's title and progress count; the event's mission rows read the same.
+namespace MissionText {
+inline const TextStyle kTitle = TextStyles::Body.Sized(36).Aligned(Anchor::Left);
+inline constexpr TextStyle kCount{.size = 30, .bold = true, .outline = 0.16f, .outlineColor = Palette::Ink};
+}  // namespace MissionText
+
 class UIMissionCell : public UICell {
  public:
   static constexpr Vec2 kSize{900, 200};

@@ -47,6 +47,8 @@ UIEquipmentBoxEffectPanel::UIEquipmentBoxEffectPanel()
   _BackgroundImage.mode = Image::Mode::Stretch;
   Node& dim = node().AddChild("Dim").Fill();
   dim.Add<Image>(Palette::Night);
+  // The opening holds the screen: the top bar and the shop under it wait until it is over.
+  dim.Add<Blocker>();
   dim.SetSiblingIndex(0);
   background.SetSiblingIndex(1);
   Kit::AddRays(node(), {0, 60}, 1300, kWhite.WithAlpha(0.12f)).node().SetSiblingIndex(2);

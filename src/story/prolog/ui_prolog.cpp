@@ -3,6 +3,7 @@
 #include "backend/attribution_manager.h"
 #include "foundation/save/game_data_manager.h"
 #include "foundation/sound/sound_manager.h"
+#include "foundation/ui/ui_error.h"
 #include "foundation/ui/ui_manager.h"
 #include "story/tutorial_manager.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 constexpr int kNewPlayer = 0;
 constexpr int kNicknameChosen = 1;
+constexpr float kToastHeight = -660;
 constexpr int kPrologueFinished = 2;
 constexpr std::string_view kDefaultUserNameKey = "Dialog/Tut_Default_Username";
 constexpr std::string_view kSystemTextKey = "Dialog/Prol_03";
@@ -95,7 +97,12 @@ void UIProlog::PlaySound(const std::string& audioKey) {
 void UIProlog::SelectUserName() {
   // A second press while the accepted entry slides away would count the milestone twice.
   if (_IsSelect) return;
-  if (!Save().SetNickname(_InputField->text())) return;
+  // A refused name is explained under Pellido's feet rather than across its face.
+  UIError* toast = UIManager::getInstance().GetUIPanel<UIError>(ePanelId::Error);
+  if (toast) toast->SetHeight(kToastHeight);
+  const bool isAccepted = Save().SetNickname(_InputField->text());
+  if (toast) toast->SetHeight(UIError::kHeight);
+  if (!isAccepted) return;
   if (AttributionManager* attribution = AttributionManager::FindInstance())
     attribution->TrackEvent(AttributionManager::TUTO_PROLOG_CREATE_NICKNAME);
   Save().SetTutorial(eTutorialType::Prolog, kNicknameChosen);

@@ -29,7 +29,8 @@ constexpr float kPlayerStartWait = 2;
 // Step 2: the first germ, steering and the first pickup.
 constexpr Vec2 kFirstEnemyAt{0, 2};
 constexpr float kLookAtEnemySeconds = 3;
-constexpr float kEnemyHoleScale = 1, kPlayerHoleScale = 2, kHoleUnitMultiplier = 0.5f;
+constexpr float kEnemyHoleScale = 1, kPlayerHoleScale = 2.4f, kHoleUnitMultiplier = 0.5f;
+constexpr Vec2 kPlayerMiddle{0, 0.6f};  // from the feet; the hole round Pellido takes in its antenna and its bar
 constexpr Vec2 kSwipeLeft{-1, 0}, kSwipeRight{1, 0};
 constexpr float kSwipeSeconds = 2;
 constexpr float kPointSeconds = 2;
@@ -44,6 +45,9 @@ constexpr Vec2 kProgressHoleSize{1000, 170};  // the level badge and the bar und
 constexpr float kProgressHoleUnitMultiplier = 1;
 constexpr float kLookAtBarSeconds = 3;
 constexpr float kCardsShownSeconds = 1.5f;
+// While Pellido explains them, the cards shrink toward their top edge and the speech sinks to the screen's foot,
+// so that neither the box nor the figure on it hides the third card.
+constexpr float kCardsRoomScale = 0.76f, kSpeechDrop = 64, kRoomSeconds = 0.3f;
 const std::vector<int> kFirstOffers{10100102, 10100201, 10100701};
 const std::vector<int> kBossOffers{10100106, 10100206, 10100706};
 
@@ -94,6 +98,22 @@ const FloorEnemyData* FirstEnemyOfWave(int wave) {
 
 EnemyBase* Spawn(const FloorEnemyData* data, Vec2 at) {
   return data ? Enemies().AddEnemy(at, *data, false, 0, 0) : nullptr;
+}
+
+Node* PerformanceCards() {
+  auto* panel = UIManager::getInstance().GetUIPanel<UIChoosePerformanceScreen>(ePanelId::ChoosePerformance);
+  return panel ? &panel->_PerformanceCellParent : nullptr;
+}
+
+// Scaling about the middle, the top edge comes down by half of what the height loses; the lift puts it back.
+void MakeRoomForSpeech(Node& speech, bool isMakingRoom) {
+  Node* cards = PerformanceCards();
+  if (!cards) return;
+  const float height = cards->WorldRect().Size().y / cards->scale.y;
+  const float lift = height * (1 - kCardsRoomScale) / 2;
+  ScaleTo(*cards, isMakingRoom ? kCardsRoomScale : 1, kRoomSeconds);
+  MoveBy(*cards, {0, isMakingRoom ? lift : -lift}, kRoomSeconds);
+  speech.position.y = isMakingRoom ? -kSpeechDrop : 0;
 }
 
 UIIngamePanel* Hud() { return UIManager::getInstance().GetUIPanel<UIIngamePanel>(ePanelId::Ingame); }
@@ -243,7 +263,7 @@ Routine TutorialManager::PrologTutorialRoutine02(bool isPlayerStart) {
 
   // Steering: the dim stays, but lets the drag through once the ring has closed.
   SetActiveDialog(false);
-  HighlightWorld(Players().GetPlayerPosition(), kPlayerHoleScale, true);
+  HighlightWorld(Players().GetPlayerPosition() + kPlayerMiddle, kPlayerHoleScale, true);
   SetActiveNarration(true, UIScenarioTextBoxes::GetDialog("Tut_Narration_00"));
   Players().ZoomPlayerPosition();
   Players().SetPlayerMove(true);
@@ -346,6 +366,7 @@ Routine TutorialManager::PrologTutorialRoutine03(bool isPlayerStart) {
   co_await Seconds(kCardsShownSeconds);
 
   Track(AttributionManager::TUTO_BATTLE_PERFORMANCE_1_PREVIEW);
+  MakeRoomForSpeech(_DialogBox->node(), true);
   SetActiveDialog(true);
   SendEvent("Scenario:BattleTutorial:PerformanceGuide1");
   co_await PellidoSays("Tut_01_02_01", ePellidoEmotion::Idle);
@@ -357,6 +378,7 @@ Routine TutorialManager::PrologTutorialRoutine03(bool isPlayerStart) {
   co_await PellidoSays("Tut_01_02_04", ePellidoEmotion::Displeased);
 
   SetActiveDialog(false);
+  MakeRoomForSpeech(_DialogBox->node(), false);
   LockPerformanceCards(false);
   SetActiveNarration(true, UIScenarioTextBoxes::GetDialog("Tut_Narration_01"));
   co_await NextFrame();

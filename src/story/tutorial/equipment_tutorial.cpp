@@ -29,6 +29,20 @@ void SetShown(const Handle<Node>& object, bool isShown) {
   if (Node* node = object.Get()) node->SetShown(isShown);
 }
 
+// While the list glides to the box, its hole may pass over the lobby's bars; they do not react until the look is
+// over, however the lesson ends.
+struct HeldBars {
+  HeldBars() { Hold(true); }
+  ~HeldBars() { Hold(false); }
+  HeldBars(const HeldBars&) = delete;
+  HeldBars& operator=(const HeldBars&) = delete;
+  static void Hold(bool isHeld) {
+    UIManager* ui = UIManager::FindInstance();
+    if (!ui) return;
+    for (Node* bar : {&ui->_LobbyBarRoot, &ui->_Resource}) bar->interactable = !isHeld;
+  }
+};
+
 // The piece the lesson has the player wear: the first of the list, as it stood when the lesson pointed at it.
 struct FirstPiece {
   Handle<Node> cell;
@@ -65,19 +79,25 @@ Routine EquipmentTutorial::Play(TutorialManager& tutorial) {
     co_await Steps::OneFade();
     co_await NextFrame();
     co_await Steps::UntilCurrent(ePanelId::Shop);
-    steps.HideHighlight();
   }
+  // The lesson holds the screen while the shop fades in: a tap on another tab would lead away from the box.
+  steps.Unmask().node().Show();
+  steps.Unmask().SetUnmaskStatic();
   co_await Steps::OneFade();
 
   if (UIShopPanel* shop = Shop()) shop->GoToContent(UIShopPanel::eShopType::EquipmentBox);
   steps.Highlight(targets._NormalBoxObject);
   SetInteractable(targets._NormalBoxCanvas, false);
   // The list glides to the boxes; the hole rides along with the box.
-  for (float timer = kBoxLookSeconds; timer > 0;) {
-    co_await NextFrame();
-    SetScrolling(targets._ShopScrollRect, false);
-    timer -= Time().delta;
-    if (const Node* box = targets._NormalBoxObject.Get()) steps.Unmask().SetUnmaskCustomPosition(box->WorldPosition());
+  {
+    const HeldBars held;
+    for (float timer = kBoxLookSeconds; timer > 0;) {
+      co_await NextFrame();
+      SetScrolling(targets._ShopScrollRect, false);
+      timer -= Time().delta;
+      if (const Node* box = targets._NormalBoxObject.Get())
+        steps.Unmask().SetUnmaskCustomPosition(box->WorldPosition());
+    }
   }
   steps.HideHighlight();
   steps.ShowSpeech();

@@ -44,16 +44,16 @@ Routine GrowthTutorial::Play(TutorialManager& tutorial) {
     steps.ShowSpeech();
     co_await steps.PellidoSays("Tut_04_01_00", Idle);
     steps.HideSpeech();
-    steps.Highlight(targets._GrowthLobbyBarObject);
   }
-  co_await Steps::UntilCurrent(ePanelId::Growth);
+  co_await steps.PointAt(targets._GrowthLobbyBarObject, Steps::BottomScreen(),
+                         [] { return Steps::IsCurrent(ePanelId::Growth); });
   steps.HideHighlight();
   steps.ShowSpeech();
   co_await steps.PellidoSays("Tut_04_01_01", Idle);
 
   steps.HideSpeech();
-  steps.Highlight(targets._GrowthButtonObject);
-  co_await Steps::UntilCurrent(ePanelId::GrowthTooltip);
+  co_await steps.PointAt(targets._GrowthButtonObject, ePanelId::Growth,
+                         [] { return Steps::IsCurrent(ePanelId::GrowthTooltip); });
   // The price is on show, but the player cannot pay it yet.
   steps.Highlight(targets._GrowthTooltipObject);
   SwitchButton(targets._GrowthUpgradeObject, false);
@@ -71,12 +71,13 @@ Routine GrowthTutorial::Play(TutorialManager& tutorial) {
   save.SetTutorial(eTutorialType::GrowthTutorial, kRewarded);
   Steps::Report("Scenario:GrowthTutorial:GetCost");
 
-  co_await Steps::UntilNoLongerCurrent(ePanelId::Reward);
-  steps.Highlight(targets._GrowthUpgradeObject);
+  // A popup over the reward or the tooltip is not their end: the lesson waits on the stack, not on its top.
+  co_await Until([] { return !UIManager::getInstance().IsContainsPanelId(ePanelId::Reward); });
   SwitchButton(targets._GrowthUpgradeObject, true);
 
   // Buying closes the tooltip; so does leaving it unbought, which ends the lesson all the same.
-  co_await Steps::UntilNoLongerCurrent(ePanelId::GrowthTooltip);
+  co_await steps.PointAt(targets._GrowthUpgradeObject, ePanelId::GrowthTooltip,
+                         [] { return !UIManager::getInstance().IsContainsPanelId(ePanelId::GrowthTooltip); });
   Steps::Report("Scenario:GrowthTutorial:Upgrade", AttributionManager::TUTO_GROWTH_UPGRADE);
   steps.Unmask().SetUnmaskStatic();
   co_await Seconds(kUpgradeLookSeconds);

@@ -44,6 +44,14 @@ void LobbyTutorialSteps::Highlight(const Handle<Node>& target) const {
 
 void LobbyTutorialSteps::HideHighlight() const { Unmask().node().Hide(); }
 
+Routine LobbyTutorialSteps::PointAt(Handle<Node> target, ePanelId screen, std::function<bool()> isDone) const {
+  while (!isDone()) {
+    const bool isCovered = !IsCurrent(screen);
+    if (isCovered == Unmask().node().IsShownSelf()) isCovered ? HideHighlight() : Highlight(target);
+    co_await NextFrame();
+  }
+}
+
 bool LobbyTutorialSteps::IsCurrent(ePanelId id) { return UIManager::getInstance().IsNowPanelIdAndToolTip(id); }
 
 bool LobbyTutorialSteps::IsNoLongerCurrent(ePanelId id) { return UIManager::getInstance().NotNowPanelIdAndToolTip(id); }
@@ -54,6 +62,11 @@ Wait LobbyTutorialSteps::UntilCurrent(ePanelId id) {
 
 Wait LobbyTutorialSteps::UntilNoLongerCurrent(ePanelId id) {
   return Until([id] { return IsNoLongerCurrent(id); });
+}
+
+ePanelId LobbyTutorialSteps::BottomScreen() {
+  const UIManager& ui = UIManager::getInstance();
+  return ui._StackPanelId.empty() ? ui.GetNowPanelId() : ui._StackPanelId.front();
 }
 
 Wait LobbyTutorialSteps::OneFade() { return Seconds(UIPanel::FadeTime); }

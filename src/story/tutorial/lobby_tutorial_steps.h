@@ -35,12 +35,17 @@ class LobbyTutorialSteps {
   void Highlight(const Handle<Node>& target) const;
   void HideHighlight() const;
   UIUnmask& Unmask() const;
+  // Highlights the target on `screen` until `isDone`. A popup over that screen lifts the dim until it closes, since
+  // the dim would cover the popup's own buttons; the hole is only ever where the player can tap.
+  Routine PointAt(Handle<Node> target, ePanelId screen, std::function<bool()> isDone) const;
 
   // Also told apart from the item tooltip, which may pop up over any screen.
   static bool IsCurrent(ePanelId id);
   static bool IsNoLongerCurrent(ePanelId id);
   static Wait UntilCurrent(ePanelId id);
   static Wait UntilNoLongerCurrent(ePanelId id);
+  // The screen under every popup: the lobby's tab that is open.
+  static ePanelId BottomScreen();
   // One panel fade.
   static Wait OneFade();
 

@@ -113,6 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "Table Floor, row 1, column EnemyHp: expected a number, found \"lots\""},
         BadTable{"Floor", R"([{"Index": 1001.5}])",
                  "Table Floor, row 1, column Index: expected a whole number, found 1001.5"},
+        BadTable{"Floor", R"([{"Index": 3e204}])",
+                 "Table Floor, row 1, column Index: expected a whole number, found 3e+204"},
         BadTable{"Floor", R"([{"Index": 1001, "Type": ""}])",
                  "Table Floor, row 1, column Type: expected a member's name or number, found the empty text"},
         BadTable{"Shop", R"([{"ProductId": 1, "PriceType": "Gems"}])",
