@@ -9,7 +9,7 @@ Item Of(eItem type, int amount, int index = 0, int grade = 1) { return Item(type
 
 // What a good run and a box opening hand out: currencies, scrolls, tickets, equipment and a skin.
 std::vector<Item> AHaul() {
-  return {Of(eItem::Gold, 2400),
+  return {Of(eItem::Gold, 12500),
           Of(eItem::Gem, 60),
           Of(eItem::Exp, 150),  // twice short of the next level: the level-up has its own picture
           Of(eItem::Equipment, 1, 10201, 4),

@@ -4,6 +4,7 @@
 #include "lobby/equipment/equipment_rules.h"
 #include "lobby/equipment/ui_equipment_merge_effect_panel.h"
 #include "lobby/equipment/ui_equipment_merge_panel.h"
+#include "lobby/equipment/ui_equipment_select_cell.h"
 #include "support/game.h"
 #include "support/lobby_stage.h"
 
@@ -34,6 +35,39 @@ TEST_F(EquipmentGame, TheCharacterTabOpensTheEquipmentScreen) {
   game.Tap("LobbyBar/Tabs/Tab3");
   game.RunFor(1);
   EXPECT_EQ(ui().GetNowPanelId(), ePanelId::EquipmentSelect);
+}
+
+// The merge tab is lit while a merge is possible, and of the listed pieces only the one marked new has a dot, also
+// after its pooled cell comes back for another piece.
+TEST_F(EquipmentGame, TheMergeTabAndANewPieceCarryTheirDots) {
+  EquipmentLevelData& grade1 = DataManager::getInstance()._DicEquipmentLevelData[1];
+  grade1.MergeCostType = eEquipmentMerge::SameEquipment;
+  grade1.MergeCostCount = 2;
+  const Equipment fresh = Give(10201, 1);
+  Give(10201, 1);
+  Give(10201, 1);
+  save()._ViewEquipmentKey = {fresh.Key};
+  const auto newDots = [&] {
+    std::vector<std::string> keys;
+    for (Node* cell : game.Find("EquipmentSelect/List/Content").Children()) {
+      if (cell->Find("Alert/Dot")->IsShown()) keys.push_back(cell->Get<UIEquipmentSelectCell>()->_Equipment().Key);
+    }
+    return keys;
+  };
+  game.Tap("LobbyBar/Tabs/Tab3");
+  game.RunFor(1);
+  EXPECT_TRUE(game.IsShown("EquipmentSelect/CharacterTabs/Merge/Alert/Dot"));
+  EXPECT_FALSE(game.IsShown("EquipmentSelect/CharacterTabs/Skin/Alert/Dot"));
+  EXPECT_THAT(newDots(), testing::ElementsAre(fresh.Key));
+
+  save()._ViewEquipmentKey.clear();
+  ui().OpenPanel(ePanelId::Lobby);
+  game.RunFor(1);
+  grade1.MergeCostType = eEquipmentMerge::NotMerge;
+  game.Tap("LobbyBar/Tabs/Tab3");
+  game.RunFor(1);
+  EXPECT_FALSE(game.IsShown("EquipmentSelect/CharacterTabs/Merge/Alert/Dot"));
+  EXPECT_THAT(newDots(), testing::IsEmpty());
 }
 
 // Level-ups spend gold and the part's scrolls, and the totals that the run starts from follow every change.

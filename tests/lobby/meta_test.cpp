@@ -412,6 +412,23 @@ TEST(MetaTest, TheFloorListShowsEachFloorsStateAndConfirmsOnlyOpenOnes) {
 }
 
 // A floor whose day has not come is kept out of the strip, and joins it on the first showing after that day.
+// A floor that a victory opened before its date carries a dot on its card once the date has come, until it is chosen.
+TEST(MetaTest, AFloorOpenedEarlyCarriesADotOnItsCardUntilChosen) {
+  MetaGame game;
+  services::HashedPrefs().SetInt(AlertManager::kReadyUnlockFloor, 3);
+  game.save()._SaveData.UnlockedFloor = 3;
+  game.save()._SaveData.SelectedFloor = 2;
+  auto& screen = *game.ui().GetUIPanel<UIFloorSelectPanel>(ePanelId::FloorSelect);
+  game.Tap("Lobby/FloorHeader/FloorSelect");
+  game.Settle(0.5f);
+  for (const int floor : {1, 2, 3})
+    EXPECT_EQ(screen._DicScrollChild.At(floor)->_Alert._IsActive(), floor == 3) << floor;
+
+  game.save().SetSelectedFloor(3);
+  EXPECT_FALSE(services::HashedPrefs().HasKey(AlertManager::kReadyUnlockFloor));
+  EXPECT_FALSE(screen._DicScrollChild.At(3)->_Alert._IsActive());
+}
+
 TEST(MetaTest, AFloorJoinsTheStripOnItsUnlockDay) {
   MetaGame game;
   DataManager& tables = DataManager::getInstance();

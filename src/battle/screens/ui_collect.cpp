@@ -15,6 +15,6 @@ UICollect& UICollect::Create(Node& parent, Vec2 screenPoint) {
 
 void UICollect::SetCell(eItem type, int index) { _ItemIcon.SetIcon(Item(type, 0, index, 1)); }
 
-void UICollect::SetCell(eDropItem type) { _ItemIcon.SetIcon(ObjectManager::GetDropItemIcon(type, {})); }
+void UICollect::SetCell(eDropItem type) { _ItemIcon.SetIcon(type); }
 
 }  // namespace pellido

@@ -103,6 +103,11 @@ void AlertManager::RefreshListener(eAlert type) {
   alert.OnRefreshAlert.Emit(alert.IsActive);
 }
 
+bool AlertManager::IsLastActive(eAlert type) const {
+  const auto found = _Alerts.find(type);
+  return found != _Alerts.end() && found->second->IsActive;
+}
+
 bool AlertManager::IsAlertActive(eAlert type) {
   const GameDataManager& save = GameDataManager::getInstance();
   switch (type) {

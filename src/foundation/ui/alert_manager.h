@@ -50,6 +50,8 @@ class AlertManager : public Singleton<AlertManager> {
   // Nothing when no badge has ever subscribed to the kind: no rule runs.
   void RefreshListener(eAlert type);
   static bool IsAlertActive(eAlert type);
+  // The kind's state at its last refresh, without evaluating the rule again; false before the first.
+  bool IsLastActive(eAlert type) const;
 };
 
 }  // namespace pellido

@@ -40,6 +40,9 @@ void UIAlert::WaitForFirstRefresh() {
 void UIAlert::OnShown() {
   listener_ = AlertManager::getInstance().AddListener(
       _AlertType, IfAlive(*this, [this](bool isActive) { SetActiveAlert(isActive); }));
+  // A screen refreshes its kinds as it is shown, before the badges inside it are; they take that news here, as they
+  // take any refresh made while they were hidden.
+  ReapplyLastState();
   RefreshEnable();
 }
 
@@ -52,6 +55,11 @@ void UIAlert::SetActiveAlert(bool isActive) {
   if (_AlertObj.IsShownSelf() == isActive) return;
   _AlertObj.SetShown(isActive);
   isActive_ = isActive;
+}
+
+void UIAlert::ReapplyLastState() {
+  if (const AlertManager* alerts = AlertManager::FindInstance(); alerts && IsReady())
+    SetActiveAlert(alerts->IsLastActive(_AlertType));
 }
 
 bool UIAlert_Ability_LobbyBar::IsActiveAlert() { return AlertManager::IsAlertActive(eAlert::Ability_LobbyBar); }
@@ -93,8 +101,18 @@ Routine UIAlert_Shop_LobbyBar::Watch() {
 
 bool UIAlert_Character_EquipNew::IsActiveAlert() { return AlertManager::IsAlertActive(eAlert::Character_EquipNew); }
 
+void UIAlert_Character_EquipNew::SetEquipmentKey(std::string key) {
+  _EquipmentKey = std::move(key);
+  ReapplyLastState();
+}
+
 void UIAlert_Character_EquipNew::SetActiveAlert(bool isActive) {
   UIAlert::SetActiveAlert(isActive && Contains(GameDataManager::getInstance()._ViewEquipmentKey, _EquipmentKey));
+}
+
+void UIAlert_Home_FloorSelect::SetFloorIndex(int index) {
+  _FloorIndex = index;
+  ReapplyLastState();
 }
 
 void UIAlert_Home_FloorSelect::SetActiveAlert(bool isActive) {
@@ -104,6 +122,11 @@ void UIAlert_Home_FloorSelect::SetActiveAlert(bool isActive) {
 }
 
 bool UIAlert_Character_SkinNew::IsActiveAlert() { return AlertManager::IsAlertActive(eAlert::Character_SkinNew); }
+
+void UIAlert_Character_SkinNew::SetSkinIndex(int index) {
+  _SkinIndex = index;
+  ReapplyLastState();
+}
 
 void UIAlert_Character_SkinNew::SetActiveAlert(bool isActive) {
   UIAlert::SetActiveAlert(isActive && Contains(GameDataManager::getInstance()._ViewSkinIndex, _SkinIndex));

@@ -1,8 +1,9 @@
-// A red dot that follows one alert kind. It listens only while shown, and makes its own first evaluation once the
-// player is signed in, everything is loaded and the prologue is over.
+// A red dot that follows one alert kind. It listens only while shown, takes the kind's latest state when it is shown,
+// and makes its own first evaluation once the player is signed in, everything is loaded and the prologue is over.
 #pragma once
 
 #include "foundation/ui/alert_manager.h"
+#include "foundation/ui/kit.h"
 
 namespace pellido {
 
@@ -24,6 +25,8 @@ class UIAlert : public Component {
   void OnShown() override;
   void OnHidden() override;
   static bool IsReady();
+  // A pooled cell that now shows another piece, skin or floor filters the kind's last state again.
+  void ReapplyLastState();
 
  private:
   void WaitForFirstRefresh();
@@ -68,7 +71,7 @@ class UIAlert_Character_EquipNew : public UIAlert {
   explicit UIAlert_Character_EquipNew(Node& dot) : UIAlert(eAlert::Character_EquipNew, dot) {}
   std::string _EquipmentKey;
   static bool IsActiveAlert();
-  void SetEquipmentKey(std::string key) { _EquipmentKey = std::move(key); }
+  void SetEquipmentKey(std::string key);
   void SetActiveAlert(bool isActive) override;
 };
 
@@ -77,7 +80,7 @@ class UIAlert_Character_SkinNew : public UIAlert {
   explicit UIAlert_Character_SkinNew(Node& dot) : UIAlert(eAlert::Character_SkinNew, dot) {}
   int _SkinIndex = 0;
   static bool IsActiveAlert();
-  void SetSkinIndex(int index) { _SkinIndex = index; }
+  void SetSkinIndex(int index);
   void SetActiveAlert(bool isActive) override;
 };
 
@@ -86,7 +89,7 @@ class UIAlert_Home_FloorSelect : public UIAlert {
  public:
   explicit UIAlert_Home_FloorSelect(Node& dot) : UIAlert(eAlert::Home_FloorUnlockDate, dot) {}
   int _FloorIndex = 0;
-  void SetFloorIndex(int index) { _FloorIndex = index; }
+  void SetFloorIndex(int index);
   void SetActiveAlert(bool isActive) override;
 };
 
@@ -113,5 +116,13 @@ using UIAlert_Home_QuestTapDaily = UIAlertOf<eAlert::Home_QuestTapDaily>;
 using UIAlert_Home_QuestTapAchieve = UIAlertOf<eAlert::Home_QuestTapAchieve>;
 using UIAlert_Home_FloorUnlockDate = UIAlertOf<eAlert::Home_FloorUnlockDate>;
 using UIAlert_Character_EquipMerge = UIAlertOf<eAlert::Character_EquipMerge>;
+
+// A red dot in the top-right corner of `parent`, moved by `offset`, lit by a badge of kind `Badge` (a plain UIAlert
+// takes its eAlert first). Added last, so that it draws over what `parent` already holds.
+template <class Badge, class... Kind>
+Badge& AddAlert(Node& parent, Vec2 offset, Kind... kind) {
+  Node& holder = parent.AddChild("Alert").Fill();
+  return holder.Add<Badge>(kind..., Kit::AddDot(holder, offset));
+}
 
 }  // namespace pellido

@@ -4,6 +4,7 @@
 #include "foundation/data/data_manager.h"
 #include "foundation/ui/kit.h"
 #include "foundation/ui/ui_manager.h"
+#include "lobby/equipment/ui_equipment_select_cell.h"
 #include "story/tutorial_manager.h"
 
 namespace pellido {
@@ -11,13 +12,12 @@ namespace {
 
 constexpr float kSubIconShare = 0.42f;
 constexpr float kIconShare = 0.74f;
-constexpr Edges kAmountMargin{8, 0, 12, 6};
+// With an amount, the picture keeps the upper part of the cell and the number has a band of its own below it, so
+// that a long number never hides what it counts.
+constexpr Vec2 kRaisedIconMin{0.2f, 0.3f}, kRaisedIconMax{0.8f, 0.9f};
+constexpr Vec2 kAmountBandMin{0.05f, 0.04f}, kAmountBandMax{0.95f, 0.3f};
 constexpr float kSkinFigureScale = 0.3f;
 constexpr float kSkinFigureLift = 10;
-constexpr float kEquipmentIconInset = 26;
-constexpr Vec2 kPartCircle{58, 58};
-constexpr Vec2 kPlusBadge{56, 44};
-constexpr TextStyle kPlusStyle{.size = 30, .bold = true, .outline = 0.14f, .outlineColor = Palette::Ink};
 
 eEquipmentPart PartOfBox(eItem type) {
   if (type == eItem::EquipmentRandomPart) return eEquipmentPart::Random;
@@ -25,6 +25,14 @@ eEquipmentPart PartOfBox(eItem type) {
 }
 
 bool IsEquipmentBox(eItem type) { return type >= eItem::EquipmentHairPart && type <= eItem::EquipmentRandomPart; }
+
+// Between two anchors of the parent, whatever the cell's size.
+void Span(Node& node, Vec2 min, Vec2 max) {
+  node.anchorMin = min;
+  node.anchorMax = max;
+  node.size = {};
+  node.position = {};
+}
 
 }  // namespace
 
@@ -45,6 +53,8 @@ void UIIcon::SetIcon(const Item& item) {
   _SubIcon.color = ObjectManager::GetEquipmentGradeColor(item.Grade);
 }
 
+void UIIcon::SetIcon(eDropItem type) { SetIcon(ObjectManager::GetDropItemIcon(type, {}), nullptr); }
+
 void UIIcon::SetIcon(const Sprite* main, const Sprite* sub) {
   _MainIcon.sprite = main;
   _SubIcon.sprite = sub;
@@ -56,29 +66,19 @@ UIRewardCell::UIRewardCell()
     : _BackgroundImage(Kit::AddItemFrame(node(), "Background", {}, Kit::kItemFrameSize)),
       _RewardEffect(node().AddChild("RewardEffect")),
       _IconImage(node().AddChild("Icon").Add<UIIcon>()),
-      _AmountText(node().AddChild("Amount").Add<Text>(TextStyles::Number.Aligned(Anchor::BottomRight))),
-      _EquipmentCell(node().AddChild("EquipmentCell")),
+      _AmountText(node().AddChild("Amount").Add<Text>(TextStyles::Number.Aligned(Anchor::Centre))),
+      // Drawn as the equipment list draws a piece, without its tap: the reward cell's own button answers.
+      _EquipmentCell(node().AddChild("EquipmentCell").Add<UIEquipmentSelectCell>(false)),
       _SkinFigure(node().AddChild("SkinFigure").Add<Skeleton>("pellido", kSkinFigureScale)),
-      _Button(node().Add<UIButton>()),
-      equipmentFrame_(Kit::AddItemFrame(_EquipmentCell, "Frame", {}, Kit::kItemFrameSize)),
-      equipmentIcon_(equipmentFrame_.node().AddChild("Icon").Add<Image>()),
-      equipmentPartCircle_(equipmentFrame_.node().AddChild("PartCircle").Add<Image>("equipment/part_circle")),
-      equipmentPart_(equipmentPartCircle_.node().AddChild("Part").Fill(Edges::All(9)).Add<Image>()),
-      equipmentPlus_(equipmentFrame_.node().AddChild("Plus")),
-      equipmentPlusCount_(equipmentPlus_.AddChild("Count").Fill().Add<Text>(kPlusStyle.Aligned(Anchor::Centre))) {
+      _Button(node().Add<UIButton>()) {
   _BackgroundImage.node().Fill();
   Node& glow = _RewardEffect.Fill(Edges::All(-34));
   Kit::AddRays(glow, {}, Kit::kItemFrameSize.x * 1.7f, Palette::Sun.WithAlpha(0.55f)).node().ignoresLayout = true;
   Kit::AddSparkles(glow, {}, Kit::kItemFrameSize, 3);
   _RewardEffect.SetSiblingIndex(0);
   _IconImage.node().Fill(Edges::All(Kit::kItemFrameSize.x * (1 - kIconShare) / 2));
-  _AmountText.node().Fill(kAmountMargin);
-  _EquipmentCell.Fill();
-  equipmentFrame_.node().Fill();
-  equipmentIcon_.node().Fill(Edges::All(kEquipmentIconInset));
-  equipmentPartCircle_.node().Place(Anchor::TopLeft, {4, -4}, kPartCircle);
-  equipmentPlus_.Place(Anchor::TopRight, {-2, -2}, kPlusBadge);
-  equipmentPlus_.Add<Image>("equipment/plus_badge");
+  Span(_AmountText.node(), kAmountBandMin, kAmountBandMax);
+  _EquipmentCell.node().Fill();
   _SkinFigure.node().pivot = Anchor::Bottom;
   _SkinFigure.node().Fill().position = {0, kSkinFigureLift};
   _SkinFigure.unscaledTime = true;
@@ -126,22 +126,20 @@ void UIRewardCell::SetIconImage(bool isActive, const Item& item) {
 void UIRewardCell::SetAmountText(bool isActive, const std::string& amount) {
   _AmountText.node().SetShown(isActive);
   if (isActive) _AmountText.SetLiteral(amount);
+  Node& icon = _IconImage.node();
+  if (isActive) {
+    Span(icon, kRaisedIconMin, kRaisedIconMax);
+  } else {
+    icon.Fill(Edges::All(Kit::kItemFrameSize.x * (1 - kIconShare) / 2));
+  }
 }
 
 // An unknown or switched-off piece, or a grade that does not exist, leaves the cell empty rather than failing.
 void UIRewardCell::SetEquipmentCell(bool isActive, int index, int grade) {
   const std::optional<Equipment> equipment =
       isActive && grade > 0 ? DataManager::getInstance().GetIndexEquipment(index, grade) : std::nullopt;
-  _EquipmentCell.SetShown(equipment.has_value());
-  if (!equipment) return;
-  equipmentFrame_.color = ObjectManager::GetEquipmentGradeColor(grade);
-  equipmentIcon_.sprite = ObjectManager::GetItemIcon(Item(eItem::Equipment, 1, index, grade));
-  equipmentPartCircle_.color = ObjectManager::GetEquipmentGradeColor(grade);
-  equipmentPart_.sprite = ObjectManager::GetEquipmentPartIcon(equipment->Part);
-  const EquipmentLevelData* level = DataManager::getInstance()._DicEquipmentLevelData.Find(grade);
-  const int plus = level ? level->PlusCount : 0;
-  equipmentPlus_.SetShown(plus > 0);
-  if (plus > 0) equipmentPlusCount_.SetLiteral(Format("{0}", plus));
+  _EquipmentCell.node().SetShown(equipment.has_value());
+  if (equipment) _EquipmentCell.SetCell(*equipment);
 }
 
 void UIRewardCell::SetSkinFigure(bool isActive, int skin) {

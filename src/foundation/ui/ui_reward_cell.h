@@ -2,11 +2,14 @@
 // equipment frame or the skin figure, and opens the item's tooltip when tapped.
 #pragma once
 
+#include "foundation/data/floor_data.h"
 #include "foundation/save/item.h"
 #include "foundation/ui/ui_button.h"
 #include "foundation/ui/ui_cell.h"
 
 namespace pellido {
+
+class UIEquipmentSelectCell;
 
 class UIIcon : public Component {
  public:
@@ -16,6 +19,7 @@ class UIIcon : public Component {
   Image& _SubIcon;  // a smaller picture in the corner, hidden unless set
 
   void SetIcon(const Item& item);
+  void SetIcon(eDropItem type);
   void SetIcon(const Sprite* picture) { SetIcon(picture, nullptr); }
   void SetIcon(const Sprite* main, const Sprite* sub);
 };
@@ -33,7 +37,7 @@ class UIRewardCell : public UICell {
   Node& _RewardEffect;  // behind freshly won items
   UIIcon& _IconImage;
   Text& _AmountText;
-  Node& _EquipmentCell;
+  UIEquipmentSelectCell& _EquipmentCell;
   Skeleton& _SkinFigure;
   UIButton& _Button;
 
@@ -43,15 +47,6 @@ class UIRewardCell : public UICell {
   virtual void SetAmountText(bool isActive, const std::string& amount);
   virtual void SetEquipmentCell(bool isActive, int index, int grade);
   virtual void SetSkinFigure(bool isActive, int skin);
-
- private:
-  // Drawn as the equipment list draws a piece: the part on a grade-coloured disc, and the grade's plus count.
-  Image& equipmentFrame_;
-  Image& equipmentIcon_;
-  Image& equipmentPartCircle_;
-  Image& equipmentPart_;
-  Node& equipmentPlus_;
-  Text& equipmentPlusCount_;
 };
 
 }  // namespace pellido

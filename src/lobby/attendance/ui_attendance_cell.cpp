@@ -75,7 +75,7 @@ void UIAttendanceCell::SetAttendance(const AttendanceData& data) {
     Kit::AddLabel(band, "Label", kAmount, {0, kAmountBand / 2 - kAmountHeight / 2 + (kAmountHeight - kAmountBand)},
                   {_ProductParent.Size().x, kAmountHeight})
         .SetLiteral(cell._AmountText.text());
-    cell._AmountText.node().Hide();
+    cell.SetAmountText(false, {});  // the day shows the number below the picture
   }
   _ProductParent.RebuildLayout();
   SetColor(data.IsHighlight(), data.Theme);

@@ -1,5 +1,7 @@
 #include "lobby/equipment/character_layout.h"
 
+#include "foundation/ui/ui_alert.h"
+
 namespace pellido {
 namespace {
 
@@ -25,6 +27,9 @@ CharacterTabs AddCharacterTabs(Node& root, CharacterTabs::eTab selected) {
   tabs.equipment.SetSelected(selected == CharacterTabs::Equipment);
   tabs.skin.SetSelected(selected == CharacterTabs::Skin);
   tabs.merge.SetSelected(selected == CharacterTabs::Merge);
+  // A new skin, or a piece with enough material to merge, waits behind these two.
+  AddAlert<UIAlertOf<eAlert::Character_SkinNew>>(tabs.skin.face(), {-10, -10});
+  AddAlert<UIAlert_Character_EquipMerge>(tabs.merge.face(), {-10, -10});
   return tabs;
 }
 

@@ -47,7 +47,8 @@ UIEquipmentSelectCell::UIEquipmentSelectCell(bool hasButton)
       _UpgradeEffect(AddUpgradeEffect(node())),
       _SpecialFrame(node().AddChild("SpecialFrame").Fill(Edges::All(-6))),
       _SpecialShinyIcon(_IconImage.node().AddChild("Shine").Fill()),
-      _SpecialShinyCell(_CellImage.node().AddChild("Shine").Fill()) {
+      _SpecialShinyCell(_CellImage.node().AddChild("Shine").Fill()),
+      _Alert(hasButton ? &AddAlert<UIAlert_Character_EquipNew>(node(), {-8, -52}) : nullptr) {
   _CellImage.mode = Image::Mode::Stretch;
   // The part sits on a grade-coloured disc in the top left corner; the part picture is its child.
   Node& circle = _PartCircleImage.node();
@@ -64,6 +65,7 @@ UIEquipmentSelectCell::UIEquipmentSelectCell(bool hasButton)
   _LevelBoxImage.node().MoveToFront();
   plus.MoveToFront();
   _UpgradeEffect.MoveToFront();
+  if (_Alert) _Alert->node().MoveToFront();
 }
 
 void UIEquipmentSelectCell::SetCell(const Equipment& equipment, std::function<void(const Equipment&)> onClick) {
@@ -85,6 +87,7 @@ void UIEquipmentSelectCell::SetCell(const Equipment& equipment, std::function<vo
   _SpecialFrame.SetShown(special);
   _SpecialShinyIcon.SetShown(special);
   _SpecialShinyCell.SetShown(special);
+  if (_Alert) _Alert->SetEquipmentKey(equipment.Key);
   if (!_Button) return;
   if (onClick) {
     _Button->SetListener([this, onClick = std::move(onClick)] { onClick(equipment_); });

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "foundation/save/equipment.h"
+#include "foundation/ui/ui_alert.h"
 #include "foundation/ui/ui_button.h"
 #include "foundation/ui/ui_cell.h"
 
@@ -12,7 +13,7 @@ class UIEquipmentSelectCell : public UICell {
  public:
   static constexpr int kTierCount = 6;
 
-  // A cell without a button shows only; it never reacts to taps.
+  // A cell without a button shows only; it never reacts to taps and carries no new-piece dot.
   explicit UIEquipmentSelectCell(bool hasButton = true);
 
   const Equipment& _Equipment() const { return equipment_; }
@@ -29,6 +30,7 @@ class UIEquipmentSelectCell : public UICell {
   Node& _SpecialFrame;
   Node& _SpecialShinyIcon;
   Node& _SpecialShinyCell;
+  UIAlert_Character_EquipNew* _Alert;  // the new-piece dot, on cells that can be tapped
 
   // Without onClick a tap opens the piece's tooltip.
   void SetCell(const Equipment& equipment, std::function<void(const Equipment&)> onClick = {});

@@ -16,7 +16,8 @@ UIFloorCell::UIFloorCell()
       _BackgroundImage(node().AddChild("Background").Fill().Add<Image>("lobby/card_ailing")),
       _SpriteImage(node().AddChild("Picture").Fill(Edges::All(34)).Add<Image>()),
       _Lock(node().AddChild("Lock")),
-      _Story(node().AddChild("Story")) {
+      _Story(node().AddChild("Story")),
+      _Alert(AddAlert<UIAlert_Home_FloorSelect>(node(), {-4, -4})) {
   _BackgroundImage.node().SetSiblingIndex(0);
   // The number sits on a badge over the card's corner.
   Node& badge = node().AddChild("Badge").Place(Anchor::TopLeft, {10, -10}, {96, 96});
@@ -27,11 +28,13 @@ UIFloorCell::UIFloorCell()
   _Lock.Add<Image>(Shapes::Rounded, Palette::Ink.WithAlpha(0.55f));
   Kit::AddPicture(_Lock, "Icon", "lobby/lock", {}, {120, 120});
   _Story.Place(Anchor::TopRight, {-44, -44}, {86, 86}).Add<Image>("lobby/story");
+  _Alert.node().MoveToFront();
 }
 
 void UIFloorCell::SetFloor(const FloorInfoData& data) {
   _FloorData = data;
   node().name = Format("FloorCell ({0})", data.Floor);
+  _Alert.SetFloorIndex(data.Floor);
   Refresh();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "foundation/data/data_manager.h"
+#include "foundation/ui/ui_alert.h"
 #include "foundation/ui/ui_cell.h"
 
 namespace pellido {
@@ -18,6 +19,7 @@ class UIFloorCell : public UICell {
   Image& _SpriteImage;
   Node& _Lock;
   Node& _Story;
+  UIAlert_Home_FloorSelect& _Alert;  // on the floor that has just reached its opening date
 
   void SetFloor(const FloorInfoData& data);
   void Refresh();

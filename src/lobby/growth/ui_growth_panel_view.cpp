@@ -1,3 +1,4 @@
+#include "foundation/ui/ui_alert.h"
 #include "lobby/growth/ui_growth_panel.h"
 
 namespace pellido {
@@ -49,6 +50,8 @@ UIGrowthCell::UIGrowthCell(int place)
   _IconImage.node().Place(Anchor::Centre, {0, 18}, {128, 128});
   _GrowthText.node().Place(Anchor::Bottom, {0, 50}, {size.x - 40, 64});
   _NameText.node().Place(Anchor::Bottom, {0, -34}, {size.x + 60, 56});
+  // Lit while the place's next level is affordable; the places' kinds follow the growth tab's.
+  AddAlert<UIAlert>(node(), {-24, -24}, static_cast<eAlert>(static_cast<int>(eAlert::Ability_LobbyBar) + place));
 }
 
 UIGrowthPanelView BuildGrowthPanelView(Node& root) {

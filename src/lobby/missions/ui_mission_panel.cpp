@@ -3,7 +3,7 @@
 #include "foundation/data/data_manager.h"
 #include "foundation/data/utilities.h"
 #include "foundation/save/daily_time_manager.h"
-#include "foundation/ui/alert_manager.h"
+#include "foundation/ui/ui_alert.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/ui/ui_scroll_view.h"
 #include "lobby/home/ui_lobby_panel.h"
@@ -56,6 +56,9 @@ UIMissionPanel::UIMissionPanel()
                 {kWindow.x - 120, 44}, "Meta/Mission_Reset")
       .node()
       .SetParent(_DailyMissionTimer);
+  // A tab's dot is lit while one of its records can be claimed.
+  AddAlert<UIAlert_Home_QuestTapDaily>(_DailyMissionButton.face(), {-10, -10});
+  AddAlert<UIAlert_Home_QuestTapAchieve>(_AchievementButton.face(), {-10, -10});
 }
 
 void UIMissionPanel::Initialize() {

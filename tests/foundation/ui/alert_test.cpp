@@ -62,6 +62,7 @@ TEST_F(Alerts, ARefreshReachesOnlyShownBadgesAndRunsNoRuleWithoutSubscribers) {
   alerts.RefreshListener(eAlert::Home_QuestTapDaily);
   EXPECT_FALSE(badge._IsActive());  // hidden badges keep their dot
   badge.node().Show();
+  EXPECT_TRUE(badge._IsActive());  // until shown: then they take the news they missed
   alerts.RefreshListener(eAlert::Home_QuestTapDaily);
   EXPECT_TRUE(badge._IsActive());
   save._DailyMissions.At(kMission).IsAchieve = true;  // claimed: never again

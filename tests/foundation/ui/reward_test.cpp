@@ -5,6 +5,7 @@
 #include "foundation/ui/ui_reward_cell.h"
 #include "foundation/ui/ui_reward_panel.h"
 #include "foundation/ui/ui_tooltip.h"
+#include "lobby/equipment/ui_equipment_select_cell.h"
 #include "support/screen_stage.h"
 
 namespace pellido {
@@ -133,12 +134,28 @@ TEST_F(RewardCells, EachKindShowsItsOwnParts) {
     cell.SetCell(each.item, UIRewardCell::eRewardType::Reward, nullptr);
     EXPECT_EQ(Shows(cell._IconImage.node()), each.icon);
     EXPECT_EQ(Shows(cell._AmountText.node()), each.amount);
-    EXPECT_EQ(Shows(cell._EquipmentCell), each.equipment);
+    EXPECT_EQ(Shows(cell._EquipmentCell.node()), each.equipment);
     EXPECT_EQ(Shows(cell._SkinFigure.node()), each.skin);
     EXPECT_TRUE(Shows(cell._RewardEffect));
     if (each.amount) EXPECT_EQ(cell._AmountText.text(), each.text);
   }
   EXPECT_EQ(cell._SkinFigure.skin(), "1003");
+}
+
+// However long the number and whatever the cell's size, it keeps to a band below the picture it counts.
+TEST_F(RewardCells, AnAmountNeverCoversItsPicture) {
+  for (const float side : {Kit::kItemFrameSize.x, 120.f}) {
+    cell.node().Sized({side, side});
+    cell.SetCell(Item(eItem::Gold, 12500, 0, 1), UIRewardCell::eRewardType::None, nullptr);
+    const Rect picture = cell._IconImage.node().WorldRect();
+    const Rect amount = cell._AmountText.node().WorldRect();
+    EXPECT_LE(amount.max.y, picture.min.y);
+    EXPECT_GE(amount.min.y, cell.node().WorldRect().min.y);
+    EXPECT_GT(picture.Size().y, side * 0.5f);
+  }
+  const float bare = cell._IconImage.node().WorldRect().Size().y;
+  cell.SetCell(Item(eItem::Gold, 0, 0, 1), UIRewardCell::eRewardType::None, nullptr);
+  EXPECT_GT(cell._IconImage.node().WorldRect().Size().y, bare);  // no number: the picture takes the cell again
 }
 
 TEST_F(RewardCells, ATapOpensTheTooltipExceptInATutorial) {
