@@ -263,6 +263,22 @@ TEST(ShopDealTest, EachKindUsesItsLayoutAndTitleAndClaimingClosesThePopup) {
     EXPECT_FALSE(game.IsOpen(ePanelId::PurchaseDeal));
     game.CloseRewards();
   }
+
+  // The countdown stays white to the last hour and turns red inside it.
+  constexpr int kDeal = 1002001;
+  game.save()._ShopTimers.Remove(kDeal);
+  game.save()._ShopItems.Remove(kDeal);
+  game.save()._ShopTimers.Add(kDeal, ShopTimerData(kDeal, ServerNow().AddMinutes(-59), 2, 10));
+  deal.SetProduct(kDeal);
+  game.ui().AddPanel(ePanelId::PurchaseDeal);
+  game.Settle();
+  const Text& timer = deal._DealContents[0]->_TimerText;
+  EXPECT_EQ(timer.text().substr(0, 3), "01:");
+  EXPECT_EQ(timer.color, kWhite);
+  game.clock().Advance(TimeSpan::FromMinutes(2));
+  game.Step(2);
+  EXPECT_EQ(timer.text().substr(0, 3), "00:");
+  EXPECT_EQ(timer.color, UIPurchaseDealContent::kLastHourColor);
 }
 
 TEST(ShopDealTest, APopupWhoseDealEndsClosesItselfButNeverDuringItsFadeIn) {

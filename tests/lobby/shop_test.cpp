@@ -91,7 +91,8 @@ TEST(ShopTest, ADoubleTapNeverPaysOrChargesTwice) {
   EXPECT_EQ(game.save().GetElement(eItem::Gem), 5060);
   game.CloseRewards();
 
-  // A gold bundle's confirmation takes its price once.
+  // A gold bundle's confirmation takes its price once, and says it was gold.
+  game.sounds().clear();
   game.Tap(*game.Cell(200001).node().Find("Purchase"));
   game.Settle();
   Node& confirm = *game.Find("CostConfirm").Find("Purchase");
@@ -100,6 +101,8 @@ TEST(ShopTest, ADoubleTapNeverPaysOrChargesTwice) {
   game.TapAt(at);
   game.Settle();
   EXPECT_EQ(game.save().GetElement(eItem::Gem), 5030);
+  EXPECT_TRUE(game.services().gameAnalytics->Has("Shop:Gold:200001"));
+  EXPECT_EQ(std::ranges::count(game.sounds(), "se_sold"), 1);
   game.CloseRewards();
 
   // A box draw paid in gems draws and charges once.
