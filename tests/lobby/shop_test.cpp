@@ -1,6 +1,8 @@
 // The shop as a player meets it: its sections, claiming and buying goods, the limits, and a sudden end right after a
 // claim.
 #include "foundation/data/data_manager.h"
+#include "foundation/data/localization.h"
+#include "foundation/ui/ui_confirm_panel.h"
 #include "foundation/ui/ui_scroll_view.h"
 #include "lobby/home/quick_manager.h"
 #include "lobby/shop/ui_purchased.h"
@@ -193,6 +195,27 @@ TEST(ShopTest, TheTopBarsGoldLeadsToTheGoldBundlesAndARequestedSectionIsShownOnc
   game.ui().OpenPanel(ePanelId::Shop);
   game.Settle(0.8f);
   EXPECT_FLOAT_EQ(list.Offset(), 0);
+}
+
+// The sale terms are offered in the languages they are written in, and open in the information dialog.
+TEST(ShopTest, TheTermsOfSaleShowOnlyInKoreanAndEnglish) {
+  ShopGame game;
+  const std::string spoken = Localization::CurrentLanguage();
+  for (const auto& [language, shows] : std::vector<std::pair<std::string_view, bool>>{
+           {GameLanguage::Japanese, false}, {GameLanguage::ChineseTraditional, false}, {GameLanguage::Korean, true}}) {
+    Localization::SetCurrentLanguage(language);
+    game.ui().OpenPanel(ePanelId::Lobby);
+    game.Settle();
+    game.OpenShop();
+    EXPECT_EQ(game.shop()._WithdrawalRuleObject.IsShown(), shows) << language;
+  }
+  game.Tap(game.shop()._WithdrawalRuleButton.node());
+  game.Settle();
+  EXPECT_EQ(game.ui().GetNowPanelId(), ePanelId::Info);
+  const auto& info = *game.ui().GetUIPanel<UIInfoPanel>(ePanelId::Info);
+  EXPECT_EQ(info._TitleText.text(), Tr("System/Eula"));
+  EXPECT_EQ(info._InfoText.text(), Tr("Shop/Withdrawal_rule"));
+  Localization::SetCurrentLanguage(spoken);
 }
 
 TEST(ShopTest, FreeGemsComeOncePerServerDayForAWatchedAdvert) {
