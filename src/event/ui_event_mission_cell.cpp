@@ -7,6 +7,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "foundation/ui/ui_reward_cell.h"
 #include "lobby/home/quick_manager.h"
+#include "lobby/home/ui_ads_icon.h"
 #include "lobby/missions/ui_mission_cell.h"
 
 namespace pellido {
@@ -46,7 +47,7 @@ UIEventMissionCell::UIEventMissionCell()
   node().Sized(kSize);
   // The plate goes under everything else of the row.
   _ButtonImage.node().SetSiblingIndex(0);
-  Kit::AddPicture(_AdsButton.face(), "Film", "icon/ad", {-kButton.x / 2 + 40, 4}, {52, 52});
+  AddAdsMark(_AdsButton.face(), {-kButton.x / 2 + 40, 4}, {52, 52});
   _AdsButton.label.node().Place(Anchor::Centre, {26, 4}, {kButton.x - 70, kButton.y - 30});
   Kit::AddPicture(_Complete, "Stamp", "lobby/stamp", {}, {120, 120});
   Kit::AddLabel(_Complete, "Label", TextStyles::Number.Sized(34), {0, -50}, {kButton.x, 44}, "Meta/Mission_Done");

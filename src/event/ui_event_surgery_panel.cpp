@@ -52,6 +52,9 @@ UIEventSurgeryPanel::UIEventSurgeryPanel()
       _MovementSliderFillImage(view_.movementFill),
       _MovementAdsButtonValue(view_.movementAdsValue),
       _MovementAdsButtonLimit(view_.movementAdsLimit),
+      _MovementAdsButtonEffect(view_.movementAds.plate),
+      _HintCountText(view_.hintCount),
+      _HintButtonEffect(view_.hintAds.plate),
       _Xray(view_.xray),
       _TileMap(view_.boardContent.Add<UITileMap>(*this, view_.boardContent, view_.tools)),
       _TileMapTransform(view_.board),
@@ -290,8 +293,11 @@ void UIEventSurgeryPanel::RefreshRewardBox() {
   const std::vector<EventEnemyPosition>& enemies = Event().SurgeryEnemy;
   for (size_t i = 0; i < enemies.size(); ++i) {
     const int child = static_cast<int>(i) + 1;
-    if (_RewardBoxParent.ChildCount() <= child)
-      Spawn<UIEventRewardBoxCell>(_RewardBoxParent, "RewardBoxCell").node().Hide();
+    if (_RewardBoxParent.ChildCount() <= child) {
+      UIEventRewardBoxCell& added = Spawn<UIEventRewardBoxCell>(_RewardBoxParent, "RewardBoxCell");
+      added._Button.SetListener([this] { OpenRewardBoxInfo(); });
+      added.node().Hide();
+    }
     UIEventRewardBoxCell& cell = *_RewardBoxParent.Child(child).Get<UIEventRewardBoxCell>();
     const auto picture = _DicRewardBoxEnemySprite.find(enemies[i].Index / 1000);
     cell._EnemyIcon.sprite = picture == _DicRewardBoxEnemySprite.end() ? nullptr : picture->second;
@@ -351,10 +357,9 @@ void UIEventSurgeryPanel::HintAdsButtonClick() {
                                       nullptr);
 }
 
-// The X-ray holds the board still while it scans, so that no tap digs out the germ it is pointing at.
+// The board keeps taking taps while the X-ray scans: a germ dug out meanwhile is simply not pointed at.
 Routine UIEventSurgeryPanel::HintRoutine() {
   isSequenceHint_ = true;
-  SetBoardInput(false);
   co_await Seconds(kHintWarmUp);
   PlaySound("hint_ready");
   co_await Seconds(kHintReady);
@@ -373,7 +378,6 @@ Routine UIEventSurgeryPanel::HintRoutine() {
   co_await Seconds(kHintRest);
   _Xray.Hide();
   isSequenceHint_ = false;
-  if (!isSequenceTileMapCover_) SetBoardInput(true);
 }
 
 // A hint paid for is never lost: when the sequence is cut short, its hint goes on the board at once.
@@ -412,15 +416,15 @@ Routine UIEventSurgeryPanel::RoutineButtonsTimer() {
     const int hintLeft = std::max(hintLimit - event.HintAdsCount, 0);
     const int hintWait = EventSurgeryMethod::GetHintAdsWait();
     if (hintLeft > 0 && hintWait > 0) {
-      view_.hintCount.SetLiteral(Clock(hintWait));
+      _HintCountText.SetLiteral(Clock(hintWait));
     } else {
-      view_.hintCount.SetLiteral(Tr("System/DayLimit", hintLeft, hintLimit));
+      _HintCountText.SetLiteral(Tr("System/DayLimit", hintLeft, hintLimit));
     }
     bool hintOff = hintLeft == 0 || hintWait > 0;
 
     if (EventSurgeryMethod::IsStageOver()) movementOff = hintOff = true;
-    view_.movementAds.plate.grey = movementOff;
-    view_.hintAds.plate.grey = hintOff;
+    _MovementAdsButtonEffect.grey = movementOff;
+    _HintButtonEffect.grey = hintOff;
     co_await NextFrame();
   }
 }

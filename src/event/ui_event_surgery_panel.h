@@ -58,6 +58,9 @@ class UIEventSurgeryPanel : public UIPanel {
   Tone _MovementSliderFillColor_Warning = Tone::Coral;
   Text& _MovementAdsButtonValue;
   Text& _MovementAdsButtonLimit;
+  Image& _MovementAdsButtonEffect;  // greyed while the advert is not to be had
+  Text& _HintCountText;
+  Image& _HintButtonEffect;
   Node& _Xray;
   UITileMap& _TileMap;
   Node& _TileMapTransform;

@@ -1,6 +1,7 @@
 #include "event/ui_event_reward_box_cell.h"
 #include "event/ui_event_surgery_panel.h"
 #include "event/ui_tile_map.h"
+#include "lobby/home/ui_ads_icon.h"
 
 namespace pellido {
 namespace {
@@ -37,7 +38,7 @@ const TextStyle kAdsLimit = TextStyles::BodyLight.Sized(34).Aligned(Anchor::Cent
 // An advert button: its film badge and title on the face, and its limit or countdown written under it.
 ThemedButton& AddAdsButton(Node& parent, std::string name, Tone tone, Vec2 position, Text*& value, Text*& limit) {
   ThemedButton& button = Kit::AddButton(parent, std::move(name), tone, position, kAdsButton);
-  Kit::AddPicture(button.face(), "Film", "icon/ad", {-kAdsButton.x / 2 + 42, 4}, {54, 54});
+  AddAdsMark(button.face(), {-kAdsButton.x / 2 + 42, 4}, {54, 54});
   button.label.node().Hide();
   value = &Kit::AddLabel(button.face(), "Value", kAdsValue, {30, 4}, {kAdsButton.x - 90, 60});
   limit = &Kit::AddLabel(parent, button.node().name + "Limit", kAdsLimit, position + Vec2{0, -kAdsButton.y / 2 - 26},

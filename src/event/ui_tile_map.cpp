@@ -9,6 +9,7 @@
 #include "foundation/save/game_data_manager.h"
 #include "foundation/sound/sound_manager.h"
 #include "foundation/ui/ui_manager.h"
+#include "lobby/home/ui_ads_icon.h"
 
 namespace pellido {
 namespace {
@@ -96,7 +97,7 @@ UIEventItemButton::UIEventItemButton(int kind)
   node().Sized(kSize);
   _SelectObject.Add<Image>("event/tool_select");
   _SelectObject.blocksInput = false;
-  Kit::AddPicture(_AdsObject, "Film", "icon/ad", {}, {60, 60});
+  AddAdsMark(_AdsObject, {}, {60, 60});
   _AdsAmountText.SetLiteral("+0");
   _AdsAmountText.node().Hide();
   _Animator = &node().Add<Animator>("event_tool_button");

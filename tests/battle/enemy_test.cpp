@@ -668,6 +668,23 @@ TEST_F(EnemyTest, ABombBossPausesOnEveryHitAtFivePercentOrLess) {
   EXPECT_EQ(EnemyShots(), 0);
 }
 
+// The body's motion calls the kinds' turn and fire hooks at its clip events of those names, and nothing else does.
+TEST_F(EnemyTest, TheBodysClipEventsCallTheTurnAndFireHooks) {
+  struct Marked : EnemyBase {
+    using EnemyBase::EnemyBase;
+    void TurnDirectionEnter() override { ++turns; }
+    void BasicFireEnter() override { ++fires; }
+    int turns = 0, fires = 0;
+  };
+  Marked& enemy = Spawn<Marked>(enemies._EnemyParent, "Marked", EnemyTemplates()[0]);
+  for (const std::string_view name : {"TurnDirectionEnter", "BasicFireEnter", "BasicFireEnter", "Other"}) {
+    enemy._BodyAnimator.onEvent.Emit(ClipEvent{.name = std::string(name)});
+  }
+  EXPECT_EQ(enemy.turns, 1);
+  EXPECT_EQ(enemy.fires, 2);
+  enemy.Destroy();
+}
+
 // A hit sets it healing a share of its hit points every half second, one hit point at the least.
 TEST_F(EnemyTest, ASelfHealEnemyHealsItsShareAfterAHit) {
   EnemyData& row = DataManager::getInstance()._DicEnemyData[kSelfHeal];
@@ -727,6 +744,22 @@ TEST_F(EnemyTest, ASpinnerSwingsRoundThenCurlsOnSlowing) {
   const float secondSecond = spinner.node().WorldRotation() - turned - firstSecond;
   EXPECT_GT(firstSecond, 0);
   EXPECT_LT(secondSecond, firstSecond);
+}
+
+// With the template's values all 0, a drifting shot heads straight on at three quarters of its speed for a quarter
+// of a second, then at its full speed.
+TEST_F(EnemyTest, ADriftingShotStartsAtThreeQuartersOfItsSpeed) {
+  EnemyBase& boss = Add(kSpin, {5, 8}, 1000, true);
+  Bullet& shot = BulletTemplates::EnemyDrifter.Spawn(ObjectManager::getInstance()._BulletParent, {5, 0}, 0, 1);
+  shot.SetBullet("Enemy", false, 4, 1, 0, 1, 0, nullptr, false, &boss);
+  const auto y = [&] { return shot.node().WorldPosition().y; };
+  run.driver.RunFor(0.2f);
+  EXPECT_NEAR(y(), 0.75f * 4 * 0.2f, 4.f / 60);
+  run.driver.RunFor(0.3f);
+  const float before = y();
+  run.driver.RunFor(0.5f);
+  EXPECT_NEAR(y() - before, 4 * 0.5f, 0.01f);
+  EXPECT_FLOAT_EQ(shot.node().WorldPosition().x, 5);
 }
 
 }  // namespace

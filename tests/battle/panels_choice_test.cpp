@@ -3,6 +3,7 @@
 #include "battle/screens/ui_choose_performance_panel.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/save/daily_time_manager.h"
+#include "lobby/home/ui_ads_icon.h"
 #include "story/tutorial_manager.h"
 #include "support/run_bot.h"
 
@@ -110,6 +111,9 @@ TEST_F(PanelsChoiceTest, AdvertRerollsCountTheRunOnceAndStopAtTheRunsCap) {
   EXPECT_TRUE(game.IsShown("ChoosePerformance/RefreshAds"));
   EXPECT_FALSE(game.IsShown("ChoosePerformance/RefreshGem"));
   EXPECT_EQ(game.TextOf("ChoosePerformance/RefreshAds/Count"), "Rerolls left 2/2");
+  EXPECT_TRUE(game.Find("ChoosePerformance/RefreshAds/Face").Get<UIAdsIcon>());
+  EXPECT_TRUE(game.IsShown("ChoosePerformance/RefreshAds/Face/Icon"));
+  EXPECT_FALSE(game.IsShown("ChoosePerformance/RefreshAds/Face/Free"));
   game.Tap("ChoosePerformance/RefreshAds");
   run.WatchAdvert();
   EXPECT_EQ(choice()._RefreshPlayCount, 1);

@@ -3,6 +3,7 @@
 #include "battle/screens/ui_result_panel.h"
 #include "battle/screens/ui_resurrection_panel.h"
 #include "foundation/data/data_manager.h"
+#include "lobby/home/ui_ads_icon.h"
 #include "lobby/shop/ui_shop_panel.h"
 
 namespace pellido {
@@ -160,6 +161,10 @@ TEST_F(PanelsEndTest, AReviveAdvertClosedEarlyLetsTheCountdownGoOnToTheEnd) {
   run.Settle();
   ASSERT_TRUE(run.IsOpen(ePanelId::Resurrection));
   EXPECT_EQ(Countdown(), 10);
+  // The advert button wears the advert mark, as the lobby's do.
+  EXPECT_TRUE(game.Find("Resurrection/Window/Ads/Face").Get<UIAdsIcon>());
+  EXPECT_TRUE(game.IsShown("Resurrection/Window/Ads/Face/Icon"));
+  EXPECT_FALSE(game.IsShown("Resurrection/Window/Ads/Face/Free"));
   game.RunFor(3);
   EXPECT_EQ(Countdown(), 7);
   game.Tap("Resurrection/Window/Ads");

@@ -14,6 +14,7 @@
 #include "battle/weapons/companion_weapons.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/enemy_data.h"
+#include "foundation/data/equipment_data.h"
 #include "support/shipped_perks.h"
 
 namespace pellido {
@@ -276,6 +277,48 @@ TEST_F(WeaponKindTest, ADaughterCellStaysPutHurtsAndStunsEachGermOnceAndPoisonsW
   // It leaves after the template's life, all by itself.
   run.driver.RunFor(dynamic_cast<SplittingBullet&>(cell)._LifeTime);
   EXPECT_TRUE(Shots().empty());
+}
+
+// An ability fired by a player's hit works on that hit: its attack bonus adds to the damage, and its crowd control
+// reaches the germ for its time plus the bonus that another ability gives to that slot.
+TEST_F(WeaponKindTest, AnAbilityFiredByAHitRaisesThatHitAndHoldsTheGermForItsTimeAndBonus) {
+  DataManager::getInstance()._ConfigStatusData.CriticalPercentage = 0;  // no critical hit to blur the damage
+  player.ResetStatus();
+  EquipmentSubAbilityData onHit;
+  onHit.Index = 302901;
+  onHit.AbilityType01 = eAbilityType::ApplyAttackStatusStatic;
+  onHit.AbilityParam01 = "BulletPower";
+  onHit.Ability01Param01 = 10;
+  onHit.AbilityType02 = eAbilityType::ApplyAttackCrowdControl;
+  onHit.AbilityParam02 = "Stun";
+  onHit.Ability02Param01 = 1;
+  onHit.ConditionType01 = eConditionType::AttackEnemyCount;
+  onHit.ConditionParam01 = 2;  // every second hit
+  onHit.ResetType = eResetType::AlwaysReady;
+  player.AddAbility(std::make_shared<Ability>(onHit));
+  EquipmentSubAbilityData longer;
+  longer.Index = 302902;
+  longer.AbilityType01 = eAbilityType::AddAbilityParam;
+  longer.AbilityParam01 = "302901";
+  longer.Ability01Param01 = 1;  // the crowd control's slot
+  longer.Ability01Param02 = static_cast<float>(Player::eParam::Param01);
+  longer.Ability01Param03 = 0.5f;
+  player.AddAbility(std::make_shared<Ability>(longer));
+
+  EnemyBase& germ = Germ({0, 3});
+  const float power = player._OverallBulletPower;
+  const auto strike = [&] {
+    const float before = germ._NowHp;
+    Shoot(BulletTemplates::Pill, {0, 2.2f}, 0, 10, {});
+    run.driver.Step(3);
+    return before - germ._NowHp;
+  };
+  EXPECT_FLOAT_EQ(strike(), std::floor(power * 2));
+  EXPECT_EQ(FindControl(germ, eCrowdControl::Stun), nullptr);
+  EXPECT_FLOAT_EQ(strike(), std::floor((power + 10) * 2));
+  const CrowdControl* stun = FindControl(germ, eCrowdControl::Stun);
+  ASSERT_NE(stun, nullptr);
+  EXPECT_FLOAT_EQ(stun->_OverTime, 1.5f);
 }
 
 TEST_F(WeaponKindTest, ABandageHurtsNothingStunsWhatTouchesItAndBlinksInItsLastSecond) {

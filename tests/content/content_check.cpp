@@ -49,6 +49,7 @@ void ContentCheck::CheckAll() {
   CheckPerks();
   CheckPerkIcons();
   CheckWeaponPerks();
+  CheckAbilityAmounts();
   CheckEnemies();
   CheckEquipment();
   CheckShop();

@@ -32,6 +32,7 @@ class ContentCheck {
   void CheckPerks();
   void CheckPerkIcons();
   void CheckWeaponPerks();
+  void CheckAbilityAmounts();
   void CheckEnemies();
   void CheckEquipment();
   void CheckShop();

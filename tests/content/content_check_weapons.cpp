@@ -1,12 +1,15 @@
-// What the weapons need of their perk rows.
+// What the weapons need of their perk rows, and the abilities of their amounts.
 #include <boost/describe/enum.hpp>
 #include <map>
 #include <set>
 
+#include "battle/units/ability.h"
 #include "battle/units/ability_types.h"
 #include "battle/weapons/bullet_skin.h"
 #include "battle/weapons/companion_weapons.h"
 #include "content/content_check.h"
+#include "foundation/data/equipment_data.h"
+#include "foundation/data/meta_data.h"
 #include "foundation/data/performance_data.h"
 
 namespace pellido {
@@ -49,6 +52,31 @@ void ContentCheck::CheckWeaponPerks() {
       RequirePicture("Skin", key, "BulletSkinName", fmt::format("bullet/{}_{}", look.name, row.BulletSkinName));
     });
   }
+}
+
+// The effects that act by their first number do nothing with a whole part of 0: an ability that shows its seconds
+// from its duration must still give them to its invincibility.
+void ContentCheck::CheckAbilityAmounts() {
+  const auto check = [&](std::string_view table, int key, const Ability& ability) {
+    for (int slot = 0; slot < Ability::MAXABILITYCOUNT; ++slot) {
+      const float amount = ability._AbilityParam01[slot];
+      const std::string column = fmt::format("effect {}", slot + 1);
+      switch (ability._AbilityType[slot]) {
+        case eAbilityType::ApplyInvincible:
+          if (amount <= 0) Fail(table, key, column, "invincibility needs its seconds in the first number");
+          break;
+        case eAbilityType::HealPackStatic:
+        case eAbilityType::HealPackPercentage:
+          if (amount < 1) Fail(table, key, column, "a heal of less than 1 heals nothing");
+          break;
+        default: break;
+      }
+    }
+  };
+  for (const auto& [key, row] : store_._DicPerformanceInfoData) check("Performance_Info", key, Ability(row));
+  for (const auto& [key, row] : store_._DicGrowthData) check("Growth", key, Ability(row));
+  for (const auto& [key, row] : store_._DicEquipmentSubAbilityData) check("Equipment_SubAbility", key, Ability(row));
+  for (const auto& [key, row] : store_._DicSkinData) check("Skin", key, Ability(row));
 }
 
 }  // namespace pellido

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "event/event_fixture.h"
 #include "event/ui_event_mission_cell.h"
 #include "event/ui_event_mission_panel.h"
 #include "foundation/data/data_manager.h"
@@ -113,6 +114,34 @@ TEST(EventMissionTest, TheListPutsClaimableFirstAndClaimedLast) {
            {mission(1, 1, 1, true), mission(2, 3, 10, false), mission(3, 10, 10, false), mission(4, 0, 5, false)}))
     order.push_back(each.Index);
   EXPECT_EQ(order, (std::vector<int>{3, 2, 4, 1}));
+}
+
+// The two "start a run with" kinds name their target in the title and count only whether it happened.
+TEST(EventMissionTest, TitlesAndProgressReadTheTargetOfEachKind) {
+  EventGame game;
+  const auto mission = [](int index, int value, int condition) {
+    EventMissionSaveData data;
+    data.Index = index;
+    data.AchieveValue = value;
+    data.AchieveCondition = condition;
+    return data;
+  };
+  const SkinData& skin = game.tables()._DicSkinData.At(1002);
+  struct Case {
+    EventMissionSaveData data;
+    std::string title, progress;
+  };
+  const Case cases[] = {
+      {mission(303001, 3, 10), Tr("Mission/EventMission_303000", 10, 3), "3/10"},
+      {mission(308001, 0, 10101), Tr("Mission/EventMission_308000", Tr("Equipment/Equipment_10101"), 0), "0/1"},
+      {mission(308001, 10101, 10101), Tr("Mission/EventMission_308000", Tr("Equipment/Equipment_10101"), 10101), "1/1"},
+      {mission(309001, 0, 1002), Tr("Mission/EventMission_309000", Tr("Item/" + skin.LocalKey_Title), 0), "0/1"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(UIEventMissionCell::TitleOf(c.data), c.title) << c.data.Index;
+    EXPECT_EQ(UIEventMissionCell::ProgressOf(c.data), c.progress) << c.data.Index;
+  }
+  EXPECT_NE(UIEventMissionCell::TitleOf(cases[1].data).find(Tr("Equipment/Equipment_10101")), std::string::npos);
 }
 
 TEST(EventMissionTest, MissionsCountTheLoginClaimOnceAndRenewAtMidnightWhileTheScreenIsOpen) {

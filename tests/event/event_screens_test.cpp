@@ -3,6 +3,7 @@
 #include "event/ui_event_map.h"
 #include "event/ui_event_mission_cell.h"
 #include "event/ui_event_mission_panel.h"
+#include "event/ui_event_reward_box_cell.h"
 #include "event/ui_event_reward_box_info_panel.h"
 #include "event/ui_event_surgery_panel.h"
 #include "event/ui_event_tooltip.h"
@@ -11,6 +12,7 @@
 #include "foundation/data/data_manager.h"
 #include "foundation/save/game_data_manager.h"
 #include "foundation/ui/ui_manager.h"
+#include "lobby/home/ui_ads_icon.h"
 #include "lobby/home/ui_lobby_panel.h"
 #include "services/platform.h"
 #include "story/scenario_manager.h"
@@ -161,6 +163,79 @@ TEST(EventScreensTest, AStageIsClearedByTapsAndTheNextOneSurvivesASuddenRestart)
   EXPECT_GE(paidGold, gold);
   ASSERT_EQ(game.event().SurgeryTileMap.size(), board.size());
   for (size_t x = 0; x < board.size(); ++x) EXPECT_EQ(game.event().SurgeryTileMap[x].Depth, board[x].Depth);
+}
+
+TEST(EventScreensTest, CellsAreSquareWholePixelsThatFitTheBoardsRectangle) {
+  struct Case {
+    int width, height, cell;
+  };
+  for (const Case& c : {Case{7, 7, 87}, Case{5, 5, 122}, Case{7, 6, 92}, Case{6, 7, 87}, Case{0, 5, 0}}) {
+    const int cell = UIEventSurgeryPanel::CellSize(UIEventSurgeryPanel::kDefaultMaxRect, c.width, c.height);
+    EXPECT_EQ(cell, c.cell) << c.width << "x" << c.height;
+    EXPECT_LE(c.width * cell, UIEventSurgeryPanel::kDefaultMaxRect.x);
+    EXPECT_LE(c.height * cell, UIEventSurgeryPanel::kDefaultMaxRect.y);
+  }
+}
+
+// Each cell is drawn from the saved board: edges where the neighbour differs, the frame around deep cells, the
+// layer pictures, and a germ of the last layer in front of the cells dug free; the strip keeps one jar per germ.
+TEST(EventScreensTest, EveryCellIsDrawnFromItsDepthAndTheStripHasAJarPerGerm) {
+  BoardGame game;
+  game.OpenBoard();
+  UIEventSurgeryPanel& board = game.board();
+  ASSERT_EQ(EventSurgeryMethod::GetTileMapWidth(), 5);
+  ASSERT_EQ(EventSurgeryMethod::GetTileMapHeight(), 5);
+  const std::vector<std::string> rows = {"00122", "00122", "11122", "33345", "33345"};
+  EventSaveData& event = game.event();
+  for (int y = 0; y < 5; ++y) {
+    for (int x = 0; x < 5; ++x) event.SurgeryTileMap[x].Depth[y] = rows[y][x] - '0';
+  }
+  event.SurgeryEnemy = {EventEnemyPosition(1001, 1, 1, 1, 0, 0), EventEnemyPosition(1001, 1, 1, 1, 0, 2),
+                        EventEnemyPosition(2001, 0, 1, 1, 1, 0)};
+  event.SurgeryEnemy[2].Collect();
+  board.RefreshTileMap();
+  board.RefreshRewardBox();
+
+  const Sprite* germ = GetSprite("event/enemy1001_0");
+  struct Case {
+    int x, y;
+    const Sprite *back, *middle, *front;
+  };
+  const Case cases[] = {
+      {0, 0, board._Depth_0_Sprite[0], nullptr, germ},     // edges left and up; the last layer's germ in front
+      {1, 0, board._Depth_0_Sprite[2], nullptr, nullptr},  // a collected germ is gone
+      {1, 1, board._Depth_0_Sprite[8], nullptr, nullptr},  // edges down and right
+      {0, 2, board._Depth_1_Sprite[9], germ, nullptr},     // the germ lies in its own layer
+      {1, 2, board._Depth_1_Sprite[15], nullptr, nullptr},
+      {4, 0, board._Depth_2_Sprite[2], nullptr, nullptr},
+      {3, 0, board._Depth_2_Sprite[1], nullptr, nullptr},
+      {4, 2, board._Depth_2_Sprite[4], nullptr, nullptr},
+      {0, 3, board._Depth_2_Sprite[3], board._Depth_3_Sprite, nullptr},
+      {3, 3, board._Depth_2_Sprite[8], board._Depth_4_Sprite, nullptr},
+      {0, 4, board._Depth_2_Sprite[5], board._Depth_3_Sprite, nullptr},
+      {2, 4, board._Depth_2_Sprite[6], board._Depth_3_Sprite, nullptr},
+      {4, 4, board._Depth_2_Sprite[7], board._Depth_5_Sprite, nullptr},
+  };
+  for (const Case& c : cases) {
+    const UITile& tile = *game.tiles()._TileMap.at(c.x).at(c.y);
+    EXPECT_EQ(tile._BackImage.sprite, c.back) << c.x << "," << c.y;
+    EXPECT_EQ(tile._MiddleImage.sprite, c.middle) << c.x << "," << c.y;
+    EXPECT_EQ(tile._FrontImage.sprite, c.front) << c.x << "," << c.y;
+  }
+
+  // One jar per germ; only the collected one shows its face, by its kind.
+  Node& strip = board._RewardBoxParent;
+  const auto jar = [&](int i) -> UIEventRewardBoxCell& { return *strip.Child(i + 1).Get<UIEventRewardBoxCell>(); };
+  ASSERT_GE(strip.ChildCount(), 4);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(jar(i).node().IsShownSelf()) << i;
+  EXPECT_FALSE(jar(0)._EnemyIcon.node().IsShownSelf());
+  EXPECT_TRUE(jar(2)._EnemyIcon.node().IsShownSelf());
+  EXPECT_EQ(jar(2)._EnemyIcon.sprite, GetSprite("event/reward_box_germ_2"));
+  // A board with fewer germs leaves the other jars hidden.
+  event.SurgeryEnemy.resize(1);
+  board.RefreshRewardBox();
+  EXPECT_TRUE(jar(0).node().IsShownSelf());
+  for (int i = 1; i < strip.ChildCount() - 1; ++i) EXPECT_FALSE(jar(i).node().IsShownSelf()) << i;
 }
 
 TEST(EventScreensTest, TapsAreRefusedWithTheirReasonAndASpentOrBlindTapCostsNothing) {
@@ -400,7 +475,6 @@ TEST(EventScreensTest, LeavingMidEffectThenReturningLeavesTheBoardUsable) {
   game.Tap("EventSurgery/HintAds");
   game.WatchAdvert();
   ASSERT_TRUE(game.board().isSequenceHint());
-  EXPECT_FALSE(game.board()._TileMapTransform.interactable);
   game.Tap("EventSurgery/Missions");
   game.Settle();
   EXPECT_TRUE(EventSurgeryMethod::IsAlreadyUseHint());
@@ -421,6 +495,10 @@ TEST(EventScreensTest, MovementAdvertsGiveMovesOnlyWhenSpentAndTheHintOncePerBoa
   EventSaveData& event = game.event();
   const int moves = EventSurgeryMethod::GetStageMovement();
 
+  const int limit = DataManager::getInstance()._EventSugeryConfigData.MovementAdsStageLimit;
+  ASSERT_GE(limit, 2);
+  EXPECT_EQ(game.board()._MovementAdsButtonLimit.text(), Tr("System/Stage_Limit", limit, limit));
+  EXPECT_FALSE(game.board()._MovementAdsButtonEffect.grey);
   game.Tap("EventSurgery/MovementAds");
   EXPECT_TRUE(game.Sees(Tr("System/Error_Movement")));
   game.Settle(2.5f);
@@ -430,6 +508,10 @@ TEST(EventScreensTest, MovementAdvertsGiveMovesOnlyWhenSpentAndTheHintOncePerBoa
   game.WatchAdvert();
   EXPECT_EQ(event.MovementAdsCount, 1);
   EXPECT_EQ(game.board()._MovementCountText.text(), Format("{0}", EventSurgeryMethod::CurrentStage().AdsMovement));
+  // Its delay now runs: the button counts down in "mm:ss" and looks unavailable.
+  game.Step();
+  EXPECT_EQ(game.board()._MovementAdsButtonLimit.text().size(), 5u);
+  EXPECT_TRUE(game.board()._MovementAdsButtonEffect.grey);
 
   // The bar turns to its warning look at five moves.
   event.CurrentEventMovement = moves - 6;
@@ -439,8 +521,13 @@ TEST(EventScreensTest, MovementAdvertsGiveMovesOnlyWhenSpentAndTheHintOncePerBoa
   game.board().RefreshMovement();
   EXPECT_EQ(game.board()._MovementSliderFillImage.sprite, GetSprite("ui/bar_coral"));
 
+  // The X-ray holds nothing still: the board digs while it scans.
   game.Tap("EventSurgery/HintAds");
   game.WatchAdvert();
+  ASSERT_TRUE(game.board().isSequenceHint());
+  const int used = event.CurrentEventMovement;
+  ASSERT_TRUE(game.DigNextGermCell());
+  EXPECT_EQ(event.CurrentEventMovement, used + 1);
   game.RunUntil([&] { return !game.board().isSequenceHint(); }, 10);
   EXPECT_EQ(event.HintAdsCount, 1);
   // Once its delay is over the daily limit allows another, but not on this board.
@@ -448,6 +535,33 @@ TEST(EventScreensTest, MovementAdvertsGiveMovesOnlyWhenSpentAndTheHintOncePerBoa
   game.Step();
   game.Tap("EventSurgery/HintAds");
   EXPECT_TRUE(game.Sees(Tr("System/Error_Once")));
+}
+
+// The film picture on the event screens is always the lobby's advert mark, never a plain picture beside a label.
+TEST(EventScreensTest, EveryAdvertButtonOfTheEventScreensWearsTheAdvertMark) {
+  BoardGame game;
+  game.OpenBoard();
+  game.event().AddItemAmount(0, -game.event().GetItemAmount(0));
+  game.tiles().RefreshButtons();
+  game.Step();
+  ASSERT_TRUE(game.tiles()._ItemButtons[0]._Button->_AdsObject.IsShownSelf());
+  const auto marks = [&](ePanelId id) {
+    int found = 0;
+    for (const Image* image : game.ui().GetUIPanel<UIPanel>(id)->node().GetAll<Image>()) {
+      if (image->sprite != GetSprite("icon/ad")) continue;
+      const UIAdsIcon* mark = image->node().GetInParents<UIAdsIcon>();
+      EXPECT_TRUE(mark && &mark->_AdIconObject == &image->node()) << image->node().Path();
+      if (!image->node().IsShown()) continue;
+      if (mark) EXPECT_FALSE(mark->_FreeTextObject.IsShownSelf()) << image->node().Path();
+      ++found;
+    }
+    return found;
+  };
+  EXPECT_EQ(marks(ePanelId::EventSurgery), 3);  // the moves, the X-ray and the empty swab
+  game.Tap("EventSurgery/Missions");
+  game.Settle(0.6f);
+  ASSERT_TRUE(game.IsOpen(ePanelId::EventMission));
+  marks(ePanelId::EventMission);
 }
 
 TEST(EventScreensTest, TheStageMapRefusesPassedStagesShowsBoardSizesAndAsksBeforeLeavingABoard) {
@@ -491,6 +605,58 @@ TEST(EventScreensTest, TheStageMapRefusesPassedStagesShowsBoardSizesAndAsksBefor
   game.Settle();
   game.Tap(game.board()._Map._Map.at(first)->_Button.node());
   EXPECT_TRUE(game.Sees(Tr("System/No_Return")));
+}
+
+// The list runs down the season's stages with a separator before each later day, greys what is passed and puts
+// Pellido on the current stage; it scrolls to that stage within its bounds.
+TEST(EventScreensTest, TheStageMapListsTheSeasonByDayAndStandsPellidoOnTheCurrentStage) {
+  BoardGame game;
+  game.OpenBoard();
+  EventSaveData& event = game.event();
+  UIEventMap& map = game.board()._Map;
+  std::vector<const EventSurgeryData*> rows;
+  for (const auto& [index, row] : DataManager::getInstance()._DicEventSurgeryData) {
+    if (index / 1000 == event.CurrentEventSeason) rows.push_back(&row);
+  }
+  ASSERT_GE(rows.size(), 3u);
+  event.CurrentEventStage = rows[1]->Index;
+  map.Refresh();
+
+  std::vector<Node*> children = map._MapParent.Children();
+  size_t at = 0;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const EventSurgeryData& row = *rows[i];
+    if (i > 0 && row.UnlockDay != rows[i - 1]->UnlockDay) {
+      ASSERT_LT(at, children.size());
+      const UIEventMapUnlockCell* day = children[at++]->Get<UIEventMapUnlockCell>();
+      ASSERT_TRUE(day) << row.Index;
+      EXPECT_EQ(day->_UnlockDayText.text(), Format("Day {0}", row.UnlockDay + 1));
+    }
+    ASSERT_LT(at, children.size());
+    const UIEventMapCell* cell = children[at++]->Get<UIEventMapCell>();
+    ASSERT_TRUE(cell) << row.Index;
+    EXPECT_EQ(cell->_Index, row.Index);
+    EXPECT_EQ(cell->_IndexText.text(), Format("{0}-{1}", row.UnlockDay + 1, row.Level));
+    EXPECT_EQ(cell->_Connect.IsShownSelf(), i + 1 < rows.size());
+    const bool passed = i == 0, current = i == 1;
+    EXPECT_EQ(cell->_GradientImage.node().IsShownSelf(), !passed) << row.Index;
+    EXPECT_EQ(cell->_IconImage.grey, passed) << row.Index;
+    EXPECT_EQ(cell->_IconImage.node().IsShownSelf(), !current) << row.Index;
+    if (passed) EXPECT_EQ(cell->_PlateImage.sprite, map._MapPlateSprite[0]);
+    if (!passed) EXPECT_NE(cell->_PlateImage.sprite, map._MapPlateSprite[0]) << row.Index;
+  }
+  EXPECT_EQ(at, children.size());
+  EXPECT_EQ(map._Pellido.parent(), &map._Map.at(rows[1]->Index)->node());
+  EXPECT_TRUE(map._Pellido.IsShownSelf());
+
+  // At the first stage the list stays at its start; at the last stage it stops at its end.
+  event.CurrentEventStage = rows.front()->Index;
+  map.Refresh();
+  EXPECT_EQ(map.ScrollTarget(), 0);
+  event.CurrentEventStage = rows.back()->Index;
+  map.Refresh();
+  EXPECT_GT(map._MapScroll.MaxOffset(), 0);
+  EXPECT_EQ(map.ScrollTarget(), map._MapScroll.MaxOffset());
 }
 
 TEST(EventScreensTest, HelpPagesTurnWithBackUntilReadAndTheirSamplesPayNothing) {
@@ -572,7 +738,8 @@ TEST(EventScreensTest, ThePrizeListCountsWhatIsLeftAndTheStageTooltipDrawsTheBoa
   ASSERT_GE(drawn.Limit, 2);
   game.event().AddCollectedRewardCount(spent.Index, spent.Limit);
   game.event().AddCollectedRewardCount(drawn.Index, drawn.Limit - 1);
-  game.Tap("EventSurgery/RewardInfo");
+  // A jar of the germ strip opens the list as the prizes button does.
+  game.Tap(game.board()._RewardBoxParent.Child(1));
   game.Settle();
   ASSERT_TRUE(game.IsOpen(ePanelId::EventRewardBoxInfo));
   std::vector<UIEventRewardBoxInfoCell*> cells;

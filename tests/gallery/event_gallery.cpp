@@ -7,6 +7,8 @@ namespace pellido {
 // The event missions: a fresh day with the login counted, then one mission claimed and another ready to claim.
 TEST(Gallery, Event) {
   GalleryGame game;
+  // The help pages, which open over the list on a season's first visit, have their own pages.
+  game.wallet._EventSaveData.IsActiveTutorial = true;
   UILobbyPanel& lobby = *game.ui.GetUIPanel<UILobbyPanel>(ePanelId::Lobby);
   game.RunUntil([&] { return game.CanTap(lobby._EventButton.node()); });
   game.Tap(lobby._EventButton.node());

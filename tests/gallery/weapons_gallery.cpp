@@ -109,7 +109,7 @@ TEST(Gallery, Weapons) {
   SnapWeapon("Ring", false, 0.8f);
   SnapWeapon("Ring", true, 0.45f);
   SnapWeapon("MedicalScissor", false, 0.5f);
-  SnapWeapon("MedicalScissor", true, 0.75f);
+  SnapWeapon("MedicalScissor", true, 8.3f);  // as its first screen-crossing cut sets out
   SnapWeapon("Laser", false, 0.6f);
   SnapWeapon("Laser", true, 0.6f);
   SnapWeapon("Syringe", false, 0.45f);

@@ -296,8 +296,8 @@ TEST(NoticeTest, CardsUnfoldToTheirTextAndFoldBackFromWhereTheyAre) {
 
   UINoticeCell& long_ = card("Long");
   ASSERT_GT(long_.ExpandHeight(), 600);
-  // Folded, the card previews two lines and ends them in an ellipsis.
-  EXPECT_EQ(long_._DescriptionText.Layout().lineCount, 2);
+  // Folded, the card previews a line and ends it in an ellipsis.
+  EXPECT_EQ(long_._DescriptionText.Layout().lineCount, 1);
   EXPECT_TRUE(long_._DescriptionText.Layout().isCut);
   game.Tap(long_._ExpandButton.node());
   game.RunFor(0.6f);
@@ -318,7 +318,7 @@ TEST(NoticeTest, CardsUnfoldToTheirTextAndFoldBackFromWhereTheyAre) {
   game.RunFor(0.6f);
   EXPECT_FLOAT_EQ(long_.node().size.y, UINoticeCell::FoldedHeight);
   EXPECT_FLOAT_EQ(long_._DescriptionText.node().size.y, UINoticeCell::FoldedTextHeight);
-  EXPECT_EQ(long_._DescriptionText.Layout().lineCount, 2);
+  EXPECT_EQ(long_._DescriptionText.Layout().lineCount, 1);
   EXPECT_FALSE(long_._UrlButton.node().IsShown());
 }
 

@@ -1,6 +1,8 @@
 #include "foundation/save/game_data_manager.h"
 #include "foundation/ui/ui_manager.h"
 #include "lobby/equipment/equipment_rules.h"
+#include "lobby/growth/ui_growth_history.h"
+#include "support/fake_services.h"
 #include "support/game.h"
 #include "support/lobby_stage.h"
 
@@ -102,6 +104,62 @@ TEST_F(GrowthGame, BeforeTheTutorialEveryTapAsksToWait) {
   game.RunFor(0.3f);
   EXPECT_TRUE(game.Sees(Tr("System/Start_Growth")));
   EXPECT_FALSE(UIManager::getInstance().IsContainsPanelId(ePanelId::GrowthTooltip));
+}
+
+// The special place: levels paid in scrolls alone that add up, with no value shown, until there is none left to buy.
+TEST_F(GrowthGame, SpecialLevelsAddUpToTheLastAndTheHistoryKeepsEachOnItsTab) {
+  constexpr int kSpecialSteps = 5, kFirstSpecialStep = 201001;
+  save()._SaveData.Level = 30;
+  save()._SaveData.Gold = 777;
+  save()._SaveData.ScrollSpecialSkillUp = 20;
+  const auto historyRows = [] {
+    return UIManager::getInstance()
+        .GetUIPanel<UIGrowthHistory>(ePanelId::GrowthHistory)
+        ->_ContentTransform.ChildCount();
+  };
+  OpenGrowth();
+  game.Tap("History");
+  game.RunFor(0.5f);
+  EXPECT_TRUE(game.IsShown("GrowthHistory/Window/Body/Empty"));
+  game.Tap("GrowthHistory/Window/Body/Special");
+  game.RunFor(0.3f);
+  EXPECT_TRUE(game.IsShown("GrowthHistory/Window/Body/Empty"));
+  game.Back();
+  game.RunFor(0.5f);
+
+  EXPECT_FALSE(game.IsShown("Growth/Place1/Value"));
+  game.Tap("Growth/Place1");
+  game.RunFor(0.5f);
+  EXPECT_FALSE(game.IsShown("GrowthTooltip/Bubble/Scroll"));  // one price line: the scrolls
+  EXPECT_THAT(game.TextOf("GrowthTooltip/Bubble/Cost/Amount"), testing::HasSubstr("/1"));
+  game.Back();
+  game.RunFor(0.5f);
+  for (int step = 0; step < kSpecialSteps; ++step) Buy(1);
+
+  std::vector<int> bought;
+  for (int step = 0; step < kSpecialSteps; ++step) bought.push_back(kFirstSpecialStep + step);
+  EXPECT_EQ(save()._Growth, bought);
+  EXPECT_TRUE(fakes::FakeServices().gameAnalytics->Has(Format("Growth:LevelUp:{0}", bought.back())));
+  EXPECT_EQ(save().GetElement(eItem::Gold), 777);
+  EXPECT_LT(save().GetElement(eItem::ScrollSpecialSkillUp), 20);
+  EXPECT_EQ(game.TextOf("Growth/Place1/Value"), "MAX");
+  game.Tap("Growth/Place1");
+  game.RunFor(0.3f);
+  EXPECT_TRUE(game.Sees(Tr("System/Max_Level")));
+  EXPECT_FALSE(UIManager::getInstance().IsContainsPanelId(ePanelId::GrowthTooltip));
+
+  save()._SaveData.ScrollNormalSkillUp = 1;
+  Buy(4);
+  game.Tap("History");
+  game.RunFor(0.5f);
+  EXPECT_EQ(historyRows(), 1);  // the common tab first
+  game.Tap("GrowthHistory/Window/Body/Special");
+  game.RunFor(0.3f);
+  EXPECT_EQ(historyRows(), kSpecialSteps);
+  const auto& history = *UIManager::getInstance().GetUIPanel<UIGrowthHistory>(ePanelId::GrowthHistory);
+  EXPECT_EQ(history._SpecialGrowthButton.label.color, history._GrowthButtonTextColors[1]);
+  EXPECT_EQ(history._NormalGrowthButton.label.color, history._GrowthButtonTextColors[0]);
+  EXPECT_FALSE(game.IsShown("GrowthHistory/Window/Body/Empty"));
 }
 
 }  // namespace

@@ -250,6 +250,40 @@ TEST(MetaTest, MissionsSortClaimOnceAndGoWhereTheyAdvance) {
   EXPECT_EQ(game.ui().GetNowPanelId(), ePanelId::Lobby);
 }
 
+// The last step of a line pays, ends the line and sinks it below the open ones; the merge line names a grade.
+TEST(MetaTest, TheLastStepOfAnAchievementEndsItsLine) {
+  MetaGame game;
+  GameDataManager& save = game.save();
+  const TableOf<MissionData>& rows = DataManager::getInstance()._DicMissionData;
+  MissionSaveData& boxes = *save._Achievements.Find(eAchievement::ButLoyalEuipmentBox);
+  int last = boxes.Index;
+  while (rows.Find(last + 1)) ++last;
+  boxes.Index = last;
+  boxes.AchieveCondition = rows.Find(last)->Condition;
+  boxes.AchieveValue = boxes.AchieveCondition;
+  game.OpenMissions();
+  game.Tap("Mission/Window/Body/AchievementTab");
+  game.Settle();
+  const MissionSaveData& merge = *save._Achievements.Find(eAchievement::MergeEquipment);
+  EXPECT_THAT(game.Row(eMissionType::Achievement, static_cast<int>(eAchievement::MergeEquipment))._TitleText.text(),
+              testing::HasSubstr(Tr(Format("Equipment/Grade_{0}", merge.AchieveCondition))));
+
+  const int gems = save.GetElement(eItem::Gem);
+  game.Tap(
+      game.Row(eMissionType::Achievement, static_cast<int>(eAchievement::ButLoyalEuipmentBox))._AchieveButton.node());
+  game.CloseRewards();
+  EXPECT_GT(save.GetElement(eItem::Gem), gems);
+  EXPECT_TRUE(boxes.IsAchieve);
+  EXPECT_EQ(boxes.Index, last);
+  EXPECT_TRUE(fakes::FakeServices().gameAnalytics->Has(Format("Mission:Achievement:Max:{0}", last)));
+  const Node& list = game.ui().GetUIPanel<UIMissionPanel>(ePanelId::Mission)->_ContentTransform;
+  const UIMissionCell& bottom = *list.Child(list.ChildCount() - 1).Get<UIMissionCell>();
+  EXPECT_EQ(bottom.Record(), &boxes);
+  EXPECT_TRUE(bottom._Complete.IsShownSelf());
+  EXPECT_FALSE(bottom._AchieveButton.node().IsShownSelf());
+  EXPECT_FALSE(bottom._GoToButton.node().IsShownSelf());
+}
+
 // Day cells are narrow: a four-digit amount hangs under its gift instead of over the coin.
 TEST(MetaTest, ADaysAmountStaysClearOfItsGift) {
   MetaGame game;

@@ -257,10 +257,37 @@ TEST_F(GuideGame, APopupOverTheBoxRevealNeitherHidesItsRewardNorEndsTheLessonEar
   Read("Tut_05_01_03");
 }
 
-// The service may close the session while the growth lesson points at something: its notice comes over the lesson,
-// which lifts its dim so that the notice's OK can be tapped, and that OK closes the game.
-class GrowthLessonNotice : public GuideGame {
+// The service may close the session while a lesson points at something: its notice comes over the lesson, which
+// lifts its dim so that the notice's OK can be tapped, and that OK closes the game.
+class LessonNotice : public GuideGame {
  protected:
+  // Through the growth lesson to the box lesson's second line, where it points at the basic box's button.
+  void ReachTheBoxButton() {
+    PlayTheFirstRun();
+    PlayTheGrowthLesson();
+    if (game.IsShown("PurchaseDeal")) game.Tap("PurchaseDeal/Close");
+    game.RunFor(0.5f);
+    game.Tap("LobbyBar/Tabs/Tab0");
+    game.RunUntil(IsTutorial);
+    Read("Tut_05_01_00");
+    game.RunUntil([&] { return game.CanTap("Reward/Confirm"); });
+    game.Tap("Reward/Confirm");
+    Read("Tut_05_01_01");
+    Read("Tut_05_01_02");
+    game.RunFor(1);
+  }
+  // On through the opening to the equipment list, where it points at the new piece.
+  void ReachThePiece() {
+    ReachTheBoxButton();
+    game.Tap("EquipmentBox/Content/BasicBox/OneTime");
+    game.RunUntil([&] { return game.CanTap("Reward/Confirm"); }, 20);
+    game.Tap("Reward/Confirm");
+    game.RunFor(1.2f);
+    game.Tap("LobbyBar/Tabs/Tab3");
+    game.RunUntil([] { return IsNow(ePanelId::EquipmentSelect); });
+    Read("Tut_05_01_03");
+    game.RunFor(1.2f);
+  }
   void ExpectTheNoticeAnswers() {
     fakes::FakeServices().backend->RaiseServiceEvent(services::ServiceEvent::Maintenance);
     game.RunUntil([] { return IsNow(ePanelId::Confirm); });
@@ -271,7 +298,7 @@ class GrowthLessonNotice : public GuideGame {
   }
 };
 
-TEST_F(GrowthLessonNotice, WhileItPointsAtTheGrowthTab) {
+TEST_F(LessonNotice, WhileTheGrowthLessonPointsAtTheGrowthTab) {
   PlayTheFirstRun();
   game.RunUntil(IsTutorial);
   Read("Tut_04_01_00");
@@ -279,7 +306,7 @@ TEST_F(GrowthLessonNotice, WhileItPointsAtTheGrowthTab) {
   ExpectTheNoticeAnswers();
 }
 
-TEST_F(GrowthLessonNotice, WhileItPointsAtTheUpgrade) {
+TEST_F(LessonNotice, WhileTheGrowthLessonPointsAtTheUpgrade) {
   PlayTheFirstRun();
   game.RunUntil(IsTutorial);
   Read("Tut_04_01_00");
@@ -293,6 +320,19 @@ TEST_F(GrowthLessonNotice, WhileItPointsAtTheUpgrade) {
   game.Tap("Reward/Confirm");
   game.RunFor(1.2f);
   ASSERT_TRUE(game.CanTap("GrowthTooltip/Bubble/Purchase"));
+  ExpectTheNoticeAnswers();
+}
+
+TEST_F(LessonNotice, WhileTheBoxLessonPointsAtTheBox) {
+  ReachTheBoxButton();
+  ASSERT_TRUE(game.CanTap("EquipmentBox/Content/BasicBox/OneTime"));
+  ASSERT_TRUE(Highlight().node().IsShown());
+  ExpectTheNoticeAnswers();
+}
+
+TEST_F(LessonNotice, WhileTheBoxLessonPointsAtThePiece) {
+  ReachThePiece();
+  ASSERT_TRUE(Highlight().node().IsShown());
   ExpectTheNoticeAnswers();
 }
 

@@ -82,7 +82,7 @@ const SubAbility kSubAbilities[] = {
     {0, 0, "AddShield", "", 20, "StartGame", 0, "", 0},
     {0, 0, "IncreaseStatusPercentage", "BossDamageRate", 10, "", 0, "", 0},
     {0, 0, "IncreaseStatusPercentage", "ItemCollectRadius", 20, "", 0, "", 0},
-    {1.5, 0, "ApplyInvincible", "", 0, "HitPlayer", 0, "ResetTimer", 10},
+    {1.5, 0, "ApplyInvincible", "", 1.5, "HitPlayer", 0, "ResetTimer", 10},
     {5, 3, "IncreaseStatusPercentage", "BulletPower", 10, "KillEnemyCount", 20, "AlwaysReady", 0},
     {0, 0, "HealPackPercentage", "", 10, "KillBoss", 0, "AlwaysReady", 0},
     {4, 0, "IncreaseStatusPercentage", "MoveSpeed", 20, "HitPlayer", 0, "ResetTimer", 8},

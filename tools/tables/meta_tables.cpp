@@ -39,7 +39,7 @@ const SpecialStep kSpecialSteps[] = {
     {"growth_shield", "AddShield", "", 50, 0, "WaveEnter", 0, "AlwaysReady", 0},
     {"growth_adrenaline", "IncreaseStatusPercentage", "MoveSpeed", 20, 5, "HitPlayer", 0, "ResetTimer", 10},
     {"growth_boss_hunter", "IncreaseStatusPercentage", "BossDamageRate", 20, 0, "", 0, "", 0},
-    {"growth_iron_will", "ApplyInvincible", "", 0, 2, "EndurePlayer", 0, "", 0},
+    {"growth_iron_will", "ApplyInvincible", "", 2, 2, "EndurePlayer", 0, "", 0},
 };
 
 Json GrowthRow(int index, const std::string& textKey, const char* sprite, int requireLevel) {

@@ -80,6 +80,14 @@ EnemyBase::EnemyBase(const EnemyTemplate& recipe)
       _EyeAnimator(node().AddChild("Eye", kCrownOffset).Add<Animator>("enemy")),
       heading_(*_BodySprite.node().parent()) {
   Node& root = node();
+  // A kind's motion may mark the moments it turns or fires; the kinds that care override the hooks.
+  _BodyAnimator.onEvent.Connect(*this, [this](const ClipEvent& event) {
+    if (event.name == "TurnDirectionEnter") {
+      TurnDirectionEnter();
+    } else if (event.name == "BasicFireEnter") {
+      BasicFireEnter();
+    }
+  });
   _EnemyColorNumber = recipe.colorNumber;
   _Rigidbody.layer = Layer::Enemy;
   _Rigidbody.owner = this;

@@ -66,6 +66,7 @@ class EnemyBase : public Unit {
   void RefreshStatus() override;
 
   // --- The kinds' hooks.
+  // Called by the body's motion at its clip events of the same names.
   virtual void TurnDirectionEnter() {}
   virtual void BasicFireEnter() {}
   virtual void HitEnter() {}

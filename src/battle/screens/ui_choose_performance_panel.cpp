@@ -14,6 +14,7 @@
 #include "foundation/save/game_data_manager.h"
 #include "foundation/sound/sound_manager.h"
 #include "foundation/ui/ui_manager.h"
+#include "lobby/home/ui_ads_icon.h"
 #include "story/tutorial_manager.h"
 
 namespace pellido {
@@ -81,7 +82,7 @@ UIChoosePerformanceScreen::UIChoosePerformanceScreen()
   Column& cards = _PerformanceCellParent.Add<Column>(kCardGap);
   cards.fitsHeight = true;
   cards.align = Anchor::Centre;
-  Kit::AddPicture(_RefreshAdsButton.face(), "Icon", "icon/ad", {-200, 6}, {84, 84});
+  AddAdsMark(_RefreshAdsButton.face(), {-200, 6}, {84, 84});
   _RefreshAdsButton.label.node().position.x += 40;
   Kit::AddPicture(_RefreshGemButton.face(), "Icon", "icon/refresh", {-170, 6}, {84, 84});
   Kit::AddLabel(_RefreshGemButton.face(), "Label", TextStyles::Action, {-40, 6}, {220, 90},

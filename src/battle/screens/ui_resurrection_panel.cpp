@@ -6,6 +6,7 @@
 #include "foundation/data/data_manager.h"
 #include "foundation/save/game_data_manager.h"
 #include "foundation/ui/ui_manager.h"
+#include "lobby/home/ui_ads_icon.h"
 
 namespace pellido {
 namespace {
@@ -48,7 +49,7 @@ UIResurrectionScreen::UIResurrectionScreen()
   Kit::AddPicture(window_.frame, "Heart", "battle/revive_heart", {kRing / 2 - 20, kRingY + kRing / 2 - 40}, {110, 110});
   Kit::AddLabel(window_.frame, "Caption", kCaption, {0, kCaptionY}, {kWindow.x - 120, 130}, "Battle/Revive_Caption");
   Kit::AddLabel(_ChargeButton.node(), "Hint", kOfferHint, {0, -100}, {kOfferButton.x, 44}, "Battle/Revive_Full");
-  Kit::AddPicture(_AdsButton.face(), "Icon", "icon/ad", {-110, 8}, {80, 80});
+  AddAdsMark(_AdsButton.face(), {-110, 8}, {80, 80});
   Kit::AddLabel(_AdsButton.face(), "Label", TextStyles::Action, {40, 8}, {220, 90}, "Battle/Revive_Watch");
   Kit::AddLabel(_AdsButton.node(), "Hint", kOfferHint, {0, -100}, {kOfferButton.x, 44}, "Battle/Revive_Half");
 }

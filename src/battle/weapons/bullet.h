@@ -44,6 +44,7 @@ class Bullet : public Component, public ContactListener {
   virtual bool IsCollisionRemove(const Collider& other) const;
   virtual void AttackEnter(Collider& other);
   virtual void AttackStay(Collider& /*other*/) {}
+  // The end of a contact: no kind needs it, so the contact handlers never raise it.
   virtual void AttackExit(Collider& /*other*/) {}
   // False when the unit is dead or invincible.
   virtual bool Hit(Collider& other, bool isDot);

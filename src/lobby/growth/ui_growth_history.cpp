@@ -42,7 +42,8 @@ UIGrowthHistory::UIGrowthHistory()
       _BackgroundButton(window_.dim),
       _ContentTransform(Kit::AddList(window_.body, "List", {}, {kRowSize.x, 0}, 16).content()),
       _GrowthEmptyText(Kit::AddLabel(window_.body, "Empty", TextStyles::Body.Aligned(Anchor::Centre), {}, {800, 120},
-                                     "System/Growth_History_Empty")) {
+                                     "System/Growth_History_Empty")),
+      _GrowthButtonTextColors{Palette::Mist, Palette::Paper} {
   for (Tab* tab : {&_NormalGrowthButton, &_SpecialGrowthButton}) {
     Node& button = tab->node();
     button.Place(Anchor::Top, {button.position.x, -kTabsTop + kTabSize.y / 2 - 40}, kTabSize);
@@ -82,6 +83,8 @@ void UIGrowthHistory::RefreshCells() {
 void UIGrowthHistory::RefreshButtonStates() {
   _NormalGrowthButton.SetSelected(isNormalGrowthView);
   _SpecialGrowthButton.SetSelected(!isNormalGrowthView);
+  _NormalGrowthButton.label.color = _GrowthButtonTextColors[isNormalGrowthView ? 1 : 0];
+  _SpecialGrowthButton.label.color = _GrowthButtonTextColors[isNormalGrowthView ? 0 : 1];
 }
 
 void UIGrowthHistory::ListingNormalGrowth() {

@@ -32,6 +32,7 @@ class UIGrowthHistory : public UIPanel {
   UIButton& _BackgroundButton;
   Node& _ContentTransform;
   Text& _GrowthEmptyText;
+  std::array<Color, 2> _GrowthButtonTextColors;  // [0] not selected, [1] selected
   bool isNormalGrowthView = true;
 
   void Initialize() override;

@@ -19,7 +19,7 @@ constexpr float kArrowPunch = 0.5f;
 constexpr float kArrowPunchSeconds = 0.2f;
 
 const TextStyle kNoticeTitle = TextStyles::Heading.Sized(42).Aligned(Anchor::Left);
-// Folded, the body ends in an ellipsis instead of shrinking; two of its lines fill the folded height.
+// Folded, the body ends in an ellipsis instead of shrinking.
 const TextStyle kNoticeBody = [] {
   TextStyle style = TextStyles::Caption.Aligned(Anchor::TopLeft);
   style.shrinksTo = 1;

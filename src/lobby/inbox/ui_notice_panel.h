@@ -13,8 +13,8 @@ using NoticePayload = Quenda::Backend::NoticePayload;
 class UINoticeCell : public UICell {
  public:
   static constexpr float FoldedHeight = 250;
-  // Two lines of the body: folded, a card previews its notice instead of one line over an empty band.
-  static constexpr float FoldedTextHeight = 86;
+  // One line of the body at caption size: folded, a card previews its notice and ends it in an ellipsis.
+  static constexpr float FoldedTextHeight = 65;
   static constexpr float kExpandSeconds = 0.5f;
 
   UINoticeCell();

@@ -24,8 +24,9 @@ GameDataManager& Save() { return GameDataManager::getInstance(); }
 
 // Unclaimed first, then the fuller, then the complete; equal records keep the saved order.
 std::vector<MissionSaveData> Sorted(std::vector<MissionSaveData> records) {
+  // A target of nothing (only a damaged save holds one) counts as full, as its bar shows it, so that no ratio is NaN.
   const auto ratio = [](const MissionSaveData& record) {
-    return float(record.AchieveValue) / float(record.AchieveCondition);
+    return record.AchieveCondition > 0 ? float(record.AchieveValue) / float(record.AchieveCondition) : 1.f;
   };
   std::ranges::stable_sort(records, [&](const MissionSaveData& a, const MissionSaveData& b) {
     if (a.IsAchieve != b.IsAchieve) return !a.IsAchieve;

@@ -75,10 +75,8 @@ Routine EquipmentTutorial::Play(TutorialManager& tutorial) {
 
   // Begun from the equipment list, the player first goes to the shop.
   if (!Steps::IsCurrent(ePanelId::Shop)) {
-    steps.Highlight(targets._ShopLobbyBarObject);
-    co_await Steps::OneFade();
-    co_await NextFrame();
-    co_await Steps::UntilCurrent(ePanelId::Shop);
+    co_await steps.PointAt(targets._ShopLobbyBarObject, Steps::BottomScreen(),
+                           [] { return Steps::IsCurrent(ePanelId::Shop); });
   }
   // The lesson holds the screen while the shop fades in: a tap on another tab would lead away from the box.
   steps.Unmask().node().Show();
@@ -116,13 +114,12 @@ Routine EquipmentTutorial::Play(TutorialManager& tutorial) {
 
   steps.HideSpeech();
   SetInteractable(targets._NormalBoxCanvas, true);
-  steps.Highlight(targets._NormalBoxButtonObject);
   // The first opening plays in full.
   SetShown(targets._EquipmentEffeectSkipObject, false);
 
   // A spent ticket is an opening too: the box may have been opened before the lesson pointed at it, and its
   // opening may be over already.
-  co_await Until([&save, tickets] {
+  co_await steps.PointAt(targets._NormalBoxButtonObject, ePanelId::Shop, [&save, tickets] {
     return Steps::IsCurrent(ePanelId::EquipmentBoxEffect) || save.GetElement(eItem::NormalEquipmentTicket) < tickets;
   });
   Steps::Report("Scenario:EquipmentTutorial:UseTicket", AttributionManager::TUTO_EQUIP_DRAW);
@@ -134,10 +131,9 @@ Routine EquipmentTutorial::Play(TutorialManager& tutorial) {
     const UIManager& ui = UIManager::getInstance();
     return !ui.IsContainsPanelId(ePanelId::EquipmentBoxEffect) && !ui.IsContainsPanelId(ePanelId::Reward);
   });
-  steps.Highlight(targets._EquipmentLobbyBarObject);
   SetShown(targets._EquipmentEffeectSkipObject, true);
-
-  co_await Steps::UntilCurrent(ePanelId::EquipmentSelect);
+  co_await steps.PointAt(targets._EquipmentLobbyBarObject, Steps::BottomScreen(),
+                         [] { return Steps::IsCurrent(ePanelId::EquipmentSelect); });
   steps.HideHighlight();
   co_await Steps::OneFade();
   steps.ShowSpeech();
@@ -151,17 +147,25 @@ Routine EquipmentTutorial::Play(TutorialManager& tutorial) {
     tutorial._IsTutorial = false;
     co_return;
   }
-  steps.Highlight(piece->cell);
-  while (!Steps::IsCurrent(ePanelId::EquipmentInfo)) {
-    SetScrolling(targets._EquipmentSelectScrollRect, false);
-    if (const Node* cell = piece->cell.Get()) steps.Unmask().SetUnmaskCustomPosition(cell->WorldPosition());
-    co_await NextFrame();
+  // Wearing another piece does not end the lesson: it waits for the one it pointed at. Its details closed unworn,
+  // the lesson points at the piece again.
+  while (!IsWorn(*piece)) {
+    steps.Highlight(piece->cell);
+    while (!Steps::IsCurrent(ePanelId::EquipmentInfo) && !IsWorn(*piece)) {
+      SetScrolling(targets._EquipmentSelectScrollRect, false);
+      // A popup over the list lifts the dim, as everywhere in the lessons, so that its own buttons can be tapped.
+      const bool isCovered = !Steps::IsCurrent(ePanelId::EquipmentSelect);
+      if (isCovered == steps.Unmask().node().IsShownSelf())
+        isCovered ? steps.HideHighlight() : steps.Highlight(piece->cell);
+      if (const Node* cell = piece->cell.Get(); cell && !isCovered)
+        steps.Unmask().SetUnmaskCustomPosition(cell->WorldPosition());
+      co_await NextFrame();
+    }
+    SetScrolling(targets._EquipmentSelectScrollRect, true);
+    co_await steps.PointAt(targets._EquipmentSelectObject, ePanelId::EquipmentInfo, [&piece] {
+      return IsWorn(*piece) || !UIManager::getInstance().IsContainsPanelId(ePanelId::EquipmentInfo);
+    });
   }
-  steps.Highlight(targets._EquipmentSelectObject);
-  SetScrolling(targets._EquipmentSelectScrollRect, true);
-
-  // Wearing another piece does not end the lesson: it waits for the one it pointed at.
-  co_await Until([&piece] { return IsWorn(*piece); });
   const int slotIndex = static_cast<int>(piece->part) - 1;
   const Handle<Node> slot = slotIndex >= 0 && slotIndex < LobbyTutorialTargets::kEquipmentParts
                                 ? targets._EquipmentSelectCellCanvas[slotIndex]

@@ -45,6 +45,8 @@ void LobbyTutorialSteps::Highlight(const Handle<Node>& target) const {
 void LobbyTutorialSteps::HideHighlight() const { Unmask().node().Hide(); }
 
 Routine LobbyTutorialSteps::PointAt(Handle<Node> target, ePanelId screen, std::function<bool()> isDone) const {
+  // The hole moves to this target at once, whatever the lesson pointed at before.
+  IsCurrent(screen) ? Highlight(target) : HideHighlight();
   while (!isDone()) {
     const bool isCovered = !IsCurrent(screen);
     if (isCovered == Unmask().node().IsShownSelf()) isCovered ? HideHighlight() : Highlight(target);

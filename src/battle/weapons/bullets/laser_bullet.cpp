@@ -61,6 +61,7 @@ void LaserBullet::InitializeBullet() {
   _AttackTimer = _DotTimeTerm;
   _DurationTimer = Life();
   Grow(0);
+  _Collider.offset = {};  // on the holder itself until the beam starts to grow
 }
 
 Routine LaserBullet::BulletRoutine() {
