@@ -49,6 +49,29 @@ TEST(ShopTest, EverySectionListsItsRangeAndSkinPacksWithATagComeFirst) {
   EXPECT_EQ(TextIn(*game.Cell(200002).node().Find("Purchase")), "140");
 }
 
+// Every pack but the last has an arrow to the next; an arrow whose next pack is already showing turns back.
+TEST(ShopTest, ThePackArrowsStepThroughThePagerAndTurnBackFromAShownPage) {
+  ShopGame game;
+  game.OpenShop();
+  game.shop().GoToContent(UIShopPanel::eShopType::SkinPack);
+  game.Settle(0.5f);
+  UIShopSkinBox& section = game.shop().view().skinBox;
+  std::vector<UIShopSkinBoxCell*> packs;
+  for (Node* child : section._ScrollSnap.content().Children()) packs.push_back(child->Get<UIShopSkinBoxCell>());
+  ASSERT_EQ(packs.size(), 4u);
+  for (size_t i = 0; i < packs.size(); ++i) EXPECT_EQ(packs[i]->_ArrowObject.IsShownSelf(), i + 1 < packs.size());
+
+  game.Tap(packs[0]->_ArrowButton.node());
+  game.Settle(0.6f);
+  EXPECT_EQ(section._ScrollSnap.SelectedIndex(), 1);
+  game.Tap(packs[1]->_ArrowButton.node());
+  game.Settle(0.6f);
+  EXPECT_EQ(section._ScrollSnap.SelectedIndex(), 2);
+  packs[1]->_ArrowButton._Button->onClick.Emit();  // its page 2 is showing
+  game.Settle(0.6f);
+  EXPECT_EQ(section._ScrollSnap.SelectedIndex(), 1);
+}
+
 TEST(ShopTest, AClaimRecordsCreditsAndStampsTheGoodAtItsLimit) {
   ShopGame game;
   game.OpenShop();
