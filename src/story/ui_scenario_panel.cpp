@@ -18,11 +18,6 @@ std::vector<UIScenarioPanel::ScenarioTemplate>& UIScenarioPanel::Templates() {
   return AppState<TemplateList>().templates;
 }
 
-bool UIScenarioPanel::HasTemplate(int index) {
-  const std::vector<ScenarioTemplate>& templates = Templates();
-  return index >= 0 && index < static_cast<int>(templates.size()) && templates[index];
-}
-
 void UIScenarioPanel::BuildStage(Node& root) {
   Node& canvas = root.AddCanvas("ScenarioCanvas", CanvasOrder::StoryStage);
   // Pictures take no touches: without this, a tap on a story page would reach the lobby below.

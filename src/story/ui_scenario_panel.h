@@ -13,7 +13,6 @@ class UIScenarioPanel : public Component {
 
   // The templates by scene index, from ScenarioTemplates(); tests may replace them.
   static std::vector<ScenarioTemplate>& Templates();
-  static bool HasTemplate(int index);
   // The builder of the story stage scene.
   static void BuildStage(Node& root);
   // The story's managers, which live with the main scene.

@@ -332,6 +332,15 @@ TEST_F(FieldTest, BoughtGemsShowTheGemsPicture) {
   EXPECT_EQ(ObjectManager::GetItemIcon(Item(eItem::PaidGem, 5, 0, 1)), ObjectManager::GetItemIcon(eItem::Gem));
 }
 
+TEST_F(FieldTest, AnEventToolShowsThePictureOfItsKind) {
+  for (int kind = 0; kind < 3; ++kind) {
+    const Sprite* tool = ObjectManager::GetItemIcon(Item(eItem::EventUseItem, 1, kind, 0));
+    EXPECT_NE(tool, nullptr) << kind;
+    EXPECT_EQ(tool, ObjectManager::GetEventUseItem(kind));
+  }
+  EXPECT_NE(ObjectManager::GetEventUseItem(0), ObjectManager::GetEventUseItem(1));
+}
+
 TEST_F(FieldTest, APartBoxShowsTheBoxOfItsDisplayGrade) {
   auto& grades = DataManager::getInstance()._DicEquipmentLevelData;
   grades[7] = {.Index = 7, .Status = 1, .GradeLocal = 4};

@@ -457,6 +457,12 @@ void ContentCheck::CheckEquipment() {
   }
   for (const auto& [key, row] : store_._DicEquipmentMainAbilityData) {
     RequireAbilityParam("Equipment_MainAbility", key, "AbilityDetails", row.AbilityType, row.AbilityDetails);
+    // The detail and merge screens name and total only health and attack; any other stat shows as bare numbers.
+    if (row.AbilityType != eAbilityType::IncreaseStatusStatic &&
+        row.AbilityType != eAbilityType::IncreaseStatusPercentage)
+      Fail("Equipment_MainAbility", key, "AbilityType", "a main ability raises a stat");
+    if (row.AbilityDetails != "Hp" && row.AbilityDetails != "BulletPower")
+      Fail("Equipment_MainAbility", key, "AbilityDetails", "a main ability raises Hp or BulletPower");
     if (key != EquipmentMainAbilityData::KeyOf(row.Part, row.Grade))
       Fail("Equipment_MainAbility", key, "Index", "is not 301000 + Part * 100 + Grade");
   }

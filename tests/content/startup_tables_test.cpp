@@ -31,8 +31,10 @@ TEST(StartupTablesTest, TheGameReadsEveryTableOnceAtStartUp) {
   EXPECT_TRUE(game.fakes.gameAnalytics->Has("Loading:Progress:PullChartFinish"));
   const FloorData* firstWave = store.GetFloorData(1, 1);
 
+  const size_t eventsBefore = game.fakes.gameAnalytics->designEvents.size();
   DataManager::getInstance().GetChartAll();
   EXPECT_EQ(DataManager::getInstance().GetFloorData(1, 1), firstWave) << "a second call reads nothing";
+  EXPECT_EQ(game.fakes.gameAnalytics->designEvents.size(), eventsBefore) << "and reports nothing";
 }
 
 TEST(StartupTablesTest, ABrokenTableIsNamedOnScreenAndTheGameEndsOnATap) {

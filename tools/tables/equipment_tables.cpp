@@ -49,13 +49,14 @@ const Grade kGrades[kHighestGrade] = {
     {5, 0, 60, "SamePart", 2},      {5, 1, 65, "SamePart", 1},      {5, 2, 70, "SamePart", 1},
     {5, 3, 75, "SamePart", 1},      {6, 0, 90, "SamePart", 2},      {6, 1, 100, "NotMerge", 0}};
 
-// What each part's main ability raises, and its value at grade 1, level 1. A grade adds 60%, a level a tenth.
+// What each part's main ability raises, and its value at grade 1, level 1. A grade adds 60%, a level a tenth. Main
+// abilities raise only health or attack, the two totals that the equipment screens show and compare.
 struct MainStat {
   const char* stat;
   double base;
 };
-const MainStat kMainStats[] = {{"Hp", 30}, {"BulletPower", 5}, {"CriticalPower", 10},
-                               {"Hp", 50}, {"Defence", 2},     {"Dodge", 1}};
+const MainStat kMainStats[] = {{"Hp", 30}, {"BulletPower", 5}, {"BulletPower", 4},
+                               {"Hp", 50}, {"Hp", 40},         {"BulletPower", 3}};
 int MainValue(int part, int grade) { return Rounded(kMainStats[part - 1].base * (1 + 0.6 * (grade - 1))); }
 // Gold for one level step climbs steeply; every ten levels cost one more scroll.
 int LevelGold(int level) { return Rounded(100 + 40 * std::pow(level - 1, 1.35), 10); }

@@ -36,7 +36,6 @@ std::string SnakeCase(std::string_view name) {
 
 std::string IconKey(const Item& item) {
   switch (item.Type) {
-    case eItem::EventUseItem: return Format("item/event_use_item_{0}", item.Index);
     case eItem::Equipment:
       if (DataManager::getInstance()._DicEquipmentData.Contains(item.Index))
         return Format("equipment/item_{0}", item.Index);
@@ -83,6 +82,7 @@ const Sprite* ObjectManager::GetItemIcon(const Item& item) {
   if (IsPartBox(item.Type)) return GetEquipmentGradeIcon(item.Grade);
   // Bought gems are gems to the player: the tooltip names them so too.
   if (item.Type == eItem::PaidGem) return GetItemIcon(eItem::Gem);
+  if (item.Type == eItem::EventUseItem) return GetEventUseItem(item.Index);
   return FindSprite(IconKey(item));
 }
 

@@ -18,6 +18,7 @@
 #include "foundation/data/floor_data.h"
 #include "foundation/data/meta_data.h"
 #include "foundation/data/performance_data.h"
+#include "foundation/data/server_flag_data.h"
 #include "foundation/data/shop_data.h"
 #include "foundation/save/equipment.h"
 #include "foundation/singleton.h"
@@ -72,6 +73,8 @@ class DataManager : public SingletonPersistent<DataManager> {
   ServerTableOf<DueDateRewardData> _DicDueDateRewardData = std::make_shared<TableOf<DueDateRewardData>>();
   ServerTableOf<EventSurgerySeasonData> _DicEventSurgerySeasonData =
       std::make_shared<TableOf<EventSurgerySeasonData>>();
+  // By table name; empty.
+  OrderedMap<std::string, ServerFlagData> _DicServerFlagData;
 
   // Sub-ability slot k + 1 is locked while an item's grade is below entry k.
   std::array<int, 4> EquipmentAbilityLockGrade{3, 4, 7, 11};

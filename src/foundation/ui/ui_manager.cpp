@@ -53,7 +53,7 @@ Routine UIManager::StartUp() {
   _NowPanelId = ePanelId::Lobby;
   ArrangeDrawOrder();
   ActiveLobbyBar(true);
-  Start(WatchBackKey());
+  Start(DeviceBackRoutine());
   isPulled_ = true;
   _IsDisable = false;
 }
@@ -165,7 +165,7 @@ void UIManager::ActiveBlockScreen() {
   blockTimer_ = Timer(_BlockScreen, UIPanel::FadeTime).Unscaled().OnComplete([this] { _BlockScreen.Hide(); });
 }
 
-Routine UIManager::WatchBackKey() {
+Routine UIManager::DeviceBackRoutine() {
   while (true) {
     co_await NextFrame();
     if (_IsDisable || _BlockScreen.IsShownSelf() || !Input().WasBackPressed() || _StackPanelId.empty()) continue;

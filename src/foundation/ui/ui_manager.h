@@ -98,7 +98,7 @@ class UIManager : public Singleton<UIManager> {
  private:
   void OnFirstRun() override;
   Routine StartUp();
-  Routine WatchBackKey();
+  Routine DeviceBackRoutine();
   Routine ShowHandOuts();
   void RemoveEarlierScreen(const UIPanel& panel);
   void PushPanel(ePanelId id);

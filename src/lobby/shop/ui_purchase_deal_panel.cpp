@@ -164,7 +164,7 @@ void UIPurchaseDealPanel::Initialize() {
 void UIPurchaseDealPanel::SetProduct(int productId) {
   _ProductId = productId;
   for (UIPurchaseDealContent* content : _DealContents) content->node().Hide();
-  if (!DataManager::getInstance()._DicShopData.Find(productId)) return;
+  if (!DataManager::getInstance()._DicShopData.Find(productId)) return Log::Error("Product {} Not Found!", productId);
   switch (KindOf(productId)) {
     case eShopDealType::LevelUpDeal:
     case eShopDealType::ClearFloorDeal:

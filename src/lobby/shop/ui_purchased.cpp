@@ -175,6 +175,7 @@ UIShopCostContent::UIShopCostContent(Vec2 size)
 void UIShopCostContent::Initialize(int product) {
   _ProductId = product;
   _Purchased = false;
+  _PurchasedObject.Hide();
   Utilities::ClearChildObject(_ProductParent, 0);
   if (const ShopData* row = RowOf(product)) _Data = row;
   _PurchaseButton.SetListener([this] { Purchase(); });

@@ -53,8 +53,6 @@ UIUnmask::UIUnmask()
 
 Touchable& UIUnmask::DimBlocker() const { return *_ScreenImage.node().Get<Touchable>(); }
 
-bool UIUnmask::IsDimTakingTouches() const { return DimBlocker().enabled; }
-
 void UIUnmask::ShowHole(Node& hole) {
   Node& other = &hole == &_FitRect ? _FitCustomRect : _FitRect;
   other.Hide();

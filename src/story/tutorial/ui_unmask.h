@@ -44,7 +44,6 @@ class UIUnmask : public Component {
   // The idle finger teaches a tap; lessons that teach a drag keep it away.
   void AllowTapHint(bool isAllowed);
 
-  bool IsDimTakingTouches() const;
   bool IsRingRunning() const { return ring_.IsActive(); }
 
  private:

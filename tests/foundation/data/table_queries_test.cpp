@@ -72,9 +72,15 @@ TEST(TableQueriesTest, AbilitiesComeFromTheTableThatTheIndexNames) {
                                          "AbilityDuration": 5, "Special": 1, "BulletCount": 2}])")
           .With("Growth", R"([{"Index": 202001, "AbilityType01": "IncreaseStatusStatic", "AbilityParam01": "Hp",
                                "ConditionType01": "StartGame", "ConditionType03": "WaveEnter"}])")
-          .With("Equipment_MainAbility", R"([{"Index": 301500, "AbilityType": 1, "AbilityDetails": "MoveSpeed"}])")
+          .With("Equipment_MainAbility", R"([{"Index": 301500, "AbilityType": 1, "AbilityDetails": "MoveSpeed"},
+                                              {"Index": 300999, "AbilityType": 1}, {"Index": 301000, "AbilityType": 1},
+                                              {"Index": 301999, "AbilityType": 1}, {"Index": 302000, "AbilityType": 1}])")
           .With("Equipment_SubAbility", R"([{"Index": 302001, "AbilityType01": 1, "AbilityType02": 2,
-                                             "AbilityType03": 16, "Ability03Param03": 7, "AbilityParam02": "speed"}])")
+                                             "AbilityType03": 16, "Ability03Param03": 7, "AbilityParam02": "speed"},
+                                            {"Index": 300999, "AbilityType01": 1, "Ability01Param01": 7},
+                                            {"Index": 301000, "AbilityType01": 1, "Ability01Param01": 7},
+                                            {"Index": 301999, "AbilityType01": 1, "Ability01Param01": 7},
+                                            {"Index": 302000, "AbilityType01": 1, "Ability01Param01": 7}])")
           .Load();
   const AbilityPtr perk = store.GetAbility(101001, 3);
   EXPECT_EQ(perk->_Type, Ability::eType::Performance);
@@ -95,6 +101,11 @@ TEST(TableQueriesTest, AbilitiesComeFromTheTableThatTheIndexNames) {
   EXPECT_EQ(sub->_AbilityType[2], eAbilityType::ApplyAttackStatusStatic);
   EXPECT_FLOAT_EQ(sub->_AbilityParam03[2], 7);
   EXPECT_EQ(sub->_AbilityParamUnitStatus[1], eUnitStatus::None) << "status names are case-sensitive";
+
+  // A main ability takes the level as its value; a sub-ability keeps its row's 7.
+  const std::pair<int, bool> edges[] = {{300999, false}, {301000, true}, {301999, true}, {302000, false}};
+  for (const auto& [index, isMain] : edges)
+    EXPECT_FLOAT_EQ(store.GetAbility(index, 4)->_AbilityParam01[0], isMain ? 4 : 7) << index;
 
   EXPECT_EQ(store.GetAbility(400000, 1), nullptr);
   EXPECT_EQ(store.GetAbility(99999, 1), nullptr);

@@ -50,6 +50,7 @@ TEST(TableStoreTest, KeepsTableOrderAndComputedKeys) {
   std::vector<int> order;
   for (const auto& [key, row] : store._DicFloorData) order.push_back(key);
   EXPECT_EQ(order, (std::vector<int>{2001, 1003, 1001}));
+  EXPECT_TRUE(store._DicServerFlagData.empty()) << "no table fills the build-flavour switches";
 }
 
 TEST(TableStoreTest, FillsConfigurationRecordsByExactKeys) {
@@ -145,6 +146,7 @@ TEST(TableStoreTest, BeforeLoadingEveryQueryAnswersAsForAMissingRow) {
   EXPECT_EQ(store.GetMaxAttendanceType(), 0);
   EXPECT_FALSE(store.ContainsForbidData("anything"));
   EXPECT_EQ(store.EquipmentAbilityLockGrade, (std::array{3, 4, 7, 11}));
+  EXPECT_TRUE(store._DicServerFlagData.empty());
 }
 
 TEST(TableStoreTest, TheTableListNamesThirtyOneTablesOnce) {
