@@ -4,11 +4,13 @@
 #include "battle/run/arena.h"
 #include "battle/run/camera_manager.h"
 #include "battle/run_stage.h"
+#include "battle/units/ability_types.h"
 #include "battle/weapons/bullet.h"
 #include "battle/weapons/bullets/bomb_bullet.h"
 #include "battle/weapons/enemy_bullets.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/enemy_data.h"
+#include "foundation/data/meta_data.h"
 #include "foundation/data/utilities.h"
 
 namespace pellido {
@@ -182,6 +184,58 @@ TEST_F(EnemyTest, APlayerHitCritsAgainstADrawOfOneTo99) {
   enemy.Hit("Test", run.player, 1.5f);
   EXPECT_EQ(1000 - enemy._NowHp, 23);  // 15 and half of it, 7.5 rounded to the even 8
   EXPECT_EQ(run.ingame._CurrentAttackEnemyCount, 2);
+}
+
+// One effect set off by one trigger, and acting only when its chance (0 to 99) reaches the draw.
+AbilityPtr Gated(eAbilityType effect, std::string param, float amount, eConditionType trigger, float chance) {
+  GrowthData row;
+  row.Index = 200700;
+  row.AbilityType01 = effect;
+  row.AbilityParam01 = std::move(param);
+  row.Ability01Param01 = amount;
+  row.ConditionType01 = trigger;
+  row.ConditionParam01 = 100;  // a radius for the hit; the death triggers ignore it
+  row.ConditionType02 = eConditionType::RandomPercentage;
+  row.ConditionParam02 = chance;
+  row.ResetType = eResetType::AlwaysReady;
+  return std::make_shared<Ability>(row);
+}
+
+TEST_F(EnemyTest, AnAbilityWhoseChanceFailsNeitherStrengthensTheHitNorSavesThePlayer) {
+  run.ingame._CurrentFloorIndex = IngameManager::kTutorialFloor;  // no dodge draw ahead of the gate's
+  constexpr uint64_t kSeed = 7;
+  // Seeds the draws and gives the chance that the next gate draw just meets (margin 0) or just misses (-1).
+  const auto chance = [](float margin) {
+    Rng() = Random(kSeed);
+    Random next = Rng();
+    return static_cast<float>(next.Range(0, 100)) + margin;
+  };
+  const auto fresh = [&](AbilityPtr ability) {
+    run.players.GameReset();
+    run.player.GameStart();
+    run.player.AddAbility(std::move(ability));
+  };
+  for (const auto& [margin, acts] : {std::pair{-1.f, false}, {0.f, true}}) {
+    SCOPED_TRACE(acts ? "the chance met" : "the chance missed");
+    EnemyBase& enemy = Add(kBasic, {3, 0}, 1000);
+    fresh(Gated(eAbilityType::ApplyAttackStatusStatic, "BulletPower", 10, eConditionType::AttackEnemyInRadius,
+                chance(margin)));
+    run.player._OverallBulletPower = 10;
+    run.player._OverallCriticalPercentage = 0;
+    run.player._OverallDamageAtkRate = 100;
+    enemy.Hit("Test", run.player, 1);
+    EXPECT_EQ(1000 - enemy._NowHp, acts ? 20 : 10);
+
+    fresh(Gated(eAbilityType::HealPackStatic, "", 0, eConditionType::EndurePlayer, chance(margin)));
+    run.player.Hit("Spit", 500, eDamageHitType::Hit);
+    EXPECT_EQ(run.player._IsDead, !acts);
+    EXPECT_EQ(run.player._NowHp, acts ? 1 : 0);
+
+    fresh(Gated(eAbilityType::HealPackStatic, "", 50, eConditionType::DeadPlayer, chance(margin)));
+    run.player.Hit("Spit", 500, eDamageHitType::Hit);
+    EXPECT_EQ(run.player._IsDead, !acts);
+    EXPECT_EQ(run.player._NowHp, acts ? 50 : 0);
+  }
 }
 
 TEST_F(EnemyTest, ASplittingEnemyDiesIntoTwoHalvesThatDrift) {

@@ -6,6 +6,7 @@
 #include "lobby/shop/ui_purchase_deal_panel.h"
 #include "lobby/shop/ui_shop_equipment_box.h"
 #include "lobby/shop_stage.h"
+#include "story/tutorial_manager.h"
 
 namespace pellido {
 namespace {
@@ -174,6 +175,45 @@ TEST(ShopBoxTest, AnAdvertDrawWaitsOutItsCoolDownWithAVisibleCountdown) {
   EXPECT_TRUE(basic._AdsButton.node().IsShown());
 }
 
+// Nine tickets pay a single special draw but not a ten-draw, which then asks for gems; too few gems draw nothing. The
+// special advert waits out a tutorial.
+TEST(ShopBoxTest, TheSpecialBoxTakesTicketsOnlyInFullAndSendsAShortPurseToTheDialog) {
+  ShopGame game;
+  game.save()._SaveData.SpecialEquipmentTicket = 9;
+  game.save()._SaveData.Gem = 0;
+  game.OpenShop();
+  game.shop().GoToContent(UIShopPanel::eShopType::EquipmentBox);
+  game.Settle(0.4f);
+  UIShopEquipmentBoxSpecialCell& special = Boxes(game)._SpecialBox;
+  const ShopEquipmentBoxData& box = DataManager::getInstance()._DicShopEquipmentBoxData.At(2);
+  EXPECT_EQ(special._OneTimeCostText.text(), "9/1");
+  EXPECT_EQ(special._TenTimeCostText.text(), std::to_string(box.RafflePriceTen));
+  EXPECT_EQ(special._OneTimeExpText.text(), Tr("Shop/Draw_One_Get", 10));
+
+  const size_t owned = game.save()._Equipment.size();
+  game.Tap(special._TenTimeButton.node());
+  game.Settle();
+  EXPECT_EQ(game.ui().GetNowPanelId(), ePanelId::CostNotEnough);
+  EXPECT_EQ(game.save()._Equipment.size(), owned);
+  EXPECT_EQ(game.save().GetElement(eItem::SpecialEquipmentTicket), 9);
+  game.ui().ReturnAddedPanel();
+  game.Settle();
+
+  TutorialManager::getInstance()._IsTutorial = true;
+  game.Tap(special._AdsButton.node());
+  game.Step(3);
+  EXPECT_FALSE(game.services().adverts->isShowing);
+  TutorialManager::getInstance()._IsTutorial = false;
+
+  game.Tap(special._OneTimeButton.node());
+  EXPECT_EQ(game.save().GetElement(eItem::SpecialEquipmentTicket), 8);
+  EXPECT_TRUE(game.services().gameAnalytics->Has("Shop:EquipmentBox:Special:1"));
+  const int counter = game.save()._ShopEtcData.SpecialEquipmentBoxDrawCount;
+  EXPECT_EQ(special._OneTimeExpText.text(), Tr("Shop/Draw_One_Get", counter));
+  game.RunUntil([&] { return game.ui().GetNowPanelId() == ePanelId::Reward; }, 10);
+  EXPECT_EQ(game.save()._Equipment.size(), owned + 1);
+}
+
 // A show skipped as soon as it opens still waits for its own fade-in before it closes, so it never sticks.
 TEST(ShopBoxTest, ASkipAtOnceClosesTheShowAfterItsFadeAndATopPieceIsStillShownInFull) {
   ShopGame game;
@@ -263,6 +303,22 @@ TEST(ShopDealTest, EachKindUsesItsLayoutAndTitleAndClaimingClosesThePopup) {
     EXPECT_FALSE(game.IsOpen(ePanelId::PurchaseDeal));
     game.CloseRewards();
   }
+
+  // The countdown stays white to the last hour and turns red inside it.
+  constexpr int kDeal = 1002001;
+  game.save()._ShopTimers.Remove(kDeal);
+  game.save()._ShopItems.Remove(kDeal);
+  game.save()._ShopTimers.Add(kDeal, ShopTimerData(kDeal, ServerNow().AddMinutes(-59), 2, 10));
+  deal.SetProduct(kDeal);
+  game.ui().AddPanel(ePanelId::PurchaseDeal);
+  game.Settle();
+  const Text& timer = deal._DealContents[0]->_TimerText;
+  EXPECT_EQ(timer.text().substr(0, 3), "01:");
+  EXPECT_EQ(timer.color, kWhite);
+  game.clock().Advance(TimeSpan::FromMinutes(2));
+  game.Step(2);
+  EXPECT_EQ(timer.text().substr(0, 3), "00:");
+  EXPECT_EQ(timer.color, UIPurchaseDealContent::kLastHourColor);
 }
 
 TEST(ShopDealTest, APopupWhoseDealEndsClosesItselfButNeverDuringItsFadeIn) {

@@ -1,6 +1,8 @@
 // The shop as a player meets it: its sections, claiming and buying goods, the limits, and a sudden end right after a
 // claim.
 #include "foundation/data/data_manager.h"
+#include "foundation/data/localization.h"
+#include "foundation/ui/ui_confirm_panel.h"
 #include "foundation/ui/ui_scroll_view.h"
 #include "lobby/home/quick_manager.h"
 #include "lobby/shop/ui_purchased.h"
@@ -47,6 +49,29 @@ TEST(ShopTest, EverySectionListsItsRangeAndSkinPacksWithATagComeFirst) {
   EXPECT_EQ(TextIn(*game.Cell(200002).node().Find("Purchase")), "140");
 }
 
+// Every pack but the last has an arrow to the next; an arrow whose next pack is already showing turns back.
+TEST(ShopTest, ThePackArrowsStepThroughThePagerAndTurnBackFromAShownPage) {
+  ShopGame game;
+  game.OpenShop();
+  game.shop().GoToContent(UIShopPanel::eShopType::SkinPack);
+  game.Settle(0.5f);
+  UIShopSkinBox& section = game.shop().view().skinBox;
+  std::vector<UIShopSkinBoxCell*> packs;
+  for (Node* child : section._ScrollSnap.content().Children()) packs.push_back(child->Get<UIShopSkinBoxCell>());
+  ASSERT_EQ(packs.size(), 4u);
+  for (size_t i = 0; i < packs.size(); ++i) EXPECT_EQ(packs[i]->_ArrowObject.IsShownSelf(), i + 1 < packs.size());
+
+  game.Tap(packs[0]->_ArrowButton.node());
+  game.Settle(0.6f);
+  EXPECT_EQ(section._ScrollSnap.SelectedIndex(), 1);
+  game.Tap(packs[1]->_ArrowButton.node());
+  game.Settle(0.6f);
+  EXPECT_EQ(section._ScrollSnap.SelectedIndex(), 2);
+  packs[1]->_ArrowButton._Button->onClick.Emit();  // its page 2 is showing
+  game.Settle(0.6f);
+  EXPECT_EQ(section._ScrollSnap.SelectedIndex(), 1);
+}
+
 TEST(ShopTest, AClaimRecordsCreditsAndStampsTheGoodAtItsLimit) {
   ShopGame game;
   game.OpenShop();
@@ -91,7 +116,8 @@ TEST(ShopTest, ADoubleTapNeverPaysOrChargesTwice) {
   EXPECT_EQ(game.save().GetElement(eItem::Gem), 5060);
   game.CloseRewards();
 
-  // A gold bundle's confirmation takes its price once.
+  // A gold bundle's confirmation takes its price once, and says it was gold.
+  game.sounds().clear();
   game.Tap(*game.Cell(200001).node().Find("Purchase"));
   game.Settle();
   Node& confirm = *game.Find("CostConfirm").Find("Purchase");
@@ -100,6 +126,8 @@ TEST(ShopTest, ADoubleTapNeverPaysOrChargesTwice) {
   game.TapAt(at);
   game.Settle();
   EXPECT_EQ(game.save().GetElement(eItem::Gem), 5030);
+  EXPECT_TRUE(game.services().gameAnalytics->Has("Shop:Gold:200001"));
+  EXPECT_EQ(std::ranges::count(game.sounds(), "se_sold"), 1);
   game.CloseRewards();
 
   // A box draw paid in gems draws and charges once.
@@ -190,6 +218,27 @@ TEST(ShopTest, TheTopBarsGoldLeadsToTheGoldBundlesAndARequestedSectionIsShownOnc
   game.ui().OpenPanel(ePanelId::Shop);
   game.Settle(0.8f);
   EXPECT_FLOAT_EQ(list.Offset(), 0);
+}
+
+// The sale terms are offered in the languages they are written in, and open in the information dialog.
+TEST(ShopTest, TheTermsOfSaleShowOnlyInKoreanAndEnglish) {
+  ShopGame game;
+  const std::string spoken = Localization::CurrentLanguage();
+  for (const auto& [language, shows] : std::vector<std::pair<std::string_view, bool>>{
+           {GameLanguage::Japanese, false}, {GameLanguage::ChineseTraditional, false}, {GameLanguage::Korean, true}}) {
+    Localization::SetCurrentLanguage(language);
+    game.ui().OpenPanel(ePanelId::Lobby);
+    game.Settle();
+    game.OpenShop();
+    EXPECT_EQ(game.shop()._WithdrawalRuleObject.IsShown(), shows) << language;
+  }
+  game.Tap(game.shop()._WithdrawalRuleButton.node());
+  game.Settle();
+  EXPECT_EQ(game.ui().GetNowPanelId(), ePanelId::Info);
+  const auto& info = *game.ui().GetUIPanel<UIInfoPanel>(ePanelId::Info);
+  EXPECT_EQ(info._TitleText.text(), Tr("System/Eula"));
+  EXPECT_EQ(info._InfoText.text(), Tr("Shop/Withdrawal_rule"));
+  Localization::SetCurrentLanguage(spoken);
 }
 
 TEST(ShopTest, FreeGemsComeOncePerServerDayForAWatchedAdvert) {

@@ -66,10 +66,11 @@ class Player : public Unit, private ContactListener, private AbilityHolder {
   void SetInvincible(float time, bool isEffect);
 
   // --- Abilities.
-  // Fires a trigger, and returns the abilities that it set off.
+  // Fires a trigger, and returns the abilities that it set off and whose chance let them act.
   std::vector<AbilityPtr> CheckAbility(eConditionType type, float param);
   void AddAbility(AbilityPtr ability);
-  void ApplyAbility(AbilityPtr ability);
+  // Tells whether the ability's chance let it act; a failed one is used up without effect.
+  bool ApplyAbility(AbilityPtr ability);
   void UsedAbility(Ability& ability);
   // Uses up every applied ability with this effect, and tells whether there was one.
   bool CheckPerformance(eAbilityType type);

@@ -36,8 +36,8 @@ std::vector<AbilityPtr> Player::CheckAbility(eConditionType type, float param) {
   for (size_t i = 0; i < _AbilityList.size(); ++i) {
     AbilityPtr ability = _AbilityList[i];  // held, since an effect may replace this very entry
     if (!ability->NeedCheckCondition() || !ability->CheckCondition(type, param)) continue;
-    ApplyAbility(ability);
-    fired.push_back(std::move(ability));
+    // One whose chance failed did nothing: no bonus to the hit, no rescue from death.
+    if (ApplyAbility(ability)) fired.push_back(std::move(ability));
   }
   return fired;
 }
@@ -73,11 +73,12 @@ void Player::ChoosePerformance(int index, int level) {
   }
 }
 
-void Player::ApplyAbility(AbilityPtr ability) {
+bool Player::ApplyAbility(AbilityPtr ability) {
   const bool isApply = ability->CheckConditionRandom();
   ability->Apply(*this, isApply);
-  if (!isApply) return;
+  if (!isApply) return false;
   for (int slot = 0; slot < Ability::MAXABILITYCOUNT; ++slot) CarryOut(*ability, slot);
+  return true;
 }
 
 void Player::CarryOut(Ability& ability, int slot) {
