@@ -8,6 +8,7 @@
 #include "crowd.h"
 #include "foundation/save/game_data_manager.h"
 #include "foundation/ui/ui_manager.h"
+#include "story/tutorial/growth_tutorial.h"
 #include "support/crowded_run.h"
 #include "support/run_bot.h"
 
@@ -93,6 +94,8 @@ void Memory(benchmark::State& state) {
   for ([[maybe_unused]] auto once : state) {
     Game game;
     ComeHome(game);
+    // The growth lesson that follows a first run holds the lobby; this player has had it, since runs are measured.
+    GameDataManager::getInstance().SetTutorial(eTutorialType::GrowthTutorial, GrowthTutorial::kRewarded);
     double settled = 0, last = 0;
     for (int lap = 1; lap <= kLaps; ++lap) {
       // Floor 1 every time, as one picks it in the floor select, so that every lap is a run of about five minutes.
@@ -101,7 +104,8 @@ void Memory(benchmark::State& state) {
       RunBot bot(game);
       bot.PlayToResult();
       LeaveTheResult(game, bot);
-      game.RunUntil(IsAtHome, 30);
+      // A deal or the review prompt may greet the player at home; the next Start closes it, as a player would.
+      game.RunUntil(IsRouted, 30);
       game.sounds().clear();  // the harness lists every sound played, which the game does not
       last = ResidentMegabytes().first;
       if (lap == kSettledLap) settled = last;
