@@ -321,6 +321,28 @@ TEST(ShopDealTest, EachKindUsesItsLayoutAndTitleAndClaimingClosesThePopup) {
   EXPECT_EQ(timer.color, UIPurchaseDealContent::kLastHourColor);
 }
 
+TEST(ShopDealTest, ATapOnTheWindowKeepsTheOfferAndOnlyTheDimAroundItClosesIt) {
+  ShopGame game;
+  auto& deal = *game.ui().GetUIPanel<UIPurchaseDealPanel>(ePanelId::PurchaseDeal);
+  for (const int product : {1001001, 1002001}) {  // the plain window and the festive one
+    game.save()._ShopTimers.Remove(product);
+    game.save()._ShopTimers.Add(product, ShopTimerData(product, ServerNow(), 1, 3));
+    deal.SetProduct(product);
+    game.ui().AddPanel(ePanelId::PurchaseDeal);
+    game.Settle();
+    UIPurchaseDealContent& shown = *deal._DealContents[product == 1001001 ? 1 : 0];
+    for (Node* inside : {&shown._DealImage.node(), &shown._ExplainText.node(), &shown._TimerText.node()}) {
+      game.TapAt(inside->WorldRect().Centre());
+      game.Settle();
+      EXPECT_TRUE(game.IsOpen(ePanelId::PurchaseDeal)) << product << " " << inside->Path();
+    }
+    const Rect window = shown.node().WorldRect();
+    game.TapAt({window.Centre().x, window.min.y - 40});  // on the dim below the window
+    game.Settle();
+    EXPECT_FALSE(game.IsOpen(ePanelId::PurchaseDeal)) << product;
+  }
+}
+
 TEST(ShopDealTest, APopupWhoseDealEndsClosesItselfButNeverDuringItsFadeIn) {
   ShopGame game;
   auto& deal = *game.ui().GetUIPanel<UIPurchaseDealPanel>(ePanelId::PurchaseDeal);

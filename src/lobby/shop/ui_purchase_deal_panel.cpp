@@ -18,7 +18,8 @@ void CloseDeal() { UIManager::getInstance().ReturnAddedPanel(); }
 
 Node& AddLayout(Node& root, bool isFestive) {
   Node& layout = root.AddChild(isFestive ? "Festive" : "Plain").Fill();
-  Kit::AddPlate(layout, "Plate", Kit::Surface::Paper, {}, kWindow);
+  // The window keeps its touches: only the dim around it closes the offer.
+  Kit::AddPlate(layout, "Plate", Kit::Surface::Paper, {}, kWindow).node().Add<Blocker>();
   if (isFestive) {
     Kit::AddRays(layout, {0, 260}, 900, Palette::Sun.WithAlpha(0.35f)).node().SetSiblingIndex(0);
     Kit::AddSparkles(layout, {0, 200}, {800, 500}, 5);
