@@ -110,6 +110,22 @@ class GuideGame : public ::testing::Test {
     EXPECT_EQ(Save()._Growth, std::vector<int>{kFirstAttackStep});
   }
 
+  // Through the growth lesson to the box lesson's second line, where it points at the basic box's button.
+  void ReachTheBoxButton() {
+    PlayTheFirstRun();
+    PlayTheGrowthLesson();
+    if (game.IsShown("PurchaseDeal")) game.Tap("PurchaseDeal/Close");
+    game.RunFor(0.5f);
+    game.Tap("LobbyBar/Tabs/Tab0");
+    game.RunUntil(IsTutorial);
+    Read("Tut_05_01_00");
+    game.RunUntil([&] { return game.CanTap("Reward/Confirm"); });
+    game.Tap("Reward/Confirm");
+    Read("Tut_05_01_01");
+    Read("Tut_05_01_02");
+    game.RunFor(1);
+  }
+
   // Begun on the equipment list, the lesson first points at the shop's tab.
   void PlayTheBoxLesson(bool fromEquipmentList = false) {
     game.RunUntil(IsTutorial);
@@ -226,18 +242,7 @@ TEST_F(GuideGame, AKilledGameResumesEachStoredStepOfTheLessonsAndFinishesThem) {
 // The reveal holds the screen against the top bar's energy plus. A popup the game opens over it all the same waits
 // on top: the reveal keeps its reward until the popup is closed, and the lesson's dim never covers that reward's OK.
 TEST_F(GuideGame, APopupOverTheBoxRevealNeitherHidesItsRewardNorEndsTheLessonEarly) {
-  PlayTheFirstRun();
-  PlayTheGrowthLesson();
-  if (game.IsShown("PurchaseDeal")) game.Tap("PurchaseDeal/Close");
-  game.RunFor(0.5f);
-  game.Tap("LobbyBar/Tabs/Tab0");
-  game.RunUntil(IsTutorial);
-  Read("Tut_05_01_00");
-  game.RunUntil([&] { return game.CanTap("Reward/Confirm"); });
-  game.Tap("Reward/Confirm");
-  Read("Tut_05_01_01");
-  Read("Tut_05_01_02");
-  game.RunFor(1);
+  ReachTheBoxButton();
   game.Tap("EquipmentBox/Content/BasicBox/OneTime");
   game.RunUntil([] { return IsNow(ePanelId::EquipmentBoxEffect); });
   game.RunFor(1);
@@ -261,21 +266,6 @@ TEST_F(GuideGame, APopupOverTheBoxRevealNeitherHidesItsRewardNorEndsTheLessonEar
 // lifts its dim so that the notice's OK can be tapped, and that OK closes the game.
 class LessonNotice : public GuideGame {
  protected:
-  // Through the growth lesson to the box lesson's second line, where it points at the basic box's button.
-  void ReachTheBoxButton() {
-    PlayTheFirstRun();
-    PlayTheGrowthLesson();
-    if (game.IsShown("PurchaseDeal")) game.Tap("PurchaseDeal/Close");
-    game.RunFor(0.5f);
-    game.Tap("LobbyBar/Tabs/Tab0");
-    game.RunUntil(IsTutorial);
-    Read("Tut_05_01_00");
-    game.RunUntil([&] { return game.CanTap("Reward/Confirm"); });
-    game.Tap("Reward/Confirm");
-    Read("Tut_05_01_01");
-    Read("Tut_05_01_02");
-    game.RunFor(1);
-  }
   // On through the opening to the equipment list, where it points at the new piece.
   void ReachThePiece() {
     ReachTheBoxButton();
