@@ -33,8 +33,10 @@ void FillWardrobe(GameDataManager& save) {
   Give(10603, 3, 9);
   Give(10103, 2, 2);
   Give(10302, 6, 1);
-  Give(10402, 1, 5);
-  Give(10204, 11, 1);
+  const std::string drawn = Give(10402, 1, 5).Key;
+  const std::string latest = Give(10204, 11, 1).Key;
+  // Everything looked at but the last two draws.
+  save._ViewEquipmentKey = {drawn, latest};
   save._Growth = {202003, 203002, 201001, 205001};
 }
 

@@ -5,11 +5,45 @@
 #include "lobby/equipment/ui_equipment_merge_effect_panel.h"
 #include "lobby/equipment/ui_equipment_merge_panel.h"
 #include "lobby/equipment/ui_equipment_select_cell.h"
+#include "lobby/shop/ui_shop_equipment_box.h"
+#include "lobby/shop_stage.h"
 #include "support/game.h"
 #include "support/lobby_stage.h"
 
 namespace pellido {
 namespace {
+
+constexpr std::string_view kEquipmentTabDot = "EquipmentSelect/CharacterTabs/Equipment/Alert/Dot";
+
+// The keys of the listed pieces whose new-piece dot is lit, in list order.
+std::vector<std::string> NewDots(Driver& game) {
+  std::vector<std::string> keys;
+  for (Node* cell : game.Find("EquipmentSelect/List/Content").Children()) {
+    if (cell->Find("Alert/Dot")->IsShown()) keys.push_back(cell->Get<UIEquipmentSelectCell>()->_Equipment().Key);
+  }
+  return keys;
+}
+
+Node& ListedCell(Driver& game, const std::string& key) {
+  for (Node* cell : game.Find("EquipmentSelect/List/Content").Children()) {
+    if (cell->Get<UIEquipmentSelectCell>()->_Equipment().Key == key) return *cell;
+  }
+  ADD_FAILURE() << key << " is not listed";
+  return game.Find("EquipmentSelect/List/Content");
+}
+
+// Back to the lobby, past whatever it pays as it shows, and on to the equipment screen.
+void OpenEquipmentAfterRelaunch(Game& game) {
+  game.Relaunch();
+  game.RunUntil(
+      [&] {
+        if (game.CanTap("Reward/Confirm")) game.Tap("Reward/Confirm");
+        return IsAtHome() && game.CanTap("LobbyBar/Tabs/Tab3");
+      },
+      60);
+  game.Tap("LobbyBar/Tabs/Tab3");
+  game.RunFor(1);
+}
 
 class EquipmentGame : public ::testing::Test {
  protected:
@@ -47,18 +81,11 @@ TEST_F(EquipmentGame, TheMergeTabAndANewPieceCarryTheirDots) {
   Give(10201, 1);
   Give(10201, 1);
   save()._ViewEquipmentKey = {fresh.Key};
-  const auto newDots = [&] {
-    std::vector<std::string> keys;
-    for (Node* cell : game.Find("EquipmentSelect/List/Content").Children()) {
-      if (cell->Find("Alert/Dot")->IsShown()) keys.push_back(cell->Get<UIEquipmentSelectCell>()->_Equipment().Key);
-    }
-    return keys;
-  };
   game.Tap("LobbyBar/Tabs/Tab3");
   game.RunFor(1);
   EXPECT_TRUE(game.IsShown("EquipmentSelect/CharacterTabs/Merge/Alert/Dot"));
   EXPECT_FALSE(game.IsShown("EquipmentSelect/CharacterTabs/Skin/Alert/Dot"));
-  EXPECT_THAT(newDots(), testing::ElementsAre(fresh.Key));
+  EXPECT_THAT(NewDots(game), testing::ElementsAre(fresh.Key));
 
   save()._ViewEquipmentKey.clear();
   ui().OpenPanel(ePanelId::Lobby);
@@ -67,7 +94,91 @@ TEST_F(EquipmentGame, TheMergeTabAndANewPieceCarryTheirDots) {
   game.Tap("LobbyBar/Tabs/Tab3");
   game.RunFor(1);
   EXPECT_FALSE(game.IsShown("EquipmentSelect/CharacterTabs/Merge/Alert/Dot"));
-  EXPECT_THAT(newDots(), testing::IsEmpty());
+  EXPECT_THAT(NewDots(game), testing::IsEmpty());
+}
+
+// A piece drawn from a box is new on the list and on the equipment tab, also after a relaunch, until the player opens
+// its detail; that it was seen outlives a relaunch too.
+TEST(EquipmentNewTest, ADrawnPieceIsNewUntilItsDetailIsOpened) {
+  ShopGame game;
+  game.save()._SaveData.NormalEquipmentTicket = 1;
+  game.OpenShop();
+  game.shop().GoToContent(UIShopPanel::eShopType::EquipmentBox);
+  game.Settle(0.4f);
+  const size_t owned = game.save()._Equipment.size();
+  game.Tap(game.shop().view().equipmentBox._BasicBox._OneTimeButton.node());
+  game.RunUntil([&] { return game.IsOpen(ePanelId::Reward); }, 10);
+  game.CloseRewards();
+  ASSERT_EQ(game.save()._Equipment.size(), owned + 1);
+  const std::string drawn = std::prev(game.save()._Equipment.end())->first;
+
+  game.Tap("LobbyBar/Tabs/Tab3");
+  game.RunFor(1);
+  EXPECT_THAT(NewDots(game), testing::Contains(drawn));
+  EXPECT_TRUE(game.IsShown(kEquipmentTabDot));
+  OpenEquipmentAfterRelaunch(game);
+  EXPECT_THAT(NewDots(game), testing::Contains(drawn));
+  EXPECT_TRUE(game.IsShown(kEquipmentTabDot));
+
+  // Seeing every new piece, the drawn one last, puts out the tab's dot only with the last.
+  std::vector<std::string> unseen = game.save()._ViewEquipmentKey;
+  std::erase(unseen, drawn);
+  unseen.push_back(drawn);
+  for (const std::string& key : unseen) {
+    EXPECT_TRUE(game.IsShown(kEquipmentTabDot)) << "before " << key << " was seen";
+    game.Tap(ListedCell(game, key));
+    game.RunFor(0.5f);
+    ASSERT_TRUE(game.ui().IsContainsPanelId(ePanelId::EquipmentInfo));
+    game.Tap("EquipmentInfo/Window/Close");
+    game.RunFor(0.5f);
+    EXPECT_THAT(NewDots(game), testing::Not(testing::Contains(key)));
+  }
+  EXPECT_THAT(NewDots(game), testing::IsEmpty());
+  EXPECT_FALSE(game.IsShown(kEquipmentTabDot));
+  OpenEquipmentAfterRelaunch(game);
+  EXPECT_TRUE(game.save()._ViewEquipmentKey.empty());
+  EXPECT_THAT(NewDots(game), testing::IsEmpty());
+  EXPECT_FALSE(game.IsShown(kEquipmentTabDot));
+}
+
+// No new mark outlives its piece: materials used up by a merge take theirs along, the raised piece keeps its own,
+// and a mark of a piece that a replaced bag no longer holds goes when the list is shown.
+TEST_F(EquipmentGame, NoNewMarkOutlivesItsPiece) {
+  EquipmentLevelData& grade1 = DataManager::getInstance()._DicEquipmentLevelData[1];
+  grade1.MergeCostType = eEquipmentMerge::SameEquipment;
+  grade1.MergeCostCount = 2;
+  save()._ViewEquipmentKey.clear();
+  for (int i = 0; i < 3; ++i) Give(10201, 1);
+  EXPECT_EQ(save()._ViewEquipmentKey.size(), 3u);
+  game.Tap("LobbyBar/Tabs/Tab3");
+  game.RunFor(1);
+  game.Tap("EquipmentSelect/CharacterTabs/Merge");
+  game.RunFor(0.5f);
+  game.Tap("Merge/MergeAllButton");
+  game.RunFor(2);
+  ASSERT_EQ(save()._Equipment.size(), 1u);
+  const std::string raised = save()._Equipment.begin()->first;
+  EXPECT_THAT(save()._ViewEquipmentKey, testing::ElementsAre(raised));
+
+  ui().ReturnAddedPanel();
+  game.RunFor(1);
+  game.Tap("Merge/CharacterTabs/Equipment");
+  game.RunFor(1);
+  EXPECT_TRUE(game.IsShown(kEquipmentTabDot));
+  game.Tap(ListedCell(game, raised));
+  game.RunFor(0.5f);
+  EXPECT_TRUE(save()._ViewEquipmentKey.empty());
+  game.Tap("EquipmentInfo/Window/Close");
+  game.RunFor(0.5f);
+  EXPECT_FALSE(game.IsShown(kEquipmentTabDot));
+
+  // What a sign-out or the account's row leaves: a mark of a piece this bag never held.
+  save()._ViewEquipmentKey.push_back("W26120123456");
+  game.Tap("EquipmentSelect/CharacterTabs/Skin");
+  game.RunFor(0.5f);
+  game.Tap("Skin/CharacterTabs/Equipment");
+  game.RunFor(1);
+  EXPECT_TRUE(save()._ViewEquipmentKey.empty());
 }
 
 // Level-ups spend gold and the part's scrolls, and the totals that the run starts from follow every change.

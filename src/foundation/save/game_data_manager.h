@@ -112,6 +112,7 @@ class GameDataManager : public Singleton<GameDataManager> {
   bool AddItem(const Item& item, eGAEventId evnt);
   bool AddItem(eItem type, int amount, eGAEventId evnt) { return AddItem(Item(type, amount, 0, 1), evnt); }
   bool AddItem(const Equipment& equipment);
+  // A piece that enters the bag is marked new until its detail is opened.
   void AddEquipment(Equipment equipment);
   int GetElement(eItem item, int index = 0) const;
   int GetScroll(eEquipmentPart part) const;
@@ -123,6 +124,11 @@ class GameDataManager : public Singleton<GameDataManager> {
   void SetEquipmentSelect(eEquipmentPart part, const std::string& key);
   bool IsEquipmentSelect(int index) const;
   void CheckEmptyEquipmentSelect();
+  // Takes a piece out of the bag, and out of the unseen list with it.
+  void RemoveEquipment(const std::string& key);
+  // The unseen list outlives a sign-out and a row taken from the backend, both of which replace the bag, so it can
+  // name pieces no longer owned; those go.
+  void CheckViewEquipmentKey();
   AbilityPtr GetEquipmentMainAbility(const EquipmentMainAbilityData& data, int ability) const;
   AbilityPtr GetEquipmentMainAbility(const Equipment& equipment) const;
   AbilityPtr GetEquipmentSubAbility(int index) const;

@@ -1,5 +1,6 @@
 #include "foundation/data/data_manager.h"
 #include "foundation/save/game_data_manager.h"
+#include "foundation/save/save_links.h"
 
 namespace pellido {
 namespace {
@@ -49,6 +50,16 @@ void GameDataManager::CheckEmptyEquipmentSelect() {
     std::string& worn = *WornKey(_EquipmentSelect, part);
     if (!worn.empty() && !_Equipment.Contains(worn)) worn.clear();
   }
+}
+
+void GameDataManager::RemoveEquipment(const std::string& key) {
+  _Equipment.Remove(key);
+  if (std::erase(_ViewEquipmentKey, key) > 0) save_links::RefreshNewEquipmentBadges();
+}
+
+void GameDataManager::CheckViewEquipmentKey() {
+  if (std::erase_if(_ViewEquipmentKey, [this](const std::string& key) { return !_Equipment.Contains(key); }) > 0)
+    save_links::RefreshNewEquipmentBadges();
 }
 
 int GameDataManager::GetEquipmentWeaponIndex(eEquipmentPart part) const {

@@ -123,6 +123,8 @@ void GameDataManager::AddEquipment(Equipment equipment) {
     if (attempt >= 100) equipment.Key += "-" + std::to_string(_Equipment.size());
   }
   _Equipment.Add(equipment.Key, equipment);
+  _ViewEquipmentKey.push_back(equipment.Key);
+  save_links::RefreshNewEquipmentBadges();
   AddMissionValue(eDailyMission::GetEquipment, 1);
 }
 

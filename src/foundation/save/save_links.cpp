@@ -61,6 +61,8 @@ void RefreshFloorBadges() {
   Refresh(eAlert::Home_LobbyBar);
 }
 
+void RefreshNewEquipmentBadges() { Refresh(eAlert::Character_EquipNew); }
+
 void ResetEventBoardView() {
   if (UIManager* screens = Screens()) {
     if (auto* board = screens->GetUIPanel<UIEventSurgeryPanel>(ePanelId::EventSurgery)) board->ResetTileMap();

@@ -27,6 +27,8 @@ bool AreScreensReady();
 void RefreshMissionBadges(eMissionType type);
 // The badges of a newly unlocked floor.
 void RefreshFloorBadges();
+// The new-piece badges, after the list of unseen equipment changed.
+void RefreshNewEquipmentBadges();
 // Marks the event board's view to be rebuilt, after the saved board was replaced.
 void ResetEventBoardView();
 bool IsTutorialRunning();

@@ -34,8 +34,10 @@ void UIAlert::WaitForFirstRefresh() {
     CallLater(0, [this] { WaitForFirstRefresh(); });
     return;
   }
-  AlertManager::getInstance().RefreshListener(_AlertType);
+  FirstRefresh();
 }
+
+void UIAlert::FirstRefresh() { AlertManager::getInstance().RefreshListener(_AlertType); }
 
 void UIAlert::OnShown() {
   listener_ = AlertManager::getInstance().AddListener(

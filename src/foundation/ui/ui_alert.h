@@ -27,6 +27,8 @@ class UIAlert : public Component {
   static bool IsReady();
   // A pooled cell that now shows another piece, skin or floor filters the kind's last state again.
   void ReapplyLastState();
+  // The first evaluation once everything is ready: a refresh of the kind for every badge that follows it.
+  virtual void FirstRefresh();
 
  private:
   void WaitForFirstRefresh();
@@ -73,6 +75,11 @@ class UIAlert_Character_EquipNew : public UIAlert {
   static bool IsActiveAlert();
   void SetEquipmentKey(std::string key);
   void SetActiveAlert(bool isActive) override;
+
+ protected:
+  // A list opened on many new pieces makes a cell each; were each to refresh the kind, every cell would filter the
+  // unseen list again for each of them. A cell's own first look tells nobody else anything new.
+  void FirstRefresh() override { SetActiveAlert(IsActiveAlert()); }
 };
 
 class UIAlert_Character_SkinNew : public UIAlert {

@@ -27,7 +27,8 @@ CharacterTabs AddCharacterTabs(Node& root, CharacterTabs::eTab selected) {
   tabs.equipment.SetSelected(selected == CharacterTabs::Equipment);
   tabs.skin.SetSelected(selected == CharacterTabs::Skin);
   tabs.merge.SetSelected(selected == CharacterTabs::Merge);
-  // A new skin, or a piece with enough material to merge, waits behind these two.
+  // A piece not looked at yet, a new skin, or a piece with enough material to merge waits behind these.
+  AddAlert<UIAlertOf<eAlert::Character_EquipNew>>(tabs.equipment.face(), {-10, -10});
   AddAlert<UIAlertOf<eAlert::Character_SkinNew>>(tabs.skin.face(), {-10, -10});
   AddAlert<UIAlert_Character_EquipMerge>(tabs.merge.face(), {-10, -10});
   return tabs;

@@ -9,6 +9,7 @@
 #include "foundation/data/extension_methods.h"
 #include "foundation/data/localization.h"
 #include "foundation/sound/sound_manager.h"
+#include "foundation/ui/alert_manager.h"
 #include "foundation/ui/ui_manager.h"
 #include "lobby/equipment/ui_equipment_select_panel.h"
 
@@ -77,8 +78,12 @@ void UIEquipmentInfoPanel::Initialize() {
 }
 
 void UIEquipmentInfoPanel::RefreshInfo(Equipment& equipment) {
+  GameDataManager& save = GameDataManager::getInstance();
   equipmentKey_ = equipment.Key;
-  _isEquip = GameDataManager::getInstance()._EquipmentSelect.IsEquip(equipment.Key);
+  _isEquip = save._EquipmentSelect.IsEquip(equipment.Key);
+  // The player has now looked at the piece, so it is new no more.
+  if (std::erase(save._ViewEquipmentKey, equipment.Key) > 0)
+    AlertManager::getInstance().RefreshListener(eAlert::Character_EquipNew);
   RefreshInfo();
   RefreshMainAbility();
   RefreshSubAbility();

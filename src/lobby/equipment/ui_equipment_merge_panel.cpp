@@ -323,7 +323,7 @@ void UIEquipmentMergePanel::Merge() {
     const Equipment* material = save._Equipment.Find(_selectKey[i]);
     if (!material) continue;
     inputs.push_back(material->Clone());
-    save._Equipment.Remove(_selectKey[i]);
+    save.RemoveEquipment(_selectKey[i]);
     SendEvent(Format("Equipment:Merge:Cost:{0}:{1}", inputs.back().Index, inputs.back().Grade));
   }
   SendEvent("Equipment:Merge:MergeButton");
@@ -350,7 +350,7 @@ void UIEquipmentMergePanel::MergeAll() {
     std::vector<Equipment> inputs;
     for (const std::string& materialKey : keys) {
       inputs.push_back(save._Equipment.Find(materialKey)->Clone());
-      save._Equipment.Remove(materialKey);
+      save.RemoveEquipment(materialKey);
       SendEvent(Format("Equipment:Merge:Cost:{0}:{1}", inputs.back().Index, inputs.back().Grade));
     }
     Equipment& raised = *save._Equipment.Find(key);

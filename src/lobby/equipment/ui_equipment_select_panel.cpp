@@ -48,6 +48,7 @@ void UIEquipmentSelectPanel::OnShown() {
   _PellidoFigure.ClearTracks();
   _PellidoFigure.Play(0, "Pellido_Idle_00", true, 0);
   AlertManager& alerts = AlertManager::getInstance();
+  alerts.RefreshListener(eAlert::Character_EquipNew);
   alerts.RefreshListener(eAlert::Character_EquipMerge);
   alerts.RefreshListener(eAlert::Character_SkinNew);
   alerts.RefreshListener(eAlert::Character_LobbyBar);
@@ -57,6 +58,7 @@ void UIEquipmentSelectPanel::OnHidden() { Utilities::ClearChildObject(_Equipment
 
 void UIEquipmentSelectPanel::Refresh() {
   GameDataManager::getInstance().CheckEmptyEquipmentSelect();
+  GameDataManager::getInstance().CheckViewEquipmentKey();
   RefreshEquipmentSelected();
   RefreshEquipmentList();
 }
