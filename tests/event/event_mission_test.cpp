@@ -52,15 +52,7 @@ struct EventMissionGame : Game {
     throw std::runtime_error("no row of that kind");
   }
   bool IsOpen(ePanelId id) const { return ui().GetNowPanelId() == id; }
-  void Settle() {
-    RunFor(0.5f);
-    RunUntil([this] {
-      for (const auto& [id, panel] : ui()._DicPanel) {
-        if (panel->_IsSequence) return false;
-      }
-      return !ui()._BlockScreen.IsShownSelf();
-    });
-  }
+  void Settle() { SettleScreens(*this, 0.5f); }
   void OpenEventMissions() {
     RunUntil([this] { return CanTap(ui().GetUIPanel<UILobbyPanel>(ePanelId::Lobby)->_EventButton.node()); });
     Tap(ui().GetUIPanel<UILobbyPanel>(ePanelId::Lobby)->_EventButton.node());

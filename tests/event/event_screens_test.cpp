@@ -39,15 +39,7 @@ struct BoardGame : Game {
   UITileMap& tiles() const { return board()._TileMap; }
   bool IsOpen(ePanelId id) const { return ui().GetNowPanelId() == id; }
 
-  void Settle(float atLeast = 0.3f) {
-    RunFor(atLeast);
-    RunUntil([this] {
-      for (const auto& [id, panel] : ui()._DicPanel) {
-        if (panel->_IsSequence) return false;
-      }
-      return !ui()._BlockScreen.IsShownSelf();
-    });
-  }
+  void Settle(float atLeast = 0.3f) { SettleScreens(*this, atLeast); }
 
   // From the lobby through the missions screen, reading the help pages when they open by themselves.
   void OpenBoard() {

@@ -67,15 +67,7 @@ GalleryGame::GalleryGame() : ui(SignInAsGuest(*this)), wallet(GameDataManager::g
   Settle(0.6f);
 }
 
-void GalleryGame::Settle(float atLeast) {
-  RunFor(atLeast);
-  RunUntil([this] {
-    for (const auto& [id, panel] : ui._DicPanel) {
-      if (panel->_IsSequence) return false;
-    }
-    return !ui._BlockScreen.IsShownSelf();
-  });
-}
+void GalleryGame::Settle(float atLeast) { SettleScreens(*this, atLeast); }
 
 }  // namespace pellido
 

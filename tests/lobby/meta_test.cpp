@@ -16,6 +16,7 @@
 #include "support/fake_services.h"
 #include "support/game.h"
 #include "support/lobby_stage.h"
+#include "support/screen_stage.h"
 
 namespace pellido {
 namespace {
@@ -34,15 +35,7 @@ struct MetaGame : Game {
     const UIPanel* panel = ui().GetUIPanel<UIPanel>(id);
     return panel && (panel->_IsActive || panel->_IsSequence) && ui().IsContainsPanelId(id);
   }
-  void Settle(float atLeast = 0.3f) {
-    RunFor(atLeast);
-    RunUntil([this] {
-      for (const auto& [id, panel] : ui()._DicPanel) {
-        if (panel->_IsSequence) return false;
-      }
-      return !ui()._BlockScreen.IsShownSelf();
-    });
-  }
+  void Settle(float atLeast = 0.3f) { SettleScreens(*this, atLeast); }
   void CloseRewards() {
     RunUntil([this] { return CanTap("Reward/Confirm"); }, 10);
     Tap("Reward/Confirm");

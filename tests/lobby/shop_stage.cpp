@@ -2,6 +2,7 @@
 
 #include "lobby/shop/ui_purchased.h"
 #include "support/lobby_stage.h"
+#include "support/screen_stage.h"
 
 namespace pellido {
 
@@ -25,15 +26,7 @@ bool ShopGame::Draws(std::string_view path) {
   return shown.pixels != hidden.pixels;
 }
 
-void ShopGame::Settle(float atLeast) {
-  RunFor(atLeast);
-  RunUntil([this] {
-    for (const auto& [id, panel] : ui()._DicPanel) {
-      if (panel->_IsSequence) return false;
-    }
-    return !ui()._BlockScreen.IsShownSelf();
-  });
-}
+void ShopGame::Settle(float atLeast) { SettleScreens(*this, atLeast); }
 
 UIPurchased& ShopGame::Cell(int productId) const {
   for (UIPurchased* cell : Scenes().FindAll<UIPurchased>()) {

@@ -118,6 +118,10 @@ class GuideGame : public ::testing::Test {
     game.RunFor(0.5f);
     game.Tap("LobbyBar/Tabs/Tab0");
     game.RunUntil(IsTutorial);
+    ReadToTheBoxButton();
+  }
+  // The box lesson's first lines and its ticket, up to its pointing at the basic box's button.
+  void ReadToTheBoxButton() {
     Read("Tut_05_01_00");
     game.RunUntil([&] { return game.CanTap("Reward/Confirm"); });
     game.Tap("Reward/Confirm");
@@ -341,12 +345,7 @@ TEST_F(GuideGame, TheBoxLessonBegunByTheGoldPlusHoldsTheScreenFromItsFirstFrame)
     game.Tap("LobbyBar/Tabs/Tab1");
     break;
   }
-  Read("Tut_05_01_00");
-  game.RunUntil([&] { return game.CanTap("Reward/Confirm"); });
-  game.Tap("Reward/Confirm");
-  Read("Tut_05_01_01");
-  Read("Tut_05_01_02");
-  game.RunFor(1);
+  ReadToTheBoxButton();
   game.Tap("EquipmentBox/Content/BasicBox/OneTime");
   game.RunUntil([] { return IsNow(ePanelId::EquipmentBoxEffect); });
 }

@@ -68,14 +68,18 @@ ScreenStage::ScreenStage(Driver& driverToUse, const std::function<void(UIManager
   driver.RunUntil([this] { return ui._IsPulled(); });
 }
 
-void ScreenStage::Settle() {
-  driver.RunUntil([this] {
+void SettleScreens(Driver& driver, float atLeast) {
+  if (atLeast > 0) driver.RunFor(atLeast);
+  driver.RunUntil([] {
+    const UIManager& ui = UIManager::getInstance();
     for (const auto& [id, panel] : ui._DicPanel) {
       if (panel->_IsSequence) return false;
     }
     return !ui._BlockScreen.IsShownSelf();
   });
 }
+
+void ScreenStage::Settle() { SettleScreens(driver); }
 
 bool ScreenStage::IsOpen(ePanelId id) const {
   const UIPanel* panel = ui.GetUIPanel<UIPanel>(id);

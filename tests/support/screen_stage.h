@@ -16,6 +16,9 @@ class StandInPanel : public UIPanel {
   bool DeviceBack() override;
 };
 
+// Runs for at least `atLeast` seconds, then until no screen fades and the fade blocker is down.
+void SettleScreens(Driver& driver, float atLeast = 0);
+
 struct ScreenStage {
   explicit ScreenStage(Driver& driver, const std::function<void(UIManager&)>& addScreens = {});
 
