@@ -267,11 +267,14 @@ TEST(InboxTest, WithoutANetworkEveryActionSaysSoAndNothingIsLost) {
   EXPECT_EQ(Gems(), gems + 50);
 }
 
-// A short notice cannot unfold; a long one unfolds to its measured height, and folds back from wherever it is.
+// A short notice cannot unfold and shows whole; a long one unfolds to its measured height, and folds back from wherever
+// it is.
 TEST(NoticeTest, CardsUnfoldToTheirTextAndFoldBackFromWhereTheyAre) {
   Game game(1, SystemClock().Now());
   PlayAsNewGuest(game);
-  ASSERT_EQ(RunAdmin(game.dataFolder(), {"notice", "--title", "Short", "--content", "Wash your hands."}), 0);
+  ASSERT_EQ(RunAdmin(game.dataFolder(), {"notice", "--title", "Short", "--content",
+                                         "Wash your hands before every floor and again after every boss."}),
+            0);
   ASSERT_EQ(RunAdmin(game.dataFolder(), {"notice", "--title", "Long", "--link", "https://pellido.example/news",
                                          "--content", std::string(40, 'x') + " " + std::string(600, 'y')}),
             0);
@@ -289,6 +292,9 @@ TEST(NoticeTest, CardsUnfoldToTheirTextAndFoldBackFromWhereTheyAre) {
   UINoticeCell& short_ = card("Short");
   EXPECT_TRUE(short_.DontNeedExpand());
   EXPECT_FALSE(short_._ExpandIconTransform.IsShown());
+  // It cannot unfold, so nothing of it is cut.
+  EXPECT_GT(short_._DescriptionText.Layout().lineCount, 1);
+  EXPECT_FALSE(short_._DescriptionText.Layout().isCut);
   game.Tap(short_._ExpandButton.node());
   game.RunFor(0.6f);
   EXPECT_FALSE(short_._IsExpanded);

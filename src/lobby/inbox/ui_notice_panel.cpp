@@ -86,6 +86,10 @@ void UINoticeCell::CheckExpandable() {
   if (_hasUrl) _expandHeight += kUrlButton.y + kUrlGap;
   _dontNeedExpand = _expandHeight < FoldedHeight;
   _ExpandIconTransform.SetShown(!_dontNeedExpand);
+  // A notice that fits the folded card cannot unfold, so it shows whole: its body uncut and its link.
+  if (!_dontNeedExpand) return;
+  _DescriptionText.node().size.y = _DescriptionText.PreferredSize().y;
+  _UrlButton.node().SetShown(_hasUrl);
 }
 
 void UINoticeCell::Expand() {
